@@ -13,11 +13,10 @@ Rectangle {
 
     property var root: null
     readonly property var player: root ? root.audioPlayer : null
-    // A Play that waits for a seek to finish shows as playing.
-    readonly property bool playing: player !== null && player !== undefined
-                                    && (player.playbackState === MediaPlayer.PlayingState
-                                        || (root !== null && root.playbackControl !== undefined
-                                            && root.playbackControl.playPending))
+    // The Play or Pause asked last shows at once, also while it waits for the pipeline.
+    readonly property bool playing: root !== null && root.playbackControl !== undefined
+                                    ? root.playbackControl.playing
+                                    : player !== null && player !== undefined && player.playbackState === MediaPlayer.PlayingState
 
     readonly property alias slider: audioSlider
     readonly property alias durationLabel: durationText

@@ -10,15 +10,16 @@ Rectangle {
     id: root
 
     property MediaPlayer player: null
-    // The player's playback control (PlaybackControl), when it has one: play, pause and seeks then
-    // go through it, as the review screen's own controls do.
+    // The player's playback control (PlaybackControl), when it has one: play, pause, stop and seeks
+    // then go through it, as the review screen's own controls do, and the button shows the Play or
+    // Pause asked last.
     property var control: null
     property string title: ""
 
     signal openRequested()
 
-    readonly property bool playing: player !== null && (player.playbackState === MediaPlayer.PlayingState
-                                                        || (control !== null && control.playPending))
+    readonly property bool playing: player !== null && (control !== null ? control.playing
+                                                                          : player.playbackState === MediaPlayer.PlayingState)
     readonly property real progress: player !== null && player.duration > 0 ? player.position / player.duration : 0
     readonly property bool seekHovered: seekArea.containsMouse || seekArea.pressed
 
@@ -119,7 +120,7 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     if (root.player)
-                        root.player.stop()
+                        root.control ? root.control.stop() : root.player.stop()
                 }
             }
         }

@@ -2,10 +2,10 @@ import QtQuick
 import QtMultimedia
 import Lortex 1.0
 
-// The review screen's media player, the program's only one, and the control that its seeks and
-// plays go through (PlaybackControl: a Play waits for the pipeline to finish a seek). The screen
-// publishes the player as `audioPlayer` and the control as `playbackControl`; the player's
-// handlers keep the screen's slider and duration text up to date.
+// The review screen's media player, the program's only one, and the control that its seeks,
+// plays and pauses go through (PlaybackControl: they wait for the pipeline to finish a seek or a
+// state change). The screen publishes the player as `audioPlayer` and the control as
+// `playbackControl`; the player's handlers keep the screen's slider and duration text up to date.
 Item {
     id: reviewPlayer
 
@@ -17,19 +17,17 @@ Item {
 
     // A transcript line's click: the player goes there and plays.
     function seekToTime(timeInSeconds) {
-        const milliseconds = Math.round(timeInSeconds * 1000)
-        if (player.playbackState === MediaPlayer.PlayingState)
-            control.seek(milliseconds)
-        else
-            player.startFrom(milliseconds)
+        control.seek(Math.round(timeInSeconds * 1000))
+        if (!control.playing)
+            control.play()
     }
 
-    // A Play that waits for a seek counts as playing: the button shows Pause at once.
+    // The buttons show the Play or Pause asked last, also while it waits for the pipeline.
     function togglePlayPause() {
-        if (player.playbackState === MediaPlayer.PlayingState || control.playPending)
+        if (control.playing)
             control.pause()
         else
-            player.start()
+            control.play()
     }
 
     PlaybackControl {
@@ -53,9 +51,6 @@ Item {
         // a duration and not seekable, and playing it stands still. A local file has both once
         // it is loaded; one that comes without them is loaded again, once.
         property bool reloaded: false
-        // Whether the sound stream of the output has played since the output was connected (see
-        // start()).
-        property bool outputStarted: false
 
         function open(url) {
             reloaded = false
@@ -67,38 +62,9 @@ Item {
             if (mediaStatus === MediaPlayer.LoadingMedia)
                 source = ""
             reviewPlayer.screen.playerStartPending = true
-            outputStarted = false
             opening = true
             source = url
             opening = false
-        }
-
-        // Plays from where the player stands. The sound output opens its sound server stream once
-        // a file has loaded and holds it paused until playback starts; libpulse lets the time of a
-        // stream held so before it ever played run on, and GStreamer's output places the samples
-        // at that time: the first Play stood at 0:00 in silence for as long as the file had been
-        // open, then played on past its opening. An output whose stream has not played yet is
-        // therefore connected afresh here, and the new stream starts as it opens. A stream that
-        // played and was paused keeps its time; while the file still loads, its stream is not open
-        // yet and starts with playback.
-        function start() {
-            renewUnplayedOutput()
-            control.play()
-        }
-
-        // Plays from `milliseconds`, the output connected afresh (see start()) before the seek:
-        // connecting it unlinks the old output for a moment, and samples the seek sends meanwhile
-        // from GStreamer's decoding thread end the stream with "Internal data stream error".
-        function startFrom(milliseconds) {
-            renewUnplayedOutput()
-            control.seek(milliseconds)
-            control.play()
-        }
-
-        function renewUnplayedOutput() {
-            if (outputStarted || mediaStatus === MediaPlayer.LoadingMedia)
-                return
-            control.reconnectOutput()
         }
 
         // Qt reads whether the file is seekable right after it reports the load.
@@ -112,10 +78,6 @@ Item {
             load(url)
         }
 
-        onPlaybackStateChanged: {
-            if (playbackState === MediaPlayer.PlayingState)
-                outputStarted = true
-        }
         onPositionChanged: {
             if (player.duration > 0 && reviewPlayer.screen.audioSlider && !reviewPlayer.screen.playerStartPending)
                 reviewPlayer.screen.audioSlider.value = player.position
@@ -126,10 +88,6 @@ Item {
                 audioOutput = null
                 audioOutput = playerOutput
             }
-            // A stream that reached the end (also a moment after it started, after a seek to the
-            // last second) runs on there as one that never played: the next start makes a new one.
-            if (mediaStatus === MediaPlayer.EndOfMedia)
-                outputStarted = false
             if (mediaStatus === MediaPlayer.LoadedMedia)
                 Qt.callLater(checkLoaded)
             if (!reviewPlayer.screen.playerStartPending)

@@ -1,7 +1,8 @@
 #include "PlaybackControl.h"
 
-#include <QAudioOutput>
 #include <QLoggingCategory>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPlaybackControl, "morvid.managers.playback")
 
@@ -12,13 +13,15 @@ constexpr int kLastResortMs = 5000;
 PlaybackControl::PlaybackControl(QObject *parent)
     : QObject(parent)
 {
-    connect(&m_watch, &platform::PlayerPipelineWatch::seekDone, this, &PlaybackControl::startIfWanted);
+    connect(&m_watch, &platform::PlayerPipelineWatch::seekDone, this, [this] { carryOut(); });
+    connect(&m_watch, &platform::PlayerPipelineWatch::stateSettled, this, [this] { carryOut(); });
     m_lastResort.setSingleShot(true);
     m_lastResort.setInterval(kLastResortMs);
     connect(&m_lastResort, &QTimer::timeout, this, [this] {
-        qCWarning(lcPlaybackControl) << "the player's pipeline did not finish a seek; playing anyway";
-        forgetSeek();
-        startIfWanted();
+        qCWarning(lcPlaybackControl) << "the player's pipeline did not say it was done; going on anyway:"
+                                     << m_watch.describe();
+        m_watch.forget();
+        carryOut(true);
     });
 }
 
@@ -29,20 +32,22 @@ void PlaybackControl::setPlayer(QMediaPlayer *player)
     if (m_player)
         disconnect(m_player, nullptr, this, nullptr);
     m_player = player;
-    forgetSeek();
-    setPlayPending(false);
+    forgetAll();
     if (m_player) {
         // A new file or a failed one ends what was asked of the one before.
-        connect(m_player, &QMediaPlayer::sourceChanged, this, [this] {
-            forgetSeek();
-            setPlayPending(false);
-        });
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
-            forgetSeek();
-            setPlayPending(false);
-        });
+        connect(m_player, &QMediaPlayer::sourceChanged, this, &PlaybackControl::forgetAll);
+        connect(m_player, &QMediaPlayer::errorOccurred, this, &PlaybackControl::forgetAll);
+        connect(m_player, &QMediaPlayer::playbackStateChanged, this, &PlaybackControl::notifyChanges);
     }
     emit playerChanged();
+    notifyChanges();
+}
+
+bool PlaybackControl::playing() const
+{
+    if (m_wish != Wish::None)
+        return m_wish == Wish::Play;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void PlaybackControl::seek(qint64 positionMs)
@@ -50,61 +55,84 @@ void PlaybackControl::seek(qint64 positionMs)
     if (!m_player)
         return;
     const qint64 target = qMax<qint64>(0, positionMs);
-    if (m_watch.follow([&] { m_player->setPosition(target); }))
-        m_lastResort.start();
+    drive([&] { m_player->setPosition(target); });
+    notifyChanges();
 }
 
 void PlaybackControl::play()
 {
-    if (!m_player || m_player->playbackState() == QMediaPlayer::PlayingState)
-        return;
-    setPlayPending(true);
-    qCDebug(lcPlaybackControl) << "play asked; seek pending:" << m_watch.seekPending();
-    startIfWanted();
+    ask(Wish::Play);
 }
 
 void PlaybackControl::pause()
 {
-    setPlayPending(false);
-    if (m_player)
-        m_player->pause();
+    ask(Wish::Pause);
 }
 
-void PlaybackControl::reconnectOutput()
+void PlaybackControl::stop()
+{
+    m_wish = Wish::None;
+    if (m_player)
+        drive([this] { m_player->stop(); });
+    carryOut();
+}
+
+void PlaybackControl::ask(Wish wish)
 {
     if (!m_player)
         return;
-    QAudioOutput *output = m_player->audioOutput();
-    if (m_watch.follow([&] {
-            m_player->setAudioOutput(nullptr);
-            m_player->setAudioOutput(output);
-        }))
+    m_wish = wish;
+    qCDebug(lcPlaybackControl) << (wish == Wish::Play ? "play" : "pause") << "asked; seek pending:"
+                               << m_watch.seekPending() << "state changing:" << m_watch.stateChanging();
+    carryOut();
+}
+
+void PlaybackControl::carryOut(bool regardless)
+{
+    const bool busy = m_player && (m_watch.seekPending() || m_watch.stateChanging());
+    if (m_wish != Wish::None && m_player && (regardless || !busy)) {
+        const Wish wish = std::exchange(m_wish, Wish::None);
+        const bool playing = m_player->playbackState() == QMediaPlayer::PlayingState;
+        qCDebug(lcPlaybackControl) << (wish == Wish::Play ? "play" : "pause") << "at" << m_player->position();
+        // Both followed: the first Play is where the watch meets the pipeline and its sinks, and
+        // Qt seeks inside play() after the end or an output change.
+        if (wish == Wish::Play && !playing)
+            drive([this] { m_player->play(); });
+        else if (wish == Wish::Pause && playing)
+            drive([this] { m_player->pause(); });
+    }
+    // The timer runs while something waits for the pipeline.
+    if (m_wish == Wish::None && !m_watch.seekPending())
+        m_lastResort.stop();
+    else if (!m_lastResort.isActive())
+        m_lastResort.start();
+    notifyChanges();
+}
+
+void PlaybackControl::drive(const std::function<void()> &call)
+{
+    if (m_watch.follow(call))
         m_lastResort.start();
 }
 
-void PlaybackControl::startIfWanted()
+void PlaybackControl::forgetAll()
 {
-    if (!m_watch.seekPending())
-        m_lastResort.stop();
-    if (!m_playPending || !m_player || m_watch.seekPending())
-        return;
-    setPlayPending(false);
-    qCDebug(lcPlaybackControl) << "play at" << m_player->position();
-    // Followed too: the first Play is where the watch meets the pipeline and its sink, before the
-    // first seek.
-    m_watch.follow([this] { m_player->play(); });
-}
-
-void PlaybackControl::forgetSeek()
-{
+    m_wish = Wish::None;
     m_watch.forget();
     m_lastResort.stop();
+    notifyChanges();
 }
 
-void PlaybackControl::setPlayPending(bool pending)
+void PlaybackControl::notifyChanges()
 {
-    if (m_playPending == pending)
-        return;
-    m_playPending = pending;
-    emit playPendingChanged();
+    const bool nowPlaying = playing();
+    const bool nowPending = pending();
+    if (nowPlaying != m_playing) {
+        m_playing = nowPlaying;
+        emit playingChanged();
+    }
+    if (nowPending != m_pending) {
+        m_pending = nowPending;
+        emit pendingChanged();
+    }
 }

@@ -4,6 +4,7 @@
 #include "PlayerPipelineWatch.h"
 
 #include <QLoggingCategory>
+#include <QStringList>
 
 #include <algorithm>
 #include <mutex>
@@ -50,35 +51,48 @@ GstElement *topLevelOf(GstPad *pad)
     return object && GST_IS_PIPELINE(object) ? GST_ELEMENT(object) : nullptr;
 }
 
-// libpulse reports a stream's time hours off right after the stream was flushed and started
-// again, as each flushing seek does; Qt's player runs its pipeline on the system clock, so the
-// sink took that time for drift against it and "corrected" it by dropping or waiting out seconds of
-// samples: silence after a seek, and a position that stood still. The sound server keeps a
-// stream's pace itself, and a recording's few minutes never drift audibly from the system clock:
-// the sinks play their samples as they come.
-void keepOffClockSkewCorrection(GstElement *element)
+// The sound server paces the followed pipeline's audio sinks: they write their samples in order as
+// the server takes them, instead of placing each at the time the sound stream's clock gives for it.
+// That clock is libpulse's estimate of the stream's time, and on a busy machine it goes wrong after
+// a quick pause and play (or the stop and start of a flushing seek): it read hours, even centuries,
+// ahead and stayed there, since libpulse keeps a stream's time from going back. The sink calibrated
+// itself against it as playback started and wrote its samples that far ahead; the server took them
+// for audio due in the far future, its buffer stayed full, and the sink waited for room for good:
+// no sound, a position that stood still, the Play button showing Pause until another file was
+// opened (with skew correction on, the sink instead dropped or waited out seconds of samples).
+// Without the clock the sink cannot be misled; a recording's minutes never drift audibly from the
+// system clock that Qt runs the pipeline on.
+void letSoundServerPace(GstElement *element)
 {
+    // The property that every audio sink (GstAudioBaseSink) has and no other element.
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "slave-method")) {
-        gst_util_set_object_arg(G_OBJECT(element), "slave-method", "none");
-        qCDebug(lcPlayerWatch) << "no clock skew correction in" << GST_OBJECT_NAME(element);
+        g_object_set(G_OBJECT(element), "sync", FALSE, nullptr);
+        qCDebug(lcPlayerWatch) << "paced by the sound server:" << GST_OBJECT_NAME(element);
     }
 }
 
 void onElementAdded(GstBin *, GstBin *, GstElement *element, gpointer)
 {
-    keepOffClockSkewCorrection(element);
+    letSoundServerPace(element);
 }
 
-void keepSinksOffClockSkewCorrection(GstElement *pipeline)
+// Every element inside `bin`, at any depth.
+template<typename Visit>
+void forEachElementIn(GstElement *bin, Visit visit)
 {
-    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(bin));
     GValue item = G_VALUE_INIT;
     while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
-        keepOffClockSkewCorrection(GST_ELEMENT(g_value_get_object(&item)));
+        visit(GST_ELEMENT(g_value_get_object(&item)));
         g_value_reset(&item);
     }
     g_value_unset(&item);
     gst_iterator_free(it);
+}
+
+void letSoundServerPaceSinks(GstElement *pipeline)
+{
+    forEachElementIn(pipeline, letSoundServerPace);
     // Qt builds a new sink each time the output is connected.
     g_signal_connect(pipeline, "deep-element-added", G_CALLBACK(onElementAdded), nullptr);
 }
@@ -116,14 +130,24 @@ struct WatchHooks
 
     static void elementPostMessagePre(GObject *, GstClockTime, GstElement *element, GstMessage *message)
     {
-        if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ASYNC_DONE || GST_OBJECT_PARENT(element))
+        const GstMessageType type = GST_MESSAGE_TYPE(message);
+        if ((type != GST_MESSAGE_ASYNC_DONE && type != GST_MESSAGE_STATE_CHANGED) || GST_OBJECT_PARENT(element))
             return;
+        if (type == GST_MESSAGE_STATE_CHANGED) {
+            GstState pending = GST_STATE_VOID_PENDING;
+            gst_message_parse_state_changed(message, nullptr, nullptr, &pending);
+            if (pending != GST_STATE_VOID_PENDING)
+                return; // on its way: its last step says when it is done
+        }
         std::lock_guard lock(registryMutex());
         for (PlayerPipelineWatch *watch : registry()) {
             if (watch->m_pipeline != element)
                 continue;
-            const unsigned serial = watch->m_serial.load();
-            QMetaObject::invokeMethod(watch, [watch, serial] { watch->asyncDonePosted(serial); }, Qt::QueuedConnection);
+            if (type == GST_MESSAGE_ASYNC_DONE) {
+                const unsigned serial = watch->m_serial.load();
+                QMetaObject::invokeMethod(watch, [watch, serial] { watch->asyncDonePosted(serial); }, Qt::QueuedConnection);
+            }
+            QMetaObject::invokeMethod(watch, &PlayerPipelineWatch::stateSettled, Qt::QueuedConnection);
         }
     }
 };
@@ -196,7 +220,34 @@ void PlayerPipelineWatch::adopt(void *pipeline)
         gst_object_unref(previous);
     }
     qCDebug(lcPlayerWatch) << "following" << GST_OBJECT_NAME(pipeline);
-    keepSinksOffClockSkewCorrection(GST_ELEMENT(pipeline));
+    letSoundServerPaceSinks(GST_ELEMENT(pipeline));
+}
+
+bool PlayerPipelineWatch::stateChanging() const
+{
+    return m_pipeline
+           && gst_element_get_state(static_cast<GstElement *>(m_pipeline), nullptr, nullptr, 0) == GST_STATE_CHANGE_ASYNC;
+}
+
+QString PlayerPipelineWatch::describe() const
+{
+    if (!m_pipeline)
+        return QStringLiteral("no pipeline followed");
+    QStringList states;
+    auto add = [&states](GstElement *element) {
+        GstState current = GST_STATE_VOID_PENDING;
+        GstState pending = GST_STATE_VOID_PENDING;
+        const GstStateChangeReturn result = gst_element_get_state(element, &current, &pending, 0);
+        states << QStringLiteral("%1 %2/%3 (%4)")
+                      .arg(QString::fromUtf8(GST_OBJECT_NAME(element)),
+                           QString::fromUtf8(gst_element_state_get_name(current)),
+                           QString::fromUtf8(gst_element_state_get_name(pending)),
+                           QString::fromUtf8(gst_element_state_change_return_get_name(result)));
+    };
+    auto *pipeline = static_cast<GstElement *>(m_pipeline);
+    add(pipeline);
+    forEachElementIn(pipeline, add);
+    return states.join(QStringLiteral(", "));
 }
 
 void PlayerPipelineWatch::asyncDonePosted(unsigned serial)

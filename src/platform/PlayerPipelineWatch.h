@@ -7,11 +7,15 @@
 // see every element's messages and events in the process:
 // - follow() runs a call that drives the player on this thread and notes whether it pushed a
 //   flushing seek into a pipeline, and which one (the top-level bin of the sink it went through);
-// - the pipeline's ASYNC_DONE that comes after the last such seek is reported as seekDone().
-// The followed pipeline's audio sinks are also kept from "correcting" their clock against the
-// pipeline's (keepOffClockSkewCorrection in the source). A Windows port reads Media Foundation's MESessionScrubSampleComplete instead.
+// - the pipeline's ASYNC_DONE that comes after the last such seek is reported as seekDone();
+// - the pipeline's word that a state change is done (its last STATE_CHANGED, or ASYNC_DONE) is
+//   reported as stateSettled(); stateChanging() asks it whether one is under way.
+// The sound server paces the followed pipeline's audio sinks, rather than the sound stream's clock
+// (letSoundServerPace in the source). A Windows port reads Media Foundation's session events
+// (MESessionScrubSampleComplete, MESessionStarted, MESessionPaused) instead.
 
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -40,11 +44,19 @@ public:
     bool seekPending() const { return m_pending; }
     // Stops waiting for the seek in flight (the player took another file, or failed).
     void forget() { m_pending = false; }
+    // The followed pipeline says that a state change (or the preroll after a seek) is under way.
+    bool stateChanging() const;
+    // The followed pipeline's state and each of its elements' (current/pending, last result), for
+    // the log.
+    QString describe() const;
 
 signals:
     // The last followed seek is done: the pipeline prerolled at the new position. Queued to this
     // object's thread.
     void seekDone();
+    // The followed pipeline finished a state change (also the one after a seek). Queued to this
+    // object's thread.
+    void stateSettled();
 
 private:
     friend struct WatchHooks;

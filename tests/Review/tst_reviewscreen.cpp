@@ -2,6 +2,9 @@
 // with whisper.cpp on a generated model, the answer engine, the exporter and model setup. The
 // cases are screen/tst_*.qml; they build their recordings through `reviewFixture`.
 
+// GLib's headers use names that Qt's keywords would take: GStreamer comes first.
+#include <gst/gst.h>
+
 #include "AppSettings.h"
 #include "AudioFixtures.h"
 #include "ChatEngine.h"
@@ -43,6 +46,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 #include "MorvidTestPaths.h"
 
 using namespace Qt::StringLiterals;
@@ -88,6 +93,78 @@ void watchOutputMessage(QtMsgType type, const QMessageLogContext &context, const
     if (handlerBeforeOutputWatch)
         handlerBeforeOutputWatch(type, context, message);
 }
+
+// The audio sinks that the process's players build, held on demand: while held, no buffer reaches
+// them, so a pipeline never finishes its preroll after a seek (as one that hangs). GStreamer's
+// tracing hooks see every element added to a bin.
+struct SinkHoldTracer
+{
+    GstTracer parent;
+};
+struct SinkHoldTracerClass
+{
+    GstTracerClass parentClass;
+};
+G_DEFINE_TYPE(SinkHoldTracer, sink_hold_tracer, GST_TYPE_TRACER)
+void sink_hold_tracer_class_init(SinkHoldTracerClass *) {}
+void sink_hold_tracer_init(SinkHoldTracer *) {}
+
+class AudioSinkHold
+{
+public:
+    // Before the first pipeline runs: GStreamer adds hooks without a lock.
+    static void install()
+    {
+        gst_init(nullptr, nullptr);
+        auto *tracer = static_cast<GstTracer *>(g_object_new(sink_hold_tracer_get_type(), nullptr));
+        gst_tracing_register_hook(tracer, "bin-add-post", G_CALLBACK(elementAdded));
+        gst_object_unref(tracer);
+    }
+
+    static void hold(bool held)
+    {
+        std::lock_guard lock(mutex());
+        for (Sink &sink : sinks()) {
+            GstPad *pad = gst_element_get_static_pad(sink.element, "sink");
+            if (!pad)
+                continue;
+            if (held && !sink.probe)
+                sink.probe = gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BLOCK),
+                                               [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_OK; },
+                                               nullptr, nullptr);
+            else if (!held && sink.probe) {
+                gst_pad_remove_probe(pad, sink.probe);
+                sink.probe = 0;
+            }
+            gst_object_unref(pad);
+        }
+    }
+
+private:
+    struct Sink
+    {
+        GstElement *element; // a reference held for the process
+        gulong probe = 0;
+    };
+    static std::mutex &mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<Sink> &sinks()
+    {
+        static std::vector<Sink> all;
+        return all;
+    }
+    static void elementAdded(GObject *, GstClockTime, GstBin *, GstElement *element, gboolean added)
+    {
+        // The property that every audio sink has and no other element.
+        if (!added || !g_object_class_find_property(G_OBJECT_GET_CLASS(element), "slave-method"))
+            return;
+        std::lock_guard lock(mutex());
+        sinks().push_back({GST_ELEMENT(gst_object_ref(element))});
+    }
+};
 
 QString runTool(const QString &program, const QStringList &args, int timeoutMs = 120000)
 {
@@ -181,6 +258,8 @@ public:
         return id;
     }
     Q_INVOKABLE double openingSeconds() const { return kOpeningSeconds; }
+    // How often a long run repeats a table of cases (MORVID_PLAYER_SOAK_ROUNDS; 1 by default).
+    Q_INVOKABLE int soakRounds() const { return qMax(1, qEnvironmentVariableIntValue("MORVID_PLAYER_SOAK_ROUNDS")); }
 
     // Busy loops on every core until loadMachine(false).
     Q_INVOKABLE void loadMachine(bool loaded)
@@ -214,6 +293,9 @@ public:
                 {u"first"_s, first == kOpeningHz ? u"opening"_s : first == kLaterHz ? u"later"_s : QString()}};
     }
     Q_INVOKABLE void stopListening() { m_listener.reset(); }
+
+    // While held, no buffer reaches the players' audio sinks (AudioSinkHold).
+    Q_INVOKABLE void holdAudioSinks(bool held) { AudioSinkHold::hold(held); }
 
     // A recording without a transcript.
     Q_INVOKABLE int addBare(const QString &title, const QString &fileName = QString())
@@ -555,6 +637,8 @@ public slots:
     {
         prepareQuickTestEngine(engine);
         registerPlaybackControl();
+        static const bool sinkHoldInstalled = (AudioSinkHold::install(), true);
+        Q_UNUSED(sinkHoldInstalled);
         // One scratch folder for the process: the tone and speech files outlive each test file.
         const QString scratch = m_scratchDir.path();
 

@@ -219,13 +219,12 @@ Item {
             compare(screen.audioRecordingId, third)
             screen.togglePlayPause()
             tryVerify(() => player.position > 0, 60000, "the position moves")
-            // One more as the first playback starts (a stream of its own, see the player's
-            // start()), none as the one-second file ends.
+            // One for each load; none as playback starts or as the one-second file ends.
             tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 10000)
             const outputs = reviewFixture.endOutputWatch()
             compare(outputs.other, 0, "connected on a GStreamer thread")
             player.reloadedChanged.disconnect(countReload)
-            compare(outputs.gui, 4 + reloads)
+            compare(outputs.gui, 3 + reloads)
         }
 
         // The user opens a microphone recording on a busy machine, reads for a moment and presses
