@@ -1002,6 +1002,14 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
+        <translation>Modellen “%1” kunne ikke sættes op (%2). Den er valgfri: Morvid fungerer uden den.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3050,6 +3058,10 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>“%1” er en segmenteringsmodel, ikke en model for talerstemmer. Vælg en modelfil til talerstemmer (.onnx).</translation>
+    </message>
+    <message>
+        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Modellen “%1” kunne ikke sættes op. Den er valgfri: Morvid fungerer uden den, og optagelser venter ikke på den.</translation>
     </message>
 </context>
 <context>

@@ -1002,6 +1002,14 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
+        <translation>Das Modell „%1“ konnte nicht eingerichtet werden (%2). Es ist optional: Morvid funktioniert auch ohne.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3050,6 +3058,10 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>„%1“ ist ein Segmentierungsmodell, kein Sprecherstimmen-Modell. Wähle eine Modelldatei für Sprecherstimmen (.onnx).</translation>
+    </message>
+    <message>
+        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Das Modell „%1“ konnte nicht eingerichtet werden. Es ist optional: Morvid funktioniert auch ohne, und Aufnahmen warten nicht darauf.</translation>
     </message>
 </context>
 <context>

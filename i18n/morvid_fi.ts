@@ -1002,6 +1002,14 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
+        <translation>Mallia ”%1” ei voitu ottaa käyttöön (%2). Se on valinnainen: Morvid toimii ilman sitä.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3050,6 +3058,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>”%1” on segmentointimalli, ei puhujien äänien malli. Valitse puhujien äänien mallitiedosto (.onnx).</translation>
+    </message>
+    <message>
+        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Mallia ”%1” ei voitu ottaa käyttöön. Se on valinnainen: Morvid toimii ilman sitä, eivätkä tallenteet odota sitä.</translation>
     </message>
 </context>
 <context>

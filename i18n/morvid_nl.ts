@@ -1002,6 +1002,14 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
+        <translation>Het model ‘%1’ kon niet worden ingesteld (%2). Het is optioneel: Morvid werkt ook zonder.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3050,6 +3058,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>‘%1’ is een segmentatiemodel, geen model voor sprekerstemmen. Kies een modelbestand voor sprekerstemmen (.onnx).</translation>
+    </message>
+    <message>
+        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Het model ‘%1’ kon niet worden ingesteld. Het is optioneel: Morvid werkt ook zonder, en opnamen wachten er niet op.</translation>
     </message>
 </context>
 <context>

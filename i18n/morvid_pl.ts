@@ -1005,6 +1005,14 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
+        <translation>Nie udało się skonfigurować modelu „%1” (%2). Ten model jest opcjonalny: Morvid działa bez niego.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3058,6 +3066,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>„%1” to model segmentacji, a nie model głosów mówców. Wybierz plik modelu głosów mówców (.onnx).</translation>
+    </message>
+    <message>
+        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Nie udało się skonfigurować modelu „%1”. Ten model jest opcjonalny: Morvid działa bez niego, a nagrania na niego nie czekają.</translation>
     </message>
 </context>
 <context>

@@ -1002,6 +1002,14 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
+        <translation>Não foi possível configurar o modelo “%1” (%2). Ele é opcional: o Morvid funciona sem ele.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3050,6 +3058,10 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>“%1” é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha um arquivo de modelo de vozes dos oradores (.onnx).</translation>
+    </message>
+    <message>
+        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Não foi possível configurar o modelo “%1”. Ele é opcional: o Morvid funciona sem ele, e as gravações não esperam por ele.</translation>
     </message>
 </context>
 <context>

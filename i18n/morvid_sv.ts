@@ -1002,6 +1002,14 @@ Vill du välja en annan lagringsplats?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
+        <translation>%1 kunde inte konfigureras (%2). Den är valfri: Morvid fungerar utan den.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3050,6 +3058,10 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>”%1” är en segmenteringsmodell, inte en modell för talarröster. Välj en modellfil för talarröster (.onnx).</translation>
+    </message>
+    <message>
+        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
+        <translation>%1 kunde inte konfigureras. Den är valfri: Morvid fungerar utan den, och inspelningar väntar inte på den.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "LocalFileUrls.h"
 
+#include "FileListSelection.h"
 #include "Logger.h"
 
 #include <QAbstractItemModel>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTimer>
 #include <QWindow>
 
@@ -324,9 +326,21 @@ void LocalFileUrls::openDialogIn(QObject *dialog, const QUrl &folder) const
     if (!mode.isValid() || mode.toInt() == 2) // FileDialog.SaveFile
         return;
     for (QObject *list : lists) {
-        if (QObject *fileDialog = fileDialogOf(list))
+        if (QObject *fileDialog = fileDialogOf(list)) {
             NothingChosenKeeper::keep(list, fileDialog, window);
+            if (mode.toInt() == 1) // FileDialog.OpenFiles: Qt's own list chooses one file only
+                FileListSelection::keep(dialog, qobject_cast<QQuickItem *>(list), fileDialog);
+        }
     }
+}
+
+QList<QUrl> LocalFileUrls::chosenFiles(QObject *dialog) const
+{
+    if (!dialog)
+        return {};
+    if (const FileListSelection *selection = FileListSelection::of(dialog); selection && !selection->files().isEmpty())
+        return selection->files();
+    return qvariant_cast<QList<QUrl>>(dialog->property("selectedFiles"));
 }
 
 QObject *LocalFileUrls::shownQtDialog(QObject *dialog) const
