@@ -1003,8 +1003,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Modellen “%1” kunne ikke sættes op (%2). Den er valgfri: Morvid fungerer uden den.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Den valgfri model “%1” kunne ikke sættes op (%2). Morvid fungerer uden den.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>“%1” er en segmenteringsmodel, ikke en model for talerstemmer. Vælg en modelfil til talerstemmer (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Modellen “%1” kunne ikke sættes op. Den er valgfri: Morvid fungerer uden den, og optagelser venter ikke på den.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Den valgfri model “%1” kunne ikke sættes op. Morvid fungerer uden den, og optagelser venter ikke på den.</translation>
     </message>
 </context>
 <context>

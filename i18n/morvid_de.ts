@@ -1003,8 +1003,8 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Das Modell „%1“ konnte nicht eingerichtet werden (%2). Es ist optional: Morvid funktioniert auch ohne.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Das optionale Modell „%1“ konnte nicht eingerichtet werden (%2). Morvid funktioniert auch ohne.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <translation>„%1“ ist ein Segmentierungsmodell, kein Sprecherstimmen-Modell. Wähle eine Modelldatei für Sprecherstimmen (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Das Modell „%1“ konnte nicht eingerichtet werden. Es ist optional: Morvid funktioniert auch ohne, und Aufnahmen warten nicht darauf.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Das optionale Modell „%1“ konnte nicht eingerichtet werden. Morvid funktioniert auch ohne, und Aufnahmen warten nicht darauf.</translation>
     </message>
 </context>
 <context>

@@ -1003,8 +1003,8 @@ Would you like to choose a different storage location?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>%1 could not be set up (%2). It is optional: Morvid works without it.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Would you like to choose a different storage location?</translation>
         <translation>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</translation>
     </message>
 </context>
 <context>

@@ -1003,8 +1003,8 @@ Archivo: %1
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>No se pudo configurar el modelo «%1» (%2). Es opcional: Morvid funciona sin él.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>No se pudo configurar el modelo opcional «%1» (%2). Morvid funciona sin él.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Archivo: %1
         <translation>«%1» es un modelo de segmentación, no un modelo de voces de hablantes. Elige un archivo de modelo de voces de hablantes (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>No se pudo configurar el modelo «%1». Es opcional: Morvid funciona sin él y las grabaciones no lo esperan.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>No se pudo configurar el modelo opcional «%1». Morvid funciona sin él y las grabaciones no lo esperan.</translation>
     </message>
 </context>
 <context>

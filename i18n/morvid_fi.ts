@@ -1003,8 +1003,8 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Mallia ”%1” ei voitu ottaa käyttöön (%2). Se on valinnainen: Morvid toimii ilman sitä.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Valinnaista mallia ”%1” ei voitu ottaa käyttöön (%2). Morvid toimii ilman sitä.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>”%1” on segmentointimalli, ei puhujien äänien malli. Valitse puhujien äänien mallitiedosto (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Mallia ”%1” ei voitu ottaa käyttöön. Se on valinnainen: Morvid toimii ilman sitä, eivätkä tallenteet odota sitä.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Valinnaista mallia ”%1” ei voitu ottaa käyttöön. Morvid toimii ilman sitä, eivätkä tallenteet odota sitä.</translation>
     </message>
 </context>
 <context>

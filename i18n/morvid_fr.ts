@@ -1003,8 +1003,8 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Le modèle « %1 » n’a pas pu être installé (%2). Il est facultatif : Morvid fonctionne sans lui.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Le modèle facultatif « %1 » n’a pas pu être installé (%2). Morvid fonctionne sans lui.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>« %1 » est un modèle de segmentation, pas un modèle de voix des locuteurs. Choisissez un fichier de modèle de voix des locuteurs (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Le modèle « %1 » n’a pas pu être installé. Il est facultatif : Morvid fonctionne sans lui, et les enregistrements ne l’attendent pas.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Le modèle facultatif « %1 » n’a pas pu être installé. Morvid fonctionne sans lui, et les enregistrements ne l’attendent pas.</translation>
     </message>
 </context>
 <context>

@@ -1003,8 +1003,8 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Non è stato possibile configurare il modello “%1” (%2). È facoltativo: Morvid funziona anche senza.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Impossibile configurare il modello facoltativo “%1” (%2). Morvid funziona anche senza.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>“%1” è un modello di segmentazione, non un modello delle voci dei parlanti. Scegli un file di modello delle voci dei parlanti (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Non è stato possibile configurare il modello “%1”. È facoltativo: Morvid funziona anche senza, e le registrazioni non lo aspettano.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Impossibile configurare il modello facoltativo “%1”. Morvid funziona anche senza, e le registrazioni non lo aspettano.</translation>
     </message>
 </context>
 <context>

@@ -1000,8 +1000,8 @@ Would you like to choose a different storage location?</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>%1 を設定できませんでした (%2)。このモデルは任意です。Morvid はこれがなくても動作します。</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>任意のモデル「%1」を設定できませんでした (%2)。Morvid はこれがなくても動作します。</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3052,8 +3052,8 @@ Would you like to choose a different storage location?</source>
         <translation>「%1」はセグメンテーションモデルで、話者の声のモデルではありません。話者の声のモデルファイル (.onnx) を選んでください。</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>%1 を設定できませんでした。このモデルは任意です。Morvid はこれがなくても動作し、録音はこのモデルを待ちません。</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>任意のモデル「%1」を設定できませんでした。Morvid はこれがなくても動作し、録音はこのモデルを待ちません。</translation>
     </message>
 </context>
 <context>

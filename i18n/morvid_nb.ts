@@ -1003,8 +1003,8 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Modellen «%1» kunne ikke settes opp (%2). Den er valgfri: Morvid fungerer uten den.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Den valgfrie modellen «%1» kunne ikke settes opp (%2). Morvid fungerer uten den.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>«%1» er en segmenteringsmodell, ikke en modell for talerstemmer. Velg en modellfil for talerstemmer (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Modellen «%1» kunne ikke settes opp. Den er valgfri: Morvid fungerer uten den, og opptak venter ikke på den.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Den valgfrie modellen «%1» kunne ikke settes opp. Morvid fungerer uten den, og opptak venter ikke på den.</translation>
     </message>
 </context>
 <context>

@@ -1003,8 +1003,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Het model ‘%1’ kon niet worden ingesteld (%2). Het is optioneel: Morvid werkt ook zonder.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Het optionele model ‘%1’ kon niet worden ingesteld (%2). Morvid werkt ook zonder.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>‘%1’ is een segmentatiemodel, geen model voor sprekerstemmen. Kies een modelbestand voor sprekerstemmen (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Het model ‘%1’ kon niet worden ingesteld. Het is optioneel: Morvid werkt ook zonder, en opnamen wachten er niet op.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Het optionele model ‘%1’ kon niet worden ingesteld. Morvid werkt ook zonder, en opnamen wachten er niet op.</translation>
     </message>
 </context>
 <context>

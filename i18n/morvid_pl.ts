@@ -1006,8 +1006,8 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Nie udało się skonfigurować modelu „%1” (%2). Ten model jest opcjonalny: Morvid działa bez niego.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Nie udało się skonfigurować opcjonalnego modelu „%1” (%2). Morvid działa bez niego.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3068,8 +3068,8 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>„%1” to model segmentacji, a nie model głosów mówców. Wybierz plik modelu głosów mówców (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Nie udało się skonfigurować modelu „%1”. Ten model jest opcjonalny: Morvid działa bez niego, a nagrania na niego nie czekają.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Nie udało się skonfigurować opcjonalnego modelu „%1”. Morvid działa bez niego, a nagrania na niego nie czekają.</translation>
     </message>
 </context>
 <context>

@@ -1003,8 +1003,8 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Não foi possível configurar o modelo “%1” (%2). Ele é opcional: o Morvid funciona sem ele.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Não foi possível configurar o modelo opcional “%1” (%2). O Morvid funciona sem ele.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>“%1” é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha um arquivo de modelo de vozes dos oradores (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Não foi possível configurar o modelo “%1”. Ele é opcional: o Morvid funciona sem ele, e as gravações não esperam por ele.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Não foi possível configurar o modelo opcional “%1”. O Morvid funciona sem ele, e as gravações não esperam por ele.</translation>
     </message>
 </context>
 <context>

@@ -1006,8 +1006,8 @@ Would you like to choose a different storage location?</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>Не удалось настроить «%1» (%2). Эта модель необязательна: Morvid работает и без неё.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Не удалось настроить необязательную модель «%1» (%2). Morvid работает и без неё.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3068,8 +3068,8 @@ Would you like to choose a different storage location?</source>
         <translation>«%1» — модель сегментации, а не модель голосов дикторов. Выберите файл модели голосов дикторов (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Не удалось настроить «%1». Эта модель необязательна: Morvid работает и без неё, а записи её не ждут.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Не удалось настроить необязательную модель «%1». Morvid работает и без неё, а записи её не ждут.</translation>
     </message>
 </context>
 <context>

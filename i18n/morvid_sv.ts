@@ -1003,8 +1003,8 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be set up (%2). It is optional: Morvid works without it.</source>
-        <translation>%1 kunde inte konfigureras (%2). Den är valfri: Morvid fungerar utan den.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Den valfria modellen ”%1” kunde inte konfigureras (%2). Morvid fungerar utan den.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3060,8 +3060,8 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>”%1” är en segmenteringsmodell, inte en modell för talarröster. Välj en modellfil för talarröster (.onnx).</translation>
     </message>
     <message>
-        <source>%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.</source>
-        <translation>%1 kunde inte konfigureras. Den är valfri: Morvid fungerar utan den, och inspelningar väntar inte på den.</translation>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Den valfria modellen ”%1” kunde inte konfigureras. Morvid fungerar utan den, och inspelningar väntar inte på den.</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@ Item {
             return qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
         if (hasFailedRequired || optionalProblem === null)
             return qsTr("Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.")
-        return qsTr("%1 could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.")
+        return qsTr("The optional model \"%1\" could not be set up. Morvid works without it, and recordings do not wait for it.")
             .arg(optionalProblem.name)
     }
 

@@ -60,7 +60,7 @@ Rectangle {
     readonly property bool showsOptionalFailure: optionalFailure !== null && optionalFailureId !== closedFailureId
     readonly property string messageText: {
         if (showsOptionalFailure)
-            return qsTr("%1 could not be set up (%2). It is optional: Morvid works without it.")
+            return qsTr("The optional model \"%1\" could not be set up (%2). Morvid works without it.")
                 .arg(optionalFailure.name).arg(optionalFailure.error)
         if (retrying)
             return qsTr("%1: %2. Trying again shortly; you can record now.").arg(setup.retryingName).arg(setup.retryingError)
@@ -93,6 +93,9 @@ Rectangle {
             text: root.messageText
             // Model names and network errors come from outside.
             textFormat: Text.PlainText
+            // A failed optional model's name and failure take two lines in a narrow window.
+            wrapMode: root.showsOptionalFailure ? Text.Wrap : Text.NoWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize

@@ -118,6 +118,17 @@ void keepNameFiltersApplied(const QList<QObject *> &lists)
     }
 }
 
+// Qt 6.4's rows draw a highlighted file in the palette's highlighted-text colour (white) over a
+// pale tint of the highlight colour, where its name can hardly be read; the rows of a list take
+// their palette from it, so a chosen row keeps the list's text colour over the tint.
+void keepChosenRowsReadable(const QList<QObject *> &lists)
+{
+    for (QObject *list : lists) {
+        if (auto *palette = qvariant_cast<QObject *>(list->property("palette")))
+            palette->setProperty("highlightedText", palette->property("text"));
+    }
+}
+
 QObject *parentItem(QObject *item)
 {
     return qvariant_cast<QObject *>(item->property("parent"));
@@ -321,6 +332,7 @@ void LocalFileUrls::openDialogIn(QObject *dialog, const QUrl &folder) const
     QWindow *window = nullptr;
     const QList<QObject *> lists = openDialogLists(dialog, &window);
     keepNameFiltersApplied(lists);
+    keepChosenRowsReadable(lists);
     // A save dialog keeps the name it suggests; a folder dialog has no file list.
     const QVariant mode = dialog->property("fileMode");
     if (!mode.isValid() || mode.toInt() == 2) // FileDialog.SaveFile

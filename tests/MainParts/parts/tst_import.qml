@@ -276,8 +276,8 @@ TestCase {
             { tag: "ctrl+click on a folder", steps: [{ click: a }, { click: "inner", mods: ctrl }, { click: c, mods: ctrl }],
               chosen: [a, c] },
             { tag: "plain click starts over", steps: [{ click: a }, { click: b, mods: ctrl }, { click: c }], chosen: [c] },
-            { tag: "shift+down", steps: [{ click: a }, { key: Qt.Key_Down, mods: shift }, { key: Qt.Key_Down, mods: shift }],
-              chosen: [a, b, c] },
+            { tag: "shift+down, return", steps: [{ click: a }, { key: Qt.Key_Down, mods: shift }, { key: Qt.Key_Down, mods: shift }],
+              chosen: [a, b, c], openWithReturn: true },
             { tag: "plain down starts over", steps: [{ click: a }, { click: b, mods: ctrl }, { key: Qt.Key_Down }],
               chosen: [c] },
             { tag: "ctrl+a", steps: [{ click: b }, { key: Qt.Key_A, mods: ctrl }], chosen: [a, b, c] },
@@ -304,7 +304,10 @@ TestCase {
             compare(pickerRow(list, name).highlighted, data.chosen.indexOf(name) >= 0, name)
         const open = buttonLabelled(testCase.Overlay.overlay, "Open")
         verify(open.enabled, "Open is enabled")
-        mouseClick(open)
+        if (data.openWithReturn)
+            keyClick(Qt.Key_Return)
+        else
+            mouseClick(open)
         tryCompare(importer.addFilesDialog, "visible", false)
         compare(chosenNames(importer.addFilesDialog.selectedFiles), data.chosen)
         compare(chosenNames(importer.importCheckFiles), data.chosen)
@@ -318,33 +321,40 @@ TestCase {
         mouseClick(pickerRow(list, "pick a.wav"))
         const second = pickerRow(list, "pick c.mp3")
         mouseClick(second, second.width / 2, second.height / 2, Qt.LeftButton, Qt.ControlModifier)
-        if (uiTest.env("MORVID_SHOTS") === "1")
-            shootPicker()
         mouseClick(buttonLabelled(testCase.Overlay.overlay, "Open"))
         waitForKindDialog(2)
         compare(importer.importKindDialog.title, "What are these 2 recordings?")
         acceptKindDialog()
         tryCompare(importer, "importBusy", false, 60000)
         compare(addedSpy.count, 2)
-        const sources = []
+        const copies = []
         for (let i = 0; i < addedSpy.count; ++i)
-            sources.push(recordingManager.getRecording(addedSpy.signalArguments[i][0]).filePath.indexOf(recordsDir) === 0)
-        compare(sources, [true, true])
+            copies.push(recordingManager.getRecording(addedSpy.signalArguments[i][0]).filePath.indexOf(recordsDir) === 0)
+        compare(copies, [true, true])
         compare(queuedSpy.count, 1)
     }
 
-    // The picker with two files chosen, in English, German and Japanese at the default and the
-    // smallest window size (build/screenshots, looked at by hand).
-    function shootPicker() {
+    // The picker with two files chosen, opened in English, German and Japanese at the default
+    // and the smallest window size (build/screenshots, looked at by hand; only with
+    // MORVID_SHOTS=1).
+    function test_pickerShots() {
+        if (partsTest.shotPath("x") === "")
+            skip("screenshots only with MORVID_SHOTS=1")
+        const folder = severalFilesFolder()
         const window = testCase.Window.window
         for (const size of [[1200, 800], [640, 480]]) {
             window.width = testCase.width = size[0]
             window.height = testCase.height = size[1]
             for (const lang of ["en", "de", "ja"]) {
                 uiTest.setLanguage(lang)
-                uiTest.waitForFrame(importer)
-                uiTest.waitForFrame(importer)
+                const list = openPickerIn(folder, ["pick a.wav", "pick c.mp3"])
+                mouseClick(pickerRow(list, "pick a.wav"))
+                const second = pickerRow(list, "pick c.mp3")
+                mouseClick(second, second.width / 2, second.height / 2, Qt.LeftButton, Qt.ControlModifier)
+                uiTest.waitForFrame(list)
                 grabImage(window.contentItem).save(partsTest.shotPath("ImportPicker-two-" + lang + "-" + size[0] + "x" + size[1] + ".png"))
+                importer.addFilesDialog.reject()
+                tryCompare(importer.addFilesDialog, "visible", false)
             }
         }
         uiTest.setLanguage("en")

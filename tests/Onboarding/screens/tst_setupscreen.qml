@@ -333,11 +333,11 @@ Item {
         function test_optionalModelFailed_data() {
             return [
                 { tag: "en", lang: "en",
-                  notice: "Speaker voices on calls could not be set up. It is optional: Morvid works without it, and recordings do not wait for it.",
-                  banner: "Speaker voices on calls could not be set up (%1). It is optional: Morvid works without it." },
+                  notice: "The optional model \"Speaker voices on calls\" could not be set up. Morvid works without it, and recordings do not wait for it.",
+                  banner: "The optional model \"Speaker voices on calls\" could not be set up (%1). Morvid works without it." },
                 { tag: "de", lang: "de",
-                  notice: "Das Modell „Sprecherstimmen in Anrufen“ konnte nicht eingerichtet werden. Es ist optional: Morvid funktioniert auch ohne, und Aufnahmen warten nicht darauf.",
-                  banner: "Das Modell „Sprecherstimmen in Anrufen“ konnte nicht eingerichtet werden (%1). Es ist optional: Morvid funktioniert auch ohne." },
+                  notice: "Das optionale Modell „Sprecherstimmen in Anrufen“ konnte nicht eingerichtet werden. Morvid funktioniert auch ohne, und Aufnahmen warten nicht darauf.",
+                  banner: "Das optionale Modell „Sprecherstimmen in Anrufen“ konnte nicht eingerichtet werden (%1). Morvid funktioniert auch ohne." },
             ]
         }
 
@@ -872,6 +872,8 @@ Item {
                     grabImage(host).save(fixture.screenshotDir() + "/SetupScreen-optionalFailed-" + lang + "-" + size[0] + "x" + size[1] + ".png")
                 }
                 modelSetupManager.useLocalFile("whisper_model", whisper)
+                // The main window hides the overlay once everything needed is in.
+                screen.visible = false
                 tryCompare(host.banner, "visible", true)
                 for (const size of sizes) {
                     host.width = size[0]
