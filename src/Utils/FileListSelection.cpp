@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 
 namespace {
 
@@ -258,11 +259,15 @@ void FileListSelection::chooseRange(int from, int to, bool add)
         takeDialogsChoice();
     else
         m_files.clear();
+    // A set beside the list: a folder may hold thousands of files.
+    QSet<QUrl> chosen(m_files.cbegin(), m_files.cend());
     const int step = from <= to ? 1 : -1;
     for (int row = from;; row += step) {
         const QUrl file = fileAt(row);
-        if (!isFolder(row) && !file.isEmpty() && !m_files.contains(file))
+        if (!isFolder(row) && !file.isEmpty() && !chosen.contains(file)) {
+            chosen.insert(file);
             m_files.append(file);
+        }
         if (row == to)
             break;
     }
@@ -272,10 +277,13 @@ void FileListSelection::chooseRange(int from, int to, bool add)
 void FileListSelection::chooseAll()
 {
     takeDialogsChoice();
+    QSet<QUrl> chosen(m_files.cbegin(), m_files.cend());
     for (int row = 0, count = rowCount(); row < count; ++row) {
         const QUrl file = fileAt(row);
-        if (!isFolder(row) && !m_files.contains(file))
+        if (!isFolder(row) && !chosen.contains(file)) {
+            chosen.insert(file);
             m_files.append(file);
+        }
     }
     show(currentRow());
 }

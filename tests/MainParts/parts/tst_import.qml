@@ -310,8 +310,9 @@ TestCase {
             mouseClick(open)
         tryCompare(importer.addFilesDialog, "visible", false)
         compare(chosenNames(importer.addFilesDialog.selectedFiles), data.chosen)
-        compare(chosenNames(importer.importCheckFiles), data.chosen)
+        // The import checked them all and asks what they are.
         waitForKindDialog(data.chosen.length)
+        compare(chosenNames(importer.pendingImportFiles), data.chosen)
     }
 
     // Two files Ctrl+clicked in the picker are both imported.
