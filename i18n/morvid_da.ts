@@ -1014,6 +1014,14 @@ Vil du vælge en anden lagerplacering?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Den valgfri model “%1” kunne ikke sættes op (%2). Morvid fungerer uden den.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Vil du vælge en anden lagerplacering?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>“%1” er en segmenteringsmodel, ikke en model for talerstemmer. Vælg en modelfil til talerstemmer (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Den valgfri model “%1” kunne ikke sættes op. Morvid fungerer uden den, og optagelser venter ikke på den.</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,14 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Das optionale Modell „%1“ konnte nicht eingerichtet werden (%2). Morvid funktioniert auch ohne.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>„%1“ ist ein Segmentierungsmodell, kein Sprecherstimmen-Modell. Wähle eine Modelldatei für Sprecherstimmen (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Das optionale Modell „%1“ konnte nicht eingerichtet werden. Morvid funktioniert auch ohne, und Aufnahmen warten nicht darauf.</translation>
     </message>
 </context>
 <context>

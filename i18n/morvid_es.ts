@@ -1014,6 +1014,14 @@ Archivo: %1
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>No se pudo configurar el modelo opcional «%1» (%2). Morvid funciona sin él.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Archivo: %1
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>«%1» es un modelo de segmentación, no un modelo de voces de hablantes. Elige un archivo de modelo de voces de hablantes (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>No se pudo configurar el modelo opcional «%1». Morvid funciona sin él y las grabaciones no lo esperan.</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,14 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Valinnaista mallia ”%1” ei voitu ottaa käyttöön (%2). Morvid toimii ilman sitä.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>”%1” on segmentointimalli, ei puhujien äänien malli. Valitse puhujien äänien mallitiedosto (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Valinnaista mallia ”%1” ei voitu ottaa käyttöön. Morvid toimii ilman sitä, eivätkä tallenteet odota sitä.</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,14 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Le modèle facultatif « %1 » n’a pas pu être installé (%2). Morvid fonctionne sans lui.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>« %1 » est un modèle de segmentation, pas un modèle de voix des locuteurs. Choisissez un fichier de modèle de voix des locuteurs (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Le modèle facultatif « %1 » n’a pas pu être installé. Morvid fonctionne sans lui, et les enregistrements ne l’attendent pas.</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,14 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Impossibile configurare il modello facoltativo “%1” (%2). Morvid funziona anche senza.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>“%1” è un modello di segmentazione, non un modello delle voci dei parlanti. Scegli un file di modello delle voci dei parlanti (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Impossibile configurare il modello facoltativo “%1”. Morvid funziona anche senza, e le registrazioni non lo aspettano.</translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,14 @@ Would you like to choose a different storage location?</source>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>任意のモデル「%1」を設定できませんでした (%2)。Morvid はこれがなくても動作します。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3054,6 +3062,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>「%1」はセグメンテーションモデルで、話者の声のモデルではありません。話者の声のモデルファイル (.onnx) を選んでください。</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>任意のモデル「%1」を設定できませんでした。Morvid はこれがなくても動作し、録音はこのモデルを待ちません。</translation>
     </message>
 </context>
 <context>

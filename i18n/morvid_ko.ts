@@ -1011,6 +1011,14 @@ Would you like to choose a different storage location?</source>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>선택 모델 “%1”을(를) 설정하지 못했습니다(%2). Morvid는 이 모델 없이도 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3054,6 +3062,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>“%1”은(는) 구간 분할 모델이며 화자 음성 모델이 아닙니다. 화자 음성 모델 파일(.onnx)을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>선택 모델 “%1”을(를) 설정하지 못했습니다. Morvid는 이 모델 없이도 작동하며 녹음은 이 모델을 기다리지 않습니다.</translation>
     </message>
 </context>
 <context>

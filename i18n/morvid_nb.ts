@@ -1014,6 +1014,14 @@ Vil du velge en annen lagringsplassering?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Den valgfrie modellen «%1» kunne ikke settes opp (%2). Morvid fungerer uten den.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Vil du velge en annen lagringsplassering?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>«%1» er en segmenteringsmodell, ikke en modell for talerstemmer. Velg en modellfil for talerstemmer (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Den valgfrie modellen «%1» kunne ikke settes opp. Morvid fungerer uten den, og opptak venter ikke på den.</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,14 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Het optionele model ‘%1’ kon niet worden ingesteld (%2). Morvid werkt ook zonder.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>‘%1’ is een segmentatiemodel, geen model voor sprekerstemmen. Kies een modelbestand voor sprekerstemmen (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Het optionele model ‘%1’ kon niet worden ingesteld. Morvid werkt ook zonder, en opnamen wachten er niet op.</translation>
     </message>
 </context>
 <context>

@@ -1017,6 +1017,14 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Nie udało się skonfigurować opcjonalnego modelu „%1” (%2). Morvid działa bez niego.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3070,6 +3078,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>„%1” to model segmentacji, a nie model głosów mówców. Wybierz plik modelu głosów mówców (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Nie udało się skonfigurować opcjonalnego modelu „%1”. Morvid działa bez niego, a nagrania na niego nie czekają.</translation>
     </message>
 </context>
 <context>

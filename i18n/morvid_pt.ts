@@ -1014,6 +1014,14 @@ Pretende escolher outra localização de armazenamento?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Não foi possível configurar o modelo opcional “%1” (%2). O Morvid funciona sem ele.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Pretende escolher outra localização de armazenamento?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>“%1” é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha um arquivo de modelo de vozes dos oradores (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Não foi possível configurar o modelo opcional “%1”. O Morvid funciona sem ele, e as gravações não esperam por ele.</translation>
     </message>
 </context>
 <context>

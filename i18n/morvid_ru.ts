@@ -1017,6 +1017,14 @@ Would you like to choose a different storage location?</source>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Не удалось настроить необязательную модель «%1» (%2). Morvid работает и без неё.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3070,6 +3078,10 @@ Would you like to choose a different storage location?</source>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>«%1» — модель сегментации, а не модель голосов дикторов. Выберите файл модели голосов дикторов (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Не удалось настроить необязательную модель «%1». Morvid работает и без неё, а записи её не ждут.</translation>
     </message>
 </context>
 <context>

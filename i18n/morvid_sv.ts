@@ -1014,6 +1014,14 @@ Vill du välja en annan lagringsplats?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
+        <translation>Den valfria modellen ”%1” kunde inte konfigureras (%2). Morvid fungerar utan den.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -3062,6 +3070,10 @@ Vill du välja en annan lagringsplats?</translation>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
         <translation>”%1” är en segmenteringsmodell, inte en modell för talarröster. Välj en modellfil för talarröster (.onnx).</translation>
+    </message>
+    <message>
+        <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
+        <translation>Den valfria modellen ”%1” kunde inte konfigureras. Morvid fungerar utan den, och inspelningar väntar inte på den.</translation>
     </message>
 </context>
 <context>

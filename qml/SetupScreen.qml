@@ -37,14 +37,43 @@ Item {
         }
         return false
     }
-    // A download failed (not a file of the user's that is missing or damaged).
+    // A download of a model the setup needs failed (not a file of the user's that is missing or
+    // damaged).
     readonly property bool hasFailedDownloads: {
         const items = modelSetupManager.items
         for (let i = 0; i < items.length; ++i) {
-            if (items[i].status === 4 && !isFileFailure(items[i].failureReason))
+            if (items[i].status === 4 && items[i].required === true && !isFileFailure(items[i].failureReason))
                 return true
         }
         return false
+    }
+    // A model the setup needs failed, its download or its file.
+    readonly property bool hasFailedRequired: {
+        const items = modelSetupManager.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].status === 4 && items[i].required === true)
+                return true
+        }
+        return false
+    }
+    // The download that keeps failing is of a model the setup needs.
+    readonly property bool retryingRequired: {
+        const items = modelSetupManager.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].retrying === true && items[i].required === true)
+                return true
+        }
+        return false
+    }
+    // The first model the setup does not need that failed, or whose download keeps failing: Morvid
+    // works without it, and no recording waits for it.
+    readonly property var optionalProblem: {
+        const items = modelSetupManager.items
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].required !== true && (items[i].status === 4 || items[i].retrying === true))
+                return items[i]
+        }
+        return null
     }
     readonly property bool downloading: modelSetupManager.isDownloading
     // The running download moves nothing: its last attempt failed and the next one waits (or runs).
@@ -95,12 +124,16 @@ Item {
         }
     }
 
+    // Says that recordings wait only when a model they need is what failed.
     function failureNoticeText() {
-        if (retrying)
+        if (retrying && retryingRequired)
             return qsTr("The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.")
         if (hasFailedDownloads)
             return qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
-        return qsTr("Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.")
+        if (hasFailedRequired || optionalProblem === null)
+            return qsTr("Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.")
+        return qsTr("The optional model \"%1\" could not be set up. Morvid works without it, and recordings do not wait for it.")
+            .arg(optionalProblem.name)
     }
 
     function dotColor(status) {

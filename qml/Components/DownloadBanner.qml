@@ -39,7 +39,29 @@ Rectangle {
         }
         return null
     }
+    // Once every model the setup needs is in, a model it does not need (Morvid works without it)
+    // whose download or file failed: named as optional, with a way to try again, and the banner
+    // can be closed. Only the setup's own models, not a speech-model variant fetched for a re-run.
+    readonly property var optionalFailure: {
+        if (setup === null || setup.setupRequired)
+            return null
+        const items = setup.items ? setup.items : []
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (item.status === 4 && item.required === false && (item.optional === true || item.role === ""))
+                return item
+        }
+        return null
+    }
+    readonly property string optionalFailureId: optionalFailure !== null ? optionalFailure.id : ""
+    // The optional failure the user closed; the banner shows again when that model fails anew.
+    property string closedFailureId: ""
+    onOptionalFailureIdChanged: if (optionalFailureId !== closedFailureId) closedFailureId = ""
+    readonly property bool showsOptionalFailure: optionalFailure !== null && optionalFailureId !== closedFailureId
     readonly property string messageText: {
+        if (showsOptionalFailure)
+            return qsTr("The optional model \"%1\" could not be set up (%2). Morvid works without it.")
+                .arg(optionalFailure.name).arg(optionalFailure.error)
         if (retrying)
             return qsTr("%1: %2. Trying again shortly; you can record now.").arg(setup.retryingName).arg(setup.retryingError)
         if (downloading && setup.transcriptionModelReady)
@@ -55,7 +77,7 @@ Rectangle {
         return qsTr("The AI model download stopped. Check your internet connection and try again.")
     }
 
-    visible: setup !== null && setup.setupRequired && currentScreen === "home" && !onboardingShown
+    visible: setup !== null && (setup.setupRequired || showsOptionalFailure) && currentScreen === "home" && !onboardingShown
     implicitHeight: visible ? 40 : 0
     color: Colors.blueBg
 
@@ -71,6 +93,9 @@ Rectangle {
             text: root.messageText
             // Model names and network errors come from outside.
             textFormat: Text.PlainText
+            // A failed optional model's name and failure take two lines in a narrow window.
+            wrapMode: root.showsOptionalFailure ? Text.Wrap : Text.NoWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
@@ -79,7 +104,7 @@ Rectangle {
         ProgressBar {
             objectName: "bannerProgress"
             // A download that waits to try again moves nothing.
-            visible: root.downloading && !root.retrying
+            visible: root.downloading && !root.retrying && !root.showsOptionalFailure
             Layout.preferredWidth: 120
             from: 0
             to: 1
@@ -87,7 +112,8 @@ Rectangle {
         }
         Text {
             objectName: "bannerRetry"
-            visible: !root.downloading && !root.offline && root.unusableModel === null
+            // The optional model is fetched on its own when asked for, offline mode or not.
+            visible: root.showsOptionalFailure || (!root.downloading && !root.offline && root.unusableModel === null)
             text: qsTr("Retry")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
@@ -96,12 +122,17 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.setup.startDownloads("")
+                onClicked: {
+                    if (root.showsOptionalFailure)
+                        root.setup.downloadVariant(root.optionalFailureId)
+                    else
+                        root.setup.startDownloads("")
+                }
             }
         }
         Text {
             objectName: "bannerSetupLink"
-            visible: root.downloading || root.offline || root.unusableModel !== null
+            visible: !root.showsOptionalFailure && (root.downloading || root.offline || root.unusableModel !== null)
             text: root.downloading ? qsTr("Details") : qsTr("Finish setup")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
@@ -111,6 +142,28 @@ Rectangle {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.setupRequested()
+            }
+        }
+        Item {
+            objectName: "bannerClose"
+            visible: root.showsOptionalFailure
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Close")
+
+            Image {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                source: "qrc:/Images/General/Close.png"
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.closedFailureId = root.optionalFailureId
             }
         }
     }

@@ -105,8 +105,9 @@ QtObject {
     // The dialog has closed: what it chose stays here, and the dialog goes once its own signal
     // has been delivered (destroy() waits for the event loop).
     function _finish(shown, accepted) {
+        // Several files chosen in Qt's own list come from the helper that lets it choose them.
         if ("selectedFiles" in shown)
-            control.selectedFiles = shown.selectedFiles
+            control.selectedFiles = typeof localFiles !== "undefined" ? localFiles.chosenFiles(shown) : shown.selectedFiles
         if (_shown === shown) {
             _shown = null
             _release(_popup)

@@ -390,6 +390,12 @@ QString ModelSetupManager::defaultIdForRole(const QString &role)
     return ModelCatalogue::defaultIdForRole(role);
 }
 
+bool ModelSetupManager::chosenVoicesModelPresent() const
+{
+    const int index = indexOf(QStringLiteral("diar_embedding"));
+    return index >= 0 && exists(m_catalogue.at(index).localPath);
+}
+
 bool ModelSetupManager::isRequired(const ModelItem &item) const
 {
     if (item.optional)
@@ -397,9 +403,12 @@ bool ModelSetupManager::isRequired(const ModelItem &item) const
     if (item.id == u"diar_embedding" && item.status != Done
         && QFileInfo::exists(ModelCatalogue::legacyEmbeddingPath()))
         return false;
+    // The call model only refines the other side of a call; speaker identification runs on the
+    // voices model alone, whichever file that is: the downloaded one, the older one, or a file
+    // the user chose for it (which wins over the download everywhere else too).
     if (item.id == u"diar_embedding_call" && item.status != Done
         && (QFileInfo::exists(ModelCatalogue::camPlusPlusPath())
-            || QFileInfo::exists(ModelCatalogue::legacyEmbeddingPath())))
+            || QFileInfo::exists(ModelCatalogue::legacyEmbeddingPath()) || chosenVoicesModelPresent()))
         return false;
     if (item.role.isEmpty())
         return true;

@@ -215,6 +215,8 @@ signals:
 
 private:
     bool fileInstalled(const ModelItem &item) const;
+    // The voices model's entry has a file the user chose, and that file is there.
+    bool chosenVoicesModelPresent() const;
     // The entry at the index is the one being fetched and has failed at least once since it last
     // received data: a retry waits or runs.
     bool isRetrying(int index) const;

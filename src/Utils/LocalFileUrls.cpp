@@ -1,5 +1,6 @@
 #include "LocalFileUrls.h"
 
+#include "FileListSelection.h"
 #include "Logger.h"
 
 #include <QAbstractItemModel>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTimer>
 #include <QWindow>
 
@@ -113,6 +115,17 @@ void keepNameFiltersApplied(const QList<QObject *> &lists)
     for (QObject *list : lists) {
         if (auto *model = qobject_cast<QAbstractItemModel *>(qvariant_cast<QObject *>(list->property("model"))))
             NameFilterKeeper::keep(model);
+    }
+}
+
+// Qt 6.4's rows draw a highlighted file in the palette's highlighted-text colour (white) over a
+// pale tint of the highlight colour, where its name can hardly be read; the rows of a list take
+// their palette from it, so a chosen row keeps the list's text colour over the tint.
+void keepChosenRowsReadable(const QList<QObject *> &lists)
+{
+    for (QObject *list : lists) {
+        if (auto *palette = qvariant_cast<QObject *>(list->property("palette")))
+            palette->setProperty("highlightedText", palette->property("text"));
     }
 }
 
@@ -319,14 +332,27 @@ void LocalFileUrls::openDialogIn(QObject *dialog, const QUrl &folder) const
     QWindow *window = nullptr;
     const QList<QObject *> lists = openDialogLists(dialog, &window);
     keepNameFiltersApplied(lists);
+    keepChosenRowsReadable(lists);
     // A save dialog keeps the name it suggests; a folder dialog has no file list.
     const QVariant mode = dialog->property("fileMode");
     if (!mode.isValid() || mode.toInt() == 2) // FileDialog.SaveFile
         return;
     for (QObject *list : lists) {
-        if (QObject *fileDialog = fileDialogOf(list))
+        if (QObject *fileDialog = fileDialogOf(list)) {
             NothingChosenKeeper::keep(list, fileDialog, window);
+            if (mode.toInt() == 1) // FileDialog.OpenFiles: Qt's own list chooses one file only
+                FileListSelection::keep(dialog, qobject_cast<QQuickItem *>(list), fileDialog);
+        }
     }
+}
+
+QList<QUrl> LocalFileUrls::chosenFiles(QObject *dialog) const
+{
+    if (!dialog)
+        return {};
+    if (const FileListSelection *selection = FileListSelection::of(dialog); selection && !selection->files().isEmpty())
+        return selection->files();
+    return qvariant_cast<QList<QUrl>>(dialog->property("selectedFiles"));
 }
 
 QObject *LocalFileUrls::shownQtDialog(QObject *dialog) const

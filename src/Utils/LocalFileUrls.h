@@ -4,6 +4,7 @@
 // name with "%", "#" or "?" ("Call #2.m4a") would become another file or none. This object does
 // the conversions with QUrl's local-file functions. Published to QML as `localFiles`.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -44,7 +45,12 @@ public:
     // now and then drops as the dialog opens. An open dialog (not a save dialog, which keeps the
     // name it suggests) opens with no file chosen: Open stays disabled, and Return takes nothing,
     // until the user picks a file.
+    // A dialog that opens several files (FileDialog.OpenFiles) gets the choice of several files
+    // in its list, which Qt 6.4's own dialog lacks (FileListSelection.h); read it with chosenFiles().
     Q_INVOKABLE void openDialogIn(QObject *dialog, const QUrl &folder) const;
+    // What `dialog` (one of Qt Quick Dialogs' file dialogs, just accepted) chose: the several
+    // files chosen in its list when there are, else its own selectedFiles.
+    Q_INVOKABLE QList<QUrl> chosenFiles(QObject *dialog) const;
     // Qt's own dialog (the popup with the folder list) that shows `dialog`, one of the dialogs of
     // Qt Quick Dialogs, while it is open; null when none shows. Qt 6.4 hands that popup to the
     // window as it opens and never takes it back: it stays, with the thread that reads folders

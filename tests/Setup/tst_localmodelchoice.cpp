@@ -129,6 +129,51 @@ private slots:
             QVERIFY2(m_server.requests(path).isEmpty(), qPrintable(path));
     }
 
+    // Without internet the user chose files for every model but the call model, whose download
+    // failed. Speaker identification runs on the chosen voices model alone, so the call model is
+    // not needed: the setup is complete, shows it as not required, and Start Setup asks the hub
+    // for nothing. Once the chosen voices file is gone, the call model is needed again.
+    void chosenVoicesModelLeavesTheCallModelOptional()
+    {
+        ModelSetupManager manager;
+        manager.setTimings(retryScale(0.001));
+        manager.setOnline(false);
+        manager.checkStatus();
+        QHash<QString, QString> chosen;
+        for (const QString &id : kRequired) {
+            if (id == u"diar_embedding_call")
+                continue;
+            chosen.insert(id, userFile(id + u" (my copy)"_s));
+            QVERIFY(manager.useLocalFile(id, chosen.value(id)));
+        }
+        QVERIFY(!itemMap(manager, u"diar_embedding_call"_s).value(u"required"_s).toBool());
+        QVERIFY(manager.allComplete());
+        QVERIFY(!manager.setupRequired());
+
+        const QString callPath = hubPath(manager, u"diar_embedding_call"_s);
+        m_server.setRoute(callPath, statusRoute(503));
+        QVERIFY(manager.downloadVariant(u"diar_embedding_call"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), 60000);
+        QCOMPARE(manager.itemStatus(u"diar_embedding_call"_s), int(ModelSetupManager::Failed));
+        QVERIFY(manager.allComplete());
+        QVERIFY(!manager.setupRequired());
+        QVERIFY(manager.isRoleReady(u"whisper"_s));
+        QCOMPARE(manager.embeddingModelPath(), chosen.value(u"diar_embedding"_s));
+        QCOMPARE(manager.callEmbeddingModelPath(), QString());
+
+        const qsizetype requests = m_server.requests(callPath).size();
+        QSignalSpy pathsResolved(&manager, &ModelSetupManager::pathsResolved);
+        manager.startDownloads(u""_s);
+        QVERIFY(!manager.isDownloading());
+        QCOMPARE(pathsResolved.size(), 1);
+        QCOMPARE(m_server.requests(callPath).size(), requests);
+
+        QVERIFY(QFile::remove(chosen.value(u"diar_embedding"_s)));
+        manager.checkStatus();
+        QVERIFY(itemMap(manager, u"diar_embedding_call"_s).value(u"required"_s).toBool());
+        QVERIFY(manager.setupRequired());
+    }
+
     // A chosen file that is not there at one start (its drive not connected): the choice stays,
     // the entry shows the file as missing and needs setting up, and nothing is downloaded on its
     // own, online or not. At the start after the file is back it is the model again.

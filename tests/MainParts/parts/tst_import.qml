@@ -52,6 +52,11 @@ TestCase {
     function cleanup() {
         for (const popup of [importer.importKindDialog, importer.importRefusedDialog, importer.filesCopiedNotification])
             popup.close()
+        // A picker left open by a failed case would take the next case's clicks.
+        if (importer.addFilesDialog.visible) {
+            importer.addFilesDialog.reject()
+            tryCompare(importer.addFilesDialog, "visible", false)
+        }
     }
 
     function findText(item, text) {
@@ -218,6 +223,144 @@ TestCase {
         dialog.reject()
         tryCompare(dialog, "visible", false)
         compare(addedSpy.count, 1)
+    }
+
+    // Three files and a folder in a folder of their own: the picker's rows, folder first.
+    function severalFilesFolder() {
+        uiTest.makeFolder("media/several/inner")
+        const files = ["pick a.wav", "pick b.flac", "pick c.mp3"].map(n => partsTest.media("several/" + n))
+        for (const f of files)
+            verify(String(f).length > 0, "ffmpeg made " + f)
+        return String(files[0]).substring(0, String(files[0]).lastIndexOf("/"))
+    }
+
+    // Opens the picker in `folder` and waits until its list shows `names`. Returns the list.
+    function openPickerIn(folder, names) {
+        const dialog = importer.addFilesDialog
+        importer.openImportAudio()
+        tryCompare(dialog, "visible", true)
+        dialog.currentFolder = folder
+        const list = findChild(testCase.Overlay.overlay, "fileDialogListView")
+        verify(list, "the dialog's file list")
+        tryVerify(() => names.every(name => pickerRow(list, name) !== null), 10000, "the dialog lists " + names)
+        return list
+    }
+
+    function pickerRow(list, name) {
+        list.forceLayout()
+        for (let i = 0; i < list.count; ++i) {
+            const item = list.itemAtIndex(i)
+            if (item && item.fileName === name)
+                return item
+        }
+        return null
+    }
+
+    function chosenNames(files) {
+        return Array.from(files, f => decodeURIComponent(String(f)).split("/").pop()).sort()
+    }
+
+    // The picker chooses several files with the mouse and the keys, as a file list does; Open
+    // hands all of them to the import (Qt 6.4's own list replaced its one file on Ctrl+click).
+    // A plain click chooses one file again, folders are never chosen with the files.
+    function test_pickerChoosesSeveral_data() {
+        const a = "pick a.wav", b = "pick b.flac", c = "pick c.mp3"
+        const ctrl = Qt.ControlModifier, shift = Qt.ShiftModifier
+        return [
+            { tag: "ctrl+click adds", steps: [{ click: a }, { click: b, mods: ctrl }], chosen: [a, b] },
+            { tag: "ctrl+click takes out", steps: [{ click: a }, { click: b, mods: ctrl }, { click: c, mods: ctrl },
+                                                   { click: a, mods: ctrl }], chosen: [b, c] },
+            { tag: "ctrl+click first", steps: [{ click: b, mods: ctrl }, { click: c, mods: ctrl }], chosen: [b, c] },
+            { tag: "shift+click range", steps: [{ click: a }, { click: c, mods: shift }], chosen: [a, b, c] },
+            { tag: "shift+click over a folder", steps: [{ click: "inner" }, { click: b, mods: shift }], chosen: [a, b] },
+            { tag: "ctrl+click on a folder", steps: [{ click: a }, { click: "inner", mods: ctrl }, { click: c, mods: ctrl }],
+              chosen: [a, c] },
+            { tag: "plain click starts over", steps: [{ click: a }, { click: b, mods: ctrl }, { click: c }], chosen: [c] },
+            { tag: "shift+down, return", steps: [{ click: a }, { key: Qt.Key_Down, mods: shift }, { key: Qt.Key_Down, mods: shift }],
+              chosen: [a, b, c], openWithReturn: true },
+            { tag: "plain down starts over", steps: [{ click: a }, { click: b, mods: ctrl }, { key: Qt.Key_Down }],
+              chosen: [c] },
+            { tag: "ctrl+a", steps: [{ click: b }, { key: Qt.Key_A, mods: ctrl }], chosen: [a, b, c] },
+            { tag: "ctrl+down, ctrl+space", steps: [{ click: a }, { key: Qt.Key_Down, mods: ctrl }, { key: Qt.Key_Down, mods: ctrl },
+                                                    { key: Qt.Key_Space, mods: ctrl }], chosen: [a, c] },
+            { tag: "ctrl+space takes out", steps: [{ click: a }, { key: Qt.Key_Down, mods: shift },
+                                                  { key: Qt.Key_Space, mods: ctrl }], chosen: [a] },
+        ]
+    }
+
+    function test_pickerChoosesSeveral(data) {
+        const folder = severalFilesFolder()
+        const list = openPickerIn(folder, ["inner", "pick a.wav", "pick b.flac", "pick c.mp3"])
+        for (const step of data.steps) {
+            if (step.click !== undefined) {
+                const row = pickerRow(list, step.click)
+                mouseClick(row, row.width / 2, row.height / 2, Qt.LeftButton, step.mods || Qt.NoModifier)
+            } else {
+                keyClick(step.key, step.mods || Qt.NoModifier)
+            }
+        }
+        // Every chosen row, and only those, is drawn highlighted.
+        for (const name of ["pick a.wav", "pick b.flac", "pick c.mp3"])
+            compare(pickerRow(list, name).highlighted, data.chosen.indexOf(name) >= 0, name)
+        const open = buttonLabelled(testCase.Overlay.overlay, "Open")
+        verify(open.enabled, "Open is enabled")
+        if (data.openWithReturn)
+            keyClick(Qt.Key_Return)
+        else
+            mouseClick(open)
+        tryCompare(importer.addFilesDialog, "visible", false)
+        compare(chosenNames(importer.addFilesDialog.selectedFiles), data.chosen)
+        // The import checked them all and asks what they are.
+        waitForKindDialog(data.chosen.length)
+        compare(chosenNames(importer.pendingImportFiles), data.chosen)
+    }
+
+    // Two files Ctrl+clicked in the picker are both imported.
+    function test_twoPickedFilesImported() {
+        const folder = severalFilesFolder()
+        const list = openPickerIn(folder, ["pick a.wav", "pick c.mp3"])
+        mouseClick(pickerRow(list, "pick a.wav"))
+        const second = pickerRow(list, "pick c.mp3")
+        mouseClick(second, second.width / 2, second.height / 2, Qt.LeftButton, Qt.ControlModifier)
+        mouseClick(buttonLabelled(testCase.Overlay.overlay, "Open"))
+        waitForKindDialog(2)
+        compare(importer.importKindDialog.title, "What are these 2 recordings?")
+        acceptKindDialog()
+        tryCompare(importer, "importBusy", false, 60000)
+        compare(addedSpy.count, 2)
+        const copies = []
+        for (let i = 0; i < addedSpy.count; ++i)
+            copies.push(recordingManager.getRecording(addedSpy.signalArguments[i][0]).filePath.indexOf(recordsDir) === 0)
+        compare(copies, [true, true])
+        compare(queuedSpy.count, 1)
+    }
+
+    // The picker with two files chosen, opened in English, German and Japanese at the default
+    // and the smallest window size (build/screenshots, looked at by hand; only with
+    // MORVID_SHOTS=1).
+    function test_pickerShots() {
+        if (partsTest.shotPath("x") === "")
+            skip("screenshots only with MORVID_SHOTS=1")
+        const folder = severalFilesFolder()
+        const window = testCase.Window.window
+        for (const size of [[1200, 800], [640, 480]]) {
+            window.width = testCase.width = size[0]
+            window.height = testCase.height = size[1]
+            for (const lang of ["en", "de", "ja"]) {
+                uiTest.setLanguage(lang)
+                const list = openPickerIn(folder, ["pick a.wav", "pick c.mp3"])
+                mouseClick(pickerRow(list, "pick a.wav"))
+                const second = pickerRow(list, "pick c.mp3")
+                mouseClick(second, second.width / 2, second.height / 2, Qt.LeftButton, Qt.ControlModifier)
+                uiTest.waitForFrame(list)
+                grabImage(window.contentItem).save(partsTest.shotPath("ImportPicker-two-" + lang + "-" + size[0] + "x" + size[1] + ".png"))
+                importer.addFilesDialog.reject()
+                tryCompare(importer.addFilesDialog, "visible", false)
+            }
+        }
+        uiTest.setLanguage("en")
+        window.width = testCase.width = 1200
+        window.height = testCase.height = 800
     }
 
     // The picker never opens in the program's working folder: the first time in the home

@@ -55,6 +55,57 @@ TestCase {
         compare(mainTest.events("recording_started").filter(e => e.source === "import").length, 2)
     }
 
+    // Two files picked at once in the window's own picker, with a click and a Ctrl+click in its
+    // list, become two recordings.
+    function test_pickTwoFiles() {
+        const added = []
+        const onAdded = id => added.push(id)
+        recordingManager.recordingAdded.connect(onAdded)
+        const first = mainTest.makeAudioFile("Standup.wav")
+        mainTest.makeAudioFile("Between.wav")
+        mainTest.makeAudioFile("Retro.wav")
+        win.openImportAudio()
+        const dialog = findChild(win, "addFilesDialog")
+        tryCompare(dialog, "visible", true)
+        dialog.currentFolder = localFiles.fromPath(first.substring(0, first.lastIndexOf("/")))
+        // Qt's own dialog that shows the picker, and its file list.
+        const qtDialog = localFiles.shownQtDialog(dialog.dialog)
+        const list = qtDialog.contentItem
+        compare(list.objectName, "fileDialogListView")
+        const row = name => {
+            list.forceLayout()
+            for (let i = 0; i < list.count; ++i) {
+                const entry = list.itemAtIndex(i)
+                if (entry && entry.fileName === name)
+                    return entry
+            }
+            return null
+        }
+        tryVerify(() => row("Standup.wav") !== null && row("Retro.wav") !== null, 10000, "the picker lists the files")
+        mouseClick(row("Standup.wav"))
+        mouseClick(row("Retro.wav"), 10, 10, Qt.LeftButton, Qt.ControlModifier)
+        const button = (parent, text) => {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (child.text === text && child.clicked !== undefined)
+                    return child
+                const found = button(child, text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        mouseClick(button(qtDialog.footer, "Open"))
+        tryCompare(dialog, "visible", false)
+        const kinds = item("importKindDialog")
+        tryCompare(kinds, "opened", true, 60000)
+        compare(kinds.fileCount, 2)
+        mouseClick(findChild(kinds, "dialogConfirmButton"))
+        tryCompare(item("importController"), "importBusy", false, 60000)
+        recordingManager.recordingAdded.disconnect(onAdded)
+        compare(added.map(id => recordingManager.getRecording(id).title.split(" - ")[0]).sort(), ["Retro", "Standup"])
+    }
+
     // With a tray host (MORVID_TRAY_HOST=1) closing hides the window behind the icon; without
     // one it minimises, so the window stays reachable.
     function test_trayDecidesClosing() {

@@ -324,6 +324,77 @@ Item {
             verify(!visibleChild(screen, "failureNotice").visible)
         }
 
+        // A model the setup does not need failed: the call model, once the voices model is a file
+        // of the user's (speaker identification runs on it alone). The card says the model is
+        // optional and that recordings do not wait for it; Start Setup installs what is needed
+        // without asking for that model again. With everything needed in, the banner names the
+        // model optional when it fails, offers to try again, and closes (until it fails anew).
+        // In the real German catalogue too.
+        function test_optionalModelFailed_data() {
+            return [
+                { tag: "en", lang: "en",
+                  notice: "The optional model \"Speaker voices on calls\" could not be set up. Morvid works without it, and recordings do not wait for it.",
+                  banner: "The optional model \"Speaker voices on calls\" could not be set up (%1). Morvid works without it." },
+                { tag: "de", lang: "de",
+                  notice: "Das optionale Modell „Sprecherstimmen in Anrufen“ konnte nicht eingerichtet werden. Morvid funktioniert auch ohne, und Aufnahmen warten nicht darauf.",
+                  banner: "Das optionale Modell „Sprecherstimmen in Anrufen“ konnte nicht eingerichtet werden (%1). Morvid funktioniert auch ohne." },
+            ]
+        }
+
+        function test_optionalModelFailed(data) {
+            fixture.reset(["llama_model", "diar_segmentation"])
+            uiTest.setLanguage(data.lang)
+            const voices = fixture.voicesModel("embedding.onnx")
+            try {
+                verify(modelSetupManager.useLocalFile("diar_embedding", voices))
+                fixture.refuse("diar_embedding_call", 503)
+                const host = makeScreen()
+                const screen = host.overlay
+                const callFailed = () => !modelSetupManager.isDownloading && modelSetupManager.itemStatus("diar_embedding_call") === 4
+                modelSetupManager.startOptionalDownloads("diarization")
+                tryVerify(callFailed, 60000)
+                verify(modelSetupManager.setupRequired, "the speech model is still missing")
+                verify(visibleChild(screen, "failureNotice").visible)
+                compare(visibleChild(screen, "failureText").text, data.notice)
+
+                const callRequests = fixture.downloadRequests("diar_embedding_call")
+                mouseClick(visibleChild(screen, "startButton"))
+                tryCompare(modelSetupManager, "allComplete", true, 60000)
+                verify(visibleChild(screen, "completionNotice").visible)
+                verify(!visibleChild(screen, "failureNotice").visible)
+                compare(fixture.downloadRequests("diar_embedding_call"), callRequests)
+
+                // The main window hides the overlay once everything needed is in.
+                screen.visible = false
+                const banner = host.banner
+                verify(!banner.visible, "the banner shows with nothing failed")
+                verify(modelSetupManager.downloadVariant("diar_embedding_call"))
+                tryVerify(callFailed, 60000)
+                tryCompare(banner, "visible", true)
+                const message = visibleChild(banner, "bannerMessage")
+                compare(message.text, data.banner.arg(modelSetupManager.itemError("diar_embedding_call")))
+                verify(!visibleChild(banner, "bannerSetupLink").visible)
+                verify(!visibleChild(banner, "bannerProgress").visible)
+                shoot(host, "optionalFailed")
+
+                // Retry asks the hub again.
+                const retryRequests = fixture.downloadRequests("diar_embedding_call")
+                mouseClick(visibleChild(banner, "bannerRetry"))
+                tryVerify(() => fixture.downloadRequests("diar_embedding_call") > retryRequests, 10000)
+                tryVerify(callFailed, 60000)
+                tryCompare(banner, "visible", true)
+
+                mouseClick(visibleChild(banner, "bannerClose"))
+                compare(banner.visible, false)
+                verify(modelSetupManager.downloadVariant("diar_embedding_call"))
+                tryVerify(callFailed, 60000)
+                tryCompare(banner, "visible", true)
+            } finally {
+                fixture.removeFile(voices)
+                uiTest.setLanguage("en")
+            }
+        }
+
         // Each kind of entry gets its own dialog title and filter.
         function test_dialogPerRole_data() {
             return [
@@ -780,6 +851,39 @@ Item {
                 host.destroy()
                 wait(0)
             }
+            // The call model failed once the voices model is a file of the user's: the card's
+            // notice while the speech model is missing, then the banner once everything needed is
+            // in (its failure is written in the language of the moment).
+            const whisper = fixture.whisperModel("ggml small.bin")
+            for (const lang of languages) {
+                uiTest.setLanguage(lang)
+                fixture.reset(["llama_model", "diar_segmentation"])
+                modelSetupManager.useLocalFile("diar_embedding", voices)
+                fixture.refuse("diar_embedding_call", 503)
+                const host = makeScreen()
+                const screen = host.overlay
+                modelSetupManager.startOptionalDownloads("diarization")
+                tryVerify(() => !modelSetupManager.isDownloading && modelSetupManager.itemStatus("diar_embedding_call") === 4, 60000)
+                for (const size of sizes) {
+                    host.anchors.fill = undefined
+                    host.width = size[0]
+                    host.height = size[1]
+                    uiTest.waitForFrame(screen)
+                    grabImage(host).save(fixture.screenshotDir() + "/SetupScreen-optionalFailed-" + lang + "-" + size[0] + "x" + size[1] + ".png")
+                }
+                modelSetupManager.useLocalFile("whisper_model", whisper)
+                // The main window hides the overlay once everything needed is in.
+                screen.visible = false
+                tryCompare(host.banner, "visible", true)
+                for (const size of sizes) {
+                    host.width = size[0]
+                    uiTest.waitForFrame(host.banner)
+                    grabImage(host.banner).save(fixture.screenshotDir() + "/DownloadBanner-optionalFailed-" + lang + "-" + size[0] + "x" + size[1] + ".png")
+                }
+                host.destroy()
+                wait(0)
+            }
+            fixture.removeFile(whisper)
             fixture.removeFile(voices)
             uiTest.setLanguage("en")
         }
