@@ -3,6 +3,7 @@
 #include "AudioProbe.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
+#include "platform/ChildProcesses.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,6 +193,7 @@ void AudioConverter::prepare(const QString &inputPath)
     }
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcesses::startUnblocked(*process);
     m_process = process;
     m_inputPath = inputPath;
     m_outputPath = outputPath;
@@ -285,6 +287,7 @@ QString AudioConverter::runFfmpeg(const QString &inputPath, const QString &outpu
         return QString();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcesses::startUnblocked(process);
     process.start(m_programPath, arguments);
     if (!process.waitForStarted(StartTimeoutMs)) {
         MORVID_LOG_CRITICAL(QStringLiteral("Failed to start ffmpeg at path: %1").arg(m_programPath));

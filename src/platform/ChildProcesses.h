@@ -1,11 +1,31 @@
 #pragma once
 
-// The child processes of this process (FFmpeg runs, a GPU probe), for the last resort of a
-// shutdown that cannot wait for them: a child left running would outlive the program.
+// The child processes of this process (FFmpeg runs, a GPU probe, the desktop's sound settings),
+// how they are started and the last resort of a shutdown that cannot wait for them: a child left
+// running would outlive the program.
+//
+// This process blocks the quit signals on every thread (QuitSignals), and a blocked mask passes
+// through fork and exec: a child would ignore SIGTERM, SIGHUP and SIGINT for good, its own
+// children too. Every child is therefore started with the block lifted, through the two calls
+// below; QProcess does not lift it by itself, and its detached start runs no child modifier.
 
 #include <QList>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
 
 namespace ChildProcesses {
+
+// Lifts the block in the children that `process` starts from now on (its child process modifier;
+// it replaces one set before). Call before start().
+void startUnblocked(QProcess &process);
+
+// Starts `program` (looked up on the search path when it holds no '/') with `arguments` in
+// `workingDirectory` (empty: this process's), detached as QProcess::startDetached does (the
+// system adopts it, nothing waits for it or kills it), with the block lifted. True once the
+// program runs; false when it cannot be found or executed.
+bool startDetached(const QString &program, const QStringList &arguments, const QString &workingDirectory = QString());
 
 // The ids of the running children of this process.
 QList<qint64> list();
