@@ -13,6 +13,7 @@
 #include "DiagnosticsManager.h"
 #include "EnginePolicy.h"
 #include "EnginePreparation.h"
+#include "ExternalUrlOpener.h"
 #include "GpuProbe.h"
 #include "GuardNotice.h"
 #include "InstanceGuard.h"
@@ -173,6 +174,8 @@ int main(int argc, char *argv[])
     platform::keepFreedHeapSmall();
     QApplication app(argc, argv);
     setApplicationNames();
+    // Links and folders open in the desktop's programs without the block.
+    platform::ExternalUrlOpener externalUrls;
 
     // A logout, a shutdown or Ctrl+C: a quit without questions (a recording under way is kept as
     // at any quit), so the next start finds a clean end. Before the guard has let this start run,

@@ -1,16 +1,22 @@
 // The children of a process that blocks the quit signals on every thread, as the program does from
 // the top of main: each child starts with SIGTERM, SIGHUP and SIGINT unblocked, whether QProcess
-// starts it or it is started detached (QProcess passes the block on; its detached start runs no
-// child modifier, so the program has its own). The children tell their mask themselves: cp copies
-// its own /proc/self/status (a shell would not do: dash clears its mask when it starts).
+// starts it, it is started detached (QProcess passes the block on; its detached start runs no
+// child modifier, so the program has its own), or it opens a link (Qt's own services start
+// xdg-open with the block). The children tell their mask themselves: cp copies its own
+// /proc/self/status (a shell would not do: dash clears its mask when it starts), and this program
+// started as xdg-open writes its own (no desktop is here to open anything).
 
 #include "ChildProcesses.h"
+#include "ExternalUrlOpener.h"
 #include "QuitSignals.h"
 #include "SignalMasks.h"
 
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -20,6 +26,20 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const char kRecordVariable[] = "MORVID_TEST_XDG_OPEN_RECORD";
+
+// As xdg-open: its status, a line "argument:" and its one argument, written whole.
+int recordAsXdgOpen(int argc, char **argv)
+{
+    const QString record = qEnvironmentVariable(kRecordVariable);
+    QFile part(record + u".part"_s);
+    if (argc != 2 || !part.open(QIODevice::WriteOnly))
+        return 2;
+    part.write(signalmasks::readStatus(u"/proc/self/status"_s) + "argument:" + argv[1]);
+    part.close();
+    return part.rename(record) ? 0 : 2;
+}
 
 // The whole status text once cp has written its last line; empty when it never came.
 QByteArray waitForStatusCopy(const QString &path)
@@ -82,6 +102,37 @@ private slots:
         QCOMPARE(parent == qint64(::getpid()), !detached);
     }
 
+    // Links and folders opened through Qt, as the screens and services open them, reach xdg-open
+    // unblocked, as a URL whatever their kind (a URL never reads as an option).
+    void linksOpenWithTheQuitSignalsUnblocked_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("web page") << QUrl(u"https://example.org/release notes?v=2"_s);
+        QTest::newRow("mail") << QUrl(u"mailto:someone@example.org"_s);
+        QTest::newRow("folder") << QUrl::fromLocalFile(u"/tmp/-an export folder"_s);
+    }
+    void linksOpenWithTheQuitSignalsUnblocked()
+    {
+        QFETCH(QUrl, url);
+        QTemporaryDir bin;
+        QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), bin.filePath(u"xdg-open"_s)));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        const QString record = bin.filePath(u"record"_s);
+        qputenv(kRecordVariable, QFile::encodeName(record));
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+        platform::ExternalUrlOpener opener;
+        QVERIFY(QDesktopServices::openUrl(url));
+        const QDeadlineTimer deadline(30000);
+        while (!QFile::exists(record) && !deadline.hasExpired())
+            QThread::msleep(20);
+        const QByteArray written = signalmasks::readStatus(record);
+        QVERIFY2(!written.isEmpty(), "xdg-open did not run");
+        QCOMPARE(written.mid(written.indexOf("argument:") + 9), url.toString(QUrl::FullyEncoded).toUtf8());
+        QCOMPARE(signalmasks::blockedQuitSignals(written), QStringList());
+    }
+
     // A detached start that cannot run says so, and leaves nothing running.
     void detachedStartThatCannotRun_data()
     {
@@ -108,5 +159,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChildProcesses)
+int main(int argc, char **argv)
+{
+    if (QFileInfo(QFile::decodeName(argv[0])).fileName() == "xdg-open"_L1)
+        return recordAsXdgOpen(argc, argv);
+    QGuiApplication app(argc, argv);
+    TestChildProcesses test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_childprocesses.moc"
