@@ -49,9 +49,9 @@ bool startDetached(const QString &program, const QStringList &arguments, const Q
         platform::unblockQuitSignals();
         // The intermediate ends at once, so the system adopts the program: nothing of this
         // process waits for it, and the end of a shutdown that kills the children spares it.
-        const pid_t program = ::_Fork();
-        if (program != 0)
-            ::_exit(program < 0 ? 1 : 0);
+        const pid_t launched = ::_Fork();
+        if (launched != 0)
+            ::_exit(launched < 0 ? 1 : 0);
         int error = 0;
         if (!directory.isEmpty() && ::chdir(directory.constData()) != 0) {
             error = errno;
