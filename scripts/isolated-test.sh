@@ -26,7 +26,9 @@ export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
        TMPDIR="$root/tmp" XDG_RUNTIME_DIR="$root/runtime"
 
 if [ -n "${DISPLAY:-}" ] && [ "${MORVID_TRAY_HOST:-}" != "1" ] && command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$root/xvfb.display" >"$root/xvfb.log" 2>&1 &
+  # -noreset: a server that resets when its last client leaves drops the clients still connecting
+  # (a program a test starts, while the test's last window search ends).
+  Xvfb -displayfd 9 -noreset -screen 0 1920x1080x24 -nolisten tcp 9>"$root/xvfb.display" >"$root/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     grep -q '[0-9]' "$root/xvfb.display" 2>/dev/null && break

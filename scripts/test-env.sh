@@ -84,8 +84,10 @@ fi
 
 # X server for rendering tests. Xvfb picks a free display itself and names it once it listens
 # (-displayfd): two environments started at the same moment never share one server, which the
-# environment that ends first would take down under the other's tests.
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$ENV_ROOT/xvfb.display" >"$ENV_ROOT/xvfb.log" 2>&1 &
+# environment that ends first would take down under the other's tests. -noreset: without it, the
+# server resets whenever its last client leaves, and drops every client that has connected but not
+# yet finished its setup (a program starting while a test's window search ends).
+Xvfb -displayfd 9 -noreset -screen 0 1920x1080x24 -nolisten tcp 9>"$ENV_ROOT/xvfb.display" >"$ENV_ROOT/xvfb.log" 2>&1 &
 pids+=($!)
 if ! wait_for 100 grep -q '[0-9]' "$ENV_ROOT/xvfb.display"; then
   echo "test-env: Xvfb did not come up" >&2

@@ -2,6 +2,7 @@
 
 #include "GpuProbe.h"
 #include "Logger.h"
+#include "platform/ChildProcesses.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,7 @@ void GpuDeviceListing::start()
     m_process->setProgram(m_program);
     m_process->setArguments(GpuProbe::deviceListingArguments(log));
     m_process->setStandardErrorFile(QProcess::nullDevice());
+    ChildProcesses::startUnblocked(*m_process);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             finish(QStringLiteral("it did not start: %1").arg(m_process->errorString()));

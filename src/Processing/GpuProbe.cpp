@@ -5,6 +5,7 @@
 #include "EnginePolicy.h"
 #include "Logger.h"
 #include "SystemResources.h"
+#include "platform/ChildProcesses.h"
 #include "platform/GpuDriverInfo.h"
 
 #include <QCoreApplication>
@@ -149,6 +150,7 @@ Result runChild(const Request &request, const QString &logPath)
     child.setArguments(childArguments(request, logPath));
     child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
+    ChildProcesses::startUnblocked(child);
 
     QElapsedTimer elapsed;
     elapsed.start();

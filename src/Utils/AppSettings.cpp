@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include "ChildProcesses.h"
 #include "LaunchAtLoginStore.h"
 #include "Logger.h"
 #include "XdgAutostartStore.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMutex>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -484,7 +484,7 @@ bool AppSettings::restartApp()
 {
     const QString program = m_restartProgram.isEmpty() ? QCoreApplication::applicationFilePath() : m_restartProgram;
     // The new instance waits on the single-instance guard until this one has shut down.
-    const bool started = QProcess::startDetached(program, {u"--relaunch"_s}, QString());
+    const bool started = ChildProcesses::startDetached(program, {u"--relaunch"_s});
     qInfo().noquote() << "[AppSettings] restart" << (started ? "scheduled" : "FAILED");
     if (started)
         QCoreApplication::quit();

@@ -3,7 +3,7 @@
 #include "AudioProbe.h"
 #include "LibraryPaths.h"
 #include "Logger.h"
-#include "PrivateFiles.h"
+#include "platform/ChildProcesses.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,7 +194,7 @@ void AudioConverter::prepare(const QString &inputPath)
     }
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
-    platform::makeChildFilesPrivate(*process);
+    ChildProcesses::startUnblocked(*process, ChildProcesses::ChildFiles::OwnerOnly);
     m_process = process;
     m_inputPath = inputPath;
     m_outputPath = outputPath;
@@ -288,7 +288,7 @@ QString AudioConverter::runFfmpeg(const QString &inputPath, const QString &outpu
         return QString();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    platform::makeChildFilesPrivate(process);
+    ChildProcesses::startUnblocked(process, ChildProcesses::ChildFiles::OwnerOnly);
     process.start(m_programPath, arguments);
     if (!process.waitForStarted(StartTimeoutMs)) {
         MORVID_LOG_CRITICAL(QStringLiteral("Failed to start ffmpeg at path: %1").arg(m_programPath));

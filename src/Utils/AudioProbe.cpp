@@ -1,6 +1,7 @@
 #include "AudioProbe.h"
 
 #include "Logger.h"
+#include "platform/ChildProcesses.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -148,6 +149,7 @@ int ffmpegDurationSeconds(const QString &path, const QString &ffmpegPath, bool r
         return 0;
     const Timeouts limits = durationTimeouts();
     QProcess process;
+    ChildProcesses::startUnblocked(process);
     process.start(ffmpegPath, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                                QStringLiteral("-protocol_whitelist"), QStringLiteral("file"),
                                QStringLiteral("-i"), ffmpegFileArgument(path)});
@@ -196,6 +198,7 @@ TranscribeCheck canTranscribe(const QString &path, const QString &ffmpegPath)
     const Timeouts limits = transcribeCheckTimeouts();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcesses::startUnblocked(process);
     process.start(ffmpegPath,
                   {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-protocol_whitelist"),
                    QStringLiteral("file"), QStringLiteral("-i"), ffmpegFileArgument(path), QStringLiteral("-t"),

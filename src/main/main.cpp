@@ -13,6 +13,7 @@
 #include "DiagnosticsManager.h"
 #include "EnginePolicy.h"
 #include "EnginePreparation.h"
+#include "ExternalUrlOpener.h"
 #include "GpuProbe.h"
 #include "GuardNotice.h"
 #include "InstanceGuard.h"
@@ -38,6 +39,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSettings>
@@ -177,11 +179,41 @@ int main(int argc, char *argv[])
     if (isProbeInvocation(argc, argv))
         return GpuProbe::childMain(argc, argv);
 
+    // Before any thread exists (Qt's, GStreamer's, PulseAudio's, the engines' pools): every thread
+    // inherits the block, and the quit signals reach the main thread's watcher alone.
+    platform::blockQuitSignals();
     startupTimer().start();
     // Before any thread has an arena: what decoding threads free goes back to the system.
     platform::keepFreedHeapSmall();
     QApplication app(argc, argv);
     setApplicationNames();
+    // Links and folders open in the desktop's programs without the block.
+    platform::ExternalUrlOpener externalUrls;
+
+    // A logout, a shutdown or Ctrl+C: a quit without questions (a recording under way is kept as
+    // at any quit), so the next start finds a clean end. Before the guard has let this start run,
+    // only the window of a refused start reads events: the signal closes it as its OK would, with
+    // no log (a refused start writes none). While start-up still asks, it ends the start as a
+    // "quit" message does; once the shutdown has begun, it adds nothing.
+    bool guardPassed = false;
+    bool shuttingDown = false;
+    std::unique_ptr<StartupMessageWatch> startupMessages;
+    platform::QuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &platform::QuitSignalWatcher::quitRequested, &app,
+                     [&guardPassed, &startupMessages, &shuttingDown](int signo) {
+                         const QString name = platform::QuitSignalWatcher::signalName(signo);
+                         if (!guardPassed) {
+                             if (auto *notice = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                                 notice->reject();
+                         } else if (shuttingDown) {
+                             logInfo(u"%1 received while shutting down"_s.arg(name));
+                         } else if (startupMessages) {
+                             startupMessages->requestQuit(u"by "_s + name);
+                         } else {
+                             logInfo(u"Quit requested by %1"_s.arg(name));
+                             QCoreApplication::quit();
+                         }
+                     });
 
     InstanceGuard guard;
     const InstanceGuard::Outcome guardOutcome = guard.take(QCoreApplication::arguments());
@@ -197,24 +229,8 @@ int main(int argc, char *argv[])
     }
 
     // A "quit" from a second process while a start-up box waits for an answer ends the start.
-    auto startupMessages = std::make_unique<StartupMessageWatch>(guard.server());
-    // A logout, a shutdown or Ctrl+C: a quit without questions (a recording under way is kept as
-    // at any quit), so the next start finds a clean end. While start-up still asks, it ends the
-    // start as a "quit" message does; once the shutdown has begun, it adds nothing.
-    bool shuttingDown = false;
-    platform::QuitSignalWatcher quitSignals;
-    QObject::connect(&quitSignals, &platform::QuitSignalWatcher::quitRequested, &app,
-                     [&startupMessages, &shuttingDown](int signo) {
-                         const QString name = platform::QuitSignalWatcher::signalName(signo);
-                         if (shuttingDown) {
-                             logInfo(u"%1 received while shutting down"_s.arg(name));
-                         } else if (startupMessages) {
-                             startupMessages->requestQuit(u"by "_s + name);
-                         } else {
-                             logInfo(u"Quit requested by %1"_s.arg(name));
-                             QCoreApplication::quit();
-                         }
-                     });
+    startupMessages = std::make_unique<StartupMessageWatch>(guard.server());
+    guardPassed = true;
 
     AppSettings *settings = AppSettings::instance();
     loadTranslations(&app, settings->appLanguage());

@@ -4,7 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStringList>
 
 #include <cerrno>
@@ -112,12 +111,6 @@ bool preparePrivateFile(const QString &path)
         ok = ::fchmod(fd, status.st_mode & 07700) == 0;
     ::close(fd);
     return ok;
-}
-
-void makeChildFilesPrivate(QProcess &process)
-{
-    // Runs in the child between fork and exec; umask(2) is safe there.
-    process.setChildProcessModifier([] { ::umask(kOthersBits); });
 }
 
 int permissionBits(const QString &path)

@@ -11,7 +11,6 @@
 #include <QFileDevice>
 #include <QString>
 
-class QProcess;
 
 namespace platform {
 
@@ -42,10 +41,6 @@ int narrowTreeToOwner(const QString &path);
 // stands; narrowed, content kept, when it is there already. False when nothing could be made, or
 // a link or something not a plain file lies at path.
 bool preparePrivateFile(const QString &path);
-
-// A child program (FFmpeg) that writes into the program's own folders makes its files 0600 and
-// its folders 0700: its umask, and only its own, lets group and others nothing. Call before start.
-void makeChildFilesPrivate(QProcess &process);
 
 // Whether group or others may do anything with the folder or file at path (a link: false).
 bool isOpenToOthers(const QString &path);

@@ -4,82 +4,72 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-constexpr int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
-
-// [0] read end, [1] write end; -1 while no watcher exists.
-int g_pipe[2] = {-1, -1};
-
-void onQuitSignal(int signo)
+sigset_t quitSignalSet()
 {
-    const int savedErrno = errno;
-    const unsigned char byte = static_cast<unsigned char>(signo);
-    // Non-blocking: a full pipe already holds a request to quit, and one more adds nothing.
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
-    errno = savedErrno;
-}
-
-void restoreDefaults()
-{
-    for (int signo : kQuitSignals) {
-        struct sigaction action {};
-        action.sa_handler = SIG_DFL;
-        sigemptyset(&action.sa_mask);
-        sigaction(signo, &action, nullptr);
-    }
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGINT);
+    return set;
 }
 
 } // namespace
 
+void blockQuitSignals()
+{
+    const sigset_t set = quitSignalSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void unblockQuitSignals()
+{
+    // sigemptyset, sigaddset and pthread_sigmask are all async-signal-safe.
+    const sigset_t set = quitSignalSet();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+bool quitSignalsBlocked()
+{
+    sigset_t current;
+    if (pthread_sigmask(SIG_BLOCK, nullptr, &current) != 0)
+        return false;
+    return sigismember(&current, SIGTERM) == 1 && sigismember(&current, SIGHUP) == 1
+        && sigismember(&current, SIGINT) == 1;
+}
+
 QuitSignalWatcher::QuitSignalWatcher(QObject *parent) : QObject(parent)
 {
-    if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        if (g_pipe[0] < 0)
-            g_pipe[0] = g_pipe[1] = -1;
+    blockQuitSignals();
+    const sigset_t set = quitSignalSet();
+    m_fd = ::signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (m_fd < 0)
         return;
-    }
-    for (int signo : kQuitSignals) {
-        struct sigaction action {};
-        action.sa_handler = onQuitSignal;
-        sigemptyset(&action.sa_mask);
-        // A blocking call interrupted by the signal goes on; the request is handled in the loop.
-        action.sa_flags = SA_RESTART;
-        if (sigaction(signo, &action, nullptr) != 0) {
-            restoreDefaults();
-            ::close(g_pipe[0]);
-            ::close(g_pipe[1]);
-            g_pipe[0] = g_pipe[1] = -1;
-            return;
-        }
-    }
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignalWatcher::readPipe);
+    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignalWatcher::readSignals);
 }
 
 QuitSignalWatcher::~QuitSignalWatcher()
 {
-    if (!m_notifier)
-        return;
-    restoreDefaults();
     delete m_notifier;
-    ::close(g_pipe[0]);
-    ::close(g_pipe[1]);
-    g_pipe[0] = g_pipe[1] = -1;
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
-void QuitSignalWatcher::readPipe()
+void QuitSignalWatcher::readSignals()
 {
-    unsigned char bytes[16];
+    signalfd_siginfo info[4];
     ssize_t count = 0;
-    while ((count = ::read(g_pipe[0], bytes, sizeof bytes)) > 0) {
-        for (ssize_t i = 0; i < count; ++i)
-            emit quitRequested(bytes[i]);
+    while ((count = ::read(m_fd, info, sizeof info)) > 0 || (count < 0 && errno == EINTR)) {
+        for (ssize_t i = 0; i < count / ssize_t(sizeof *info); ++i)
+            emit quitRequested(int(info[i].ssi_signo));
     }
 }
 

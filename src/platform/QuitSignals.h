@@ -1,11 +1,14 @@
 #pragma once
 
 // SIGTERM, SIGHUP and SIGINT as a request to quit: a logout, a shutdown, a closed terminal or a
-// Ctrl+C. The handler only writes the signal's number into a pipe (the one thing it may do); a
-// socket notifier reads it on the thread that made the watcher, which then emits quitRequested
-// in its event loop. The fatal signals stay with CrashSignals: these end nothing by themselves.
+// Ctrl+C. main blocks them first thing, before any thread exists, so every thread of the process
+// inherits the block and none is ever interrupted by them (no handler runs, no call on a worker
+// fails with EINTR); the kernel keeps them pending for the process until the watcher reads them
+// from a signalfd on the main thread, in its event loop. The fatal signals stay with CrashSignals:
+// these end nothing by themselves.
 //
-// One watcher at a time (the handlers are process-wide). Create, use and destroy it on one thread.
+// A blocked mask passes through fork and exec: a child started with it could not be ended by
+// these signals, so every child is started with the block lifted (ChildProcesses).
 
 #include <QObject>
 
@@ -13,33 +16,48 @@ class QSocketNotifier;
 
 namespace platform {
 
+// Blocks the three signals on the calling thread, and so on every thread it starts from then on.
+// Threads that exist already keep their own mask: call it before any can have started (Qt,
+// GStreamer, PulseAudio and the engines' pools all start threads).
+void blockQuitSignals();
+
+// Lifts the block on the calling thread, leaving the rest of its mask as it is. Async-signal-safe:
+// for a child between fork and exec.
+void unblockQuitSignals();
+
+// Whether the calling thread blocks all three.
+bool quitSignalsBlocked();
+
 class QuitSignalWatcher : public QObject
 {
     Q_OBJECT
 
 public:
-    // Installs the handlers; until the event loop runs, a signal waits in the pipe.
+    // Blocks the signals on this thread (see blockQuitSignals) and opens the signalfd; until the
+    // event loop runs, a signal waits in it. Create, use and destroy it on one thread.
     explicit QuitSignalWatcher(QObject *parent = nullptr);
-    // Puts the default actions back.
+    // The signals stay blocked: one that comes after the watcher is gone is dropped with the
+    // process, as one that comes while the shutdown runs.
     ~QuitSignalWatcher() override;
 
     QuitSignalWatcher(const QuitSignalWatcher &) = delete;
     QuitSignalWatcher &operator=(const QuitSignalWatcher &) = delete;
 
-    // False when the pipe or a handler could not be set up; the signals then keep their default
-    // action.
+    // False when the signalfd could not be opened; the signals then stay pending, unanswered.
     bool isWatching() const { return m_notifier != nullptr; }
 
     // "SIGTERM", "SIGHUP", "SIGINT".
     static QString signalName(int signo);
 
 signals:
-    // Once per signal received, in the order they came.
+    // Once per signal received, in the order they came (one of a kind that comes again before it
+    // was read counts once, as the kernel keeps it).
     void quitRequested(int signo);
 
 private:
-    void readPipe();
+    void readSignals();
 
+    int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "SoundSettingsLauncher.h"
 
-#include <QProcess>
+#include "ChildProcesses.h"
+
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -35,5 +36,5 @@ bool SoundSettingsLauncher::open()
 {
     if (m_command.isEmpty())
         return false;
-    return QProcess::startDetached(m_command.first(), m_command.mid(1));
+    return ChildProcesses::startDetached(m_command.first(), m_command.mid(1));
 }

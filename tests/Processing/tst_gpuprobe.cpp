@@ -8,6 +8,8 @@
 #include "GeneratedModels.h"
 #include "GpuProbe.h"
 #include "Logger.h"
+#include "SignalMasks.h"
+#include "platform/QuitSignals.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -118,6 +120,17 @@ class GpuProbeTest : public QObject
     }
 
     void dueProbe() { EnginePolicy::onUncleanSession(u"whisper-run-vulkan"_s, EnginePolicy::applicationVersion(), true); }
+
+    // A due probe whose child runs until the file this returns is written.
+    QString dueProbeWaitingFor(const QString &releaseName)
+    {
+        qputenv(kActionVariable, "wait");
+        const QString release = m_dir.filePath(releaseName);
+        QFile::remove(release);
+        qputenv(kReleaseVariable, QFile::encodeName(release));
+        dueProbe();
+        return release;
+    }
 
 private slots:
     void initTestCase()
@@ -405,11 +418,7 @@ private slots:
     // after the probe had ended, at the child's time-out.
     void guiThreadNeverWaits()
     {
-        qputenv(kActionVariable, "wait");
-        const QString release = m_dir.filePath(u"release-probe"_s);
-        QFile::remove(release);
-        qputenv(kReleaseVariable, QFile::encodeName(release));
-        dueProbe();
+        const QString release = dueProbeWaitingFor(u"release-probe"_s);
         GpuProbe::setTimeouts({15000, 60000, 5000});
         QVERIFY(!GpuProbe::check(request())); // due: left to the engine thread
         QVERIFY(EnginePolicy::probePending(u"vulkan"_s, u"whisper"_s));
@@ -434,6 +443,32 @@ private slots:
         letGo();
         QVERIFY(engine->wait(120000));
         QCOMPARE(finished.load(), 1);
+    }
+
+    // An engine thread blocks the quit signals, as every thread of the program does; its probe
+    // child runs with them unblocked, and SIGTERM ends it as a crash would. A child that inherited
+    // the block ignored SIGTERM and waited on for its release.
+    void sigtermEndsTheChild()
+    {
+        const QString release = dueProbeWaitingFor(u"release-sigterm"_s);
+        GpuProbe::Result result;
+        QThread *engine = QThread::create([&] {
+            platform::blockQuitSignals();
+            result = GpuProbe::runChild(request(), probeLog());
+        });
+        engine->start();
+        const auto end = qScopeGuard([&] { // also when a check failed
+            QFile(release).open(QIODevice::WriteOnly);
+            engine->wait(120000);
+            delete engine;
+        });
+        const qint64 child = signalmasks::waitForChildRunning("--probe-gpu");
+        QVERIFY2(child > 0, "the probe child did not start");
+        const QByteArray status = signalmasks::readStatus(u"/proc/%1/status"_s.arg(child));
+        QCOMPARE(signalmasks::blockedQuitSignals(status), QStringList());
+        QCOMPARE(::kill(pid_t(child), SIGTERM), 0);
+        QVERIFY2(engine->wait(60000), "the probe child did not end on SIGTERM");
+        QCOMPARE(result.outcome, Outcome::Crashed);
     }
 };
 

@@ -1,10 +1,20 @@
 #include "AudioProbe.h"
+#include "platform/QuitSignals.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "AudioFixtures.h"
+#include "SignalMasks.h"
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestAudioProbe : public QObject
 {
@@ -19,6 +29,7 @@ private slots:
     void classify();
     void ffmpegProblems();
     void writesNothingBesideTheCaller();
+    void sigtermEndsFfmpeg();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -222,6 +233,41 @@ void TestAudioProbe::writesNothingBesideTheCaller()
     QVERIFY(QFile::copy(path(QStringLiteral("tone.m4a")), path(QStringLiteral("http:x.m4a"))));
     QCOMPARE(AudioProbe::canTranscribe(path(QStringLiteral("-i")), m_ffmpeg).codec, QStringLiteral("aac"));
     QCOMPARE(AudioProbe::canTranscribe(path(QStringLiteral("http:x.m4a")), m_ffmpeg).codec, QStringLiteral("aac"));
+}
+
+// FFmpeg started from a thread that blocks the quit signals, as every thread of the program does:
+// it runs with them unblocked, and SIGTERM ends it (it used to inherit the block and wait on until
+// the time limit killed it). It reads a named pipe that nobody writes, so it waits to be looked
+// at; the pipe's end lets it finish when the signal did not.
+void TestAudioProbe::sigtermEndsFfmpeg()
+{
+    const QString fifo = path(QStringLiteral("held.m4a"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    AudioProbe::setTimeoutScaleForTesting(40); // no time limit ends it here
+    int seconds = -1;
+    std::unique_ptr<QThread> caller(QThread::create([&] {
+        platform::blockQuitSignals();
+        seconds = AudioProbe::ffmpegDurationSeconds(fifo, m_ffmpeg, false);
+    }));
+    caller->start();
+    // Whatever happens below, FFmpeg and the caller end before the test goes on.
+    auto release = qScopeGuard([&] {
+        if (!caller->isFinished()) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        caller->wait();
+        AudioProbe::setTimeoutScaleForTesting(0);
+    });
+
+    const qint64 child = signalmasks::waitForChildRunning(QFile::encodeName(fifo));
+    QVERIFY2(child > 0, "FFmpeg did not start");
+    const QByteArray status = signalmasks::readStatus(QStringLiteral("/proc/%1/status").arg(child));
+    QCOMPARE(signalmasks::blockedQuitSignals(status), QStringList());
+    QCOMPARE(::kill(pid_t(child), SIGTERM), 0);
+    QVERIFY2(caller->wait(60000), "FFmpeg did not end on SIGTERM");
+    QCOMPARE(seconds, 0);
 }
 
 QTEST_GUILESS_MAIN(TestAudioProbe)

@@ -55,6 +55,18 @@ inline QString waitForWindow(const QString &title, int timeoutMs)
     return waitForAnyWindow({title}, timeoutMs).second;
 }
 
+// For a failure message: whether `program` still runs, or how it ended and the end of what it wrote
+// on standard error (a program that lost its X connection ends at once, with Qt's reason there).
+inline QString programState(QProcess &program)
+{
+    if (program.state() != QProcess::NotRunning)
+        return QStringLiteral("the program still runs");
+    return QStringLiteral("the program ended (%1, code %2): %3")
+        .arg(program.exitStatus() == QProcess::NormalExit ? QStringLiteral("normally") : QStringLiteral("by a crash"))
+        .arg(program.exitCode())
+        .arg(QString::fromUtf8(program.readAllStandardError().right(600)));
+}
+
 // Presses a key in the window, as the user would with it in front.
 inline bool pressKey(const QString &window, const QString &key)
 {

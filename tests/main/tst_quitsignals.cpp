@@ -1,17 +1,26 @@
 // The real program ended by SIGTERM, SIGHUP or SIGINT, as a logout, a shutdown, a closed terminal
 // or a Ctrl+C end it: a quit without questions. The process ends normally, a recording under way
-// is kept and reaches the library at the next start, and that start finds a clean end (each used
-// to say the last session ended unexpectedly). The recording is started in the window, on the test
-// environment's X server, as a user starts one.
+// is kept and reaches the library at the next start, a transcription under way is taken up again
+// there, and that start finds a clean end (each used to say the last session ended unexpectedly).
+// The recording is started in the window, on the test environment's X server, as a user starts
+// one; the transcription runs on the generated model. While the work runs, every thread of the
+// program blocks the three signals and none has a handler for them: the kernel keeps them for the
+// main thread's signalfd, and no worker is interrupted by them (a handler used to run on whichever
+// thread the kernel picked).
 
 #include "AudioFinalizer.h"
+#include "DatabaseManager.h"
+#include "RecordingManager.h"
 
 #include <QtTest>
 
+#include "HeldInstanceLock.h"
 #include "ProgramInstallation.h"
 #include "ProgramWindows.h"
+#include "SignalMasks.h"
 #include "SoundServerFixtures.h"
 #include "TestDatabases.h"
+#include "WhisperFixtures.h"
 
 #include <csignal>
 
@@ -45,6 +54,42 @@ bool clickIn(const QString &window, const QPoint &at)
                     u"click"_s, u"1"_s});
 }
 
+// Long enough that its transcription is still under way when the signal comes: the generated
+// model takes many seconds for it even on an idle machine.
+constexpr double kSpeechSeconds = 900;
+
+// What is wrong with how the running program takes the quit signals: a thread that does not block
+// all three, a handler for any of them, or no signalfd that reads them. Empty when nothing is.
+QStringList quitSignalProblems(qint64 pid)
+{
+    QStringList problems;
+    const QStringList threads = signalmasks::threadsOf(pid);
+    if (threads.size() < 2)
+        problems << u"%1 thread(s)"_s.arg(threads.size());
+    for (const QString &tid : threads) {
+        const QByteArray status = signalmasks::readStatus(u"/proc/%1/task/%2/status"_s.arg(pid).arg(tid));
+        if (status.isEmpty())
+            continue; // ended meanwhile
+        const QStringList blocked = signalmasks::blockedQuitSignals(status);
+        if (blocked.size() != 3)
+            problems << u"thread %1 (%2) blocks %3"_s.arg(tid, QString::fromUtf8(signalmasks::statusField(status, "Name")),
+                                                          blocked.isEmpty() ? u"none"_s : blocked.join(u','));
+        const QStringList caught = signalmasks::quitSignalsIn(signalmasks::statusField(status, "SigCgt"));
+        if (!caught.isEmpty())
+            problems << u"a handler for "_s + caught.join(u',');
+    }
+    bool signalfd = false;
+    const QString fdinfo = u"/proc/%1/fdinfo"_s.arg(pid);
+    for (const QString &fd : QDir(fdinfo).entryList(QDir::Files)) {
+        const QByteArray mask = signalmasks::statusField(signalmasks::readStatus(fdinfo + u'/' + fd), "sigmask");
+        signalfd = signalfd || (!mask.isEmpty() && signalmasks::quitSignalsIn(mask).size() == 3);
+    }
+    if (!signalfd)
+        problems << u"no signalfd for the three"_s;
+    problems.removeDuplicates();
+    return problems;
+}
+
 // Seconds of sound the part file holds; -1 while it cannot be read.
 double partSeconds(const QString &part)
 {
@@ -61,28 +106,79 @@ class TestQuitSignals : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_scratch;
+    QString m_speech;
+
+    static QByteArray lockText(const Installation &inst)
+    {
+        QFile lock(inst.lockPath());
+        return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray();
+    }
+
+    // The generated speech model where model setup installs it, and a plain library holding the
+    // long speech, queued for its transcription.
+    void queueSpeech(const Installation &inst)
+    {
+        {
+            QSettings ini = inst.preferences();
+            ini.setValue(u"General/ComputeDevice"_s, u"cpu"_s);
+            ini.setValue(u"General/TranscriptionLanguage"_s, u"en"_s);
+        }
+        const QString models = inst.appDataDir() + u"/models"_s;
+        QVERIFY(copyReplacing(whisperfixtures::tinyModel(m_scratch.path()), models + u"/ggml-small.bin"_s));
+        const QString path = inst.appDataDir() + u"/Records/meeting_record.wav"_s;
+        QVERIFY(copyReplacing(m_speech, path));
+        SqlCipherDriver::registerDriver();
+        QSqlDatabase db;
+        QVERIFY(DatabaseManager::init(db, inst.databasePath(), QString()));
+        {
+            RecordingManager library;
+            QVERIFY(library.init(DatabaseManager::connectionName()));
+            const int id = library.addRecording(u"Meeting"_s, path, int(kSpeechSeconds), true);
+            QVERIFY(id > 0);
+            QVERIFY(library.markForProcessing(id));
+        }
+        DatabaseManager::close(db);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_scratch.isValid());
+        QVERIFY(!whisperfixtures::tinyModel(m_scratch.path()).isEmpty());
+        m_speech = m_scratch.filePath(u"speech.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(m_speech, whisperfixtures::speech(m_scratch.path(), 1.0, kSpeechSeconds)));
+    }
+
     void quitSignalEndsTheRunCleanly_data()
     {
         QTest::addColumn<int>("signo");
-        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QString>("activity"); // "idle", "recording" or "transcribing"
         QTest::addColumn<QString>("name");
         const QList<QPair<int, QString>> quitSignals{{SIGTERM, u"SIGTERM"_s}, {SIGHUP, u"SIGHUP"_s}, {SIGINT, u"SIGINT"_s}};
         for (const auto &[signo, name] : quitSignals) {
-            QTest::addRow("%s while idle", qPrintable(name)) << signo << false << name;
-            QTest::addRow("%s while recording", qPrintable(name)) << signo << true << name;
+            QTest::addRow("%s while idle", qPrintable(name)) << signo << u"idle"_s << name;
+            QTest::addRow("%s while recording", qPrintable(name)) << signo << u"recording"_s << name;
         }
+        QTest::addRow("SIGTERM while transcribing") << int(SIGTERM) << u"transcribing"_s << u"SIGTERM"_s;
     }
     void quitSignalEndsTheRunCleanly()
     {
         QFETCH(int, signo);
-        QFETCH(bool, recording);
+        QFETCH(QString, activity);
         QFETCH(QString, name);
+        const bool recording = activity == "recording"_L1;
+        const bool transcribing = activity == "transcribing"_L1;
         if (recording && (!fixtures::inSoundTestEnvironment() || qEnvironmentVariableIsEmpty("DISPLAY")))
             QSKIP("needs the test environment's sound and X servers");
         Installation inst;
         inst.preferences().setValue(u"General/OnboardingCompleted"_s, true);
         const QString records = inst.appDataDir() + u"/Records"_s;
+        if (transcribing) {
+            queueSpeech(inst);
+            if (QTest::currentTestFailed())
+                return;
+        }
         std::unique_ptr<fixtures::SteadySoundServer> steady;
         std::unique_ptr<fixtures::TonePlayer> voice;
         if (recording) {
@@ -116,6 +212,13 @@ private slots:
                      qPrintable(u"no recording with two seconds of sound started: "_s + inst.runLog(0).right(1500)));
         }
 
+        if (transcribing) {
+            QVERIFY2(waitWhileRunning(app.get(), [&] { return lockText(inst).contains("\nstage=whisper-run-cpu\n"); }, 180000),
+                     qPrintable(inst.runLog(0).right(1500)));
+        }
+        const QStringList problems = quitSignalProblems(app->processId());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+
         QCOMPARE(::kill(pid_t(app->processId()), signo), 0);
         QVERIFY2(app->waitForFinished(60000), "the process did not end");
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
@@ -125,6 +228,10 @@ private slots:
         const double recordedSeconds = recording ? partSeconds(part) : 0;
         if (recording)
             QVERIFY2(recordedSeconds >= 2.0, qPrintable(u"%1 s in the part file"_s.arg(recordedSeconds)));
+        // The quit came while the transcription ran: it is not done, and waits for the next start.
+        if (transcribing)
+            QCOMPARE(testdb::column(inst.databasePath(), u"SELECT processing_status FROM recordings"_s),
+                     QStringList{u"transcribing"_s});
 
         // The next start was not ended unexpectedly, and finishes the recording into the library.
         auto next = inst.start();
@@ -144,11 +251,37 @@ private slots:
                 testdb::column(inst.databasePath(), u"SELECT audio_duration_seconds FROM recordings"_s);
             QVERIFY2(duration.value(0).toDouble() >= int(recordedSeconds), qPrintable(duration.join(u',')));
         }
-        // A recording waiting for its transcript makes a quit ask first; the signal asks nothing.
+        if (transcribing) {
+            QVERIFY2(waitWhileRunning(next.get(), [&] { return lockText(inst).contains("\nstage=whisper-run-cpu\n"); }, 180000),
+                     qPrintable(inst.runLog(1).right(1500)));
+        }
+        // A recording waiting for its transcript, or one being transcribed, makes a quit ask
+        // first; the signal asks nothing.
         QCOMPARE(::kill(pid_t(next->processId()), signo), 0);
         QVERIFY(next->waitForFinished(kStartTimeoutMs));
         QCOMPARE(next->exitStatus(), QProcess::NormalExit);
         QCOMPARE(next->exitCode(), 0);
+    }
+
+    // A start that the single-instance guard refuses says why in a window, before anything else of
+    // the start runs. A quit signal closes that window as its OK would, and the start ends as it
+    // then does; with the signals blocked from the top of main and nothing to take them, the
+    // window would stay.
+    void quitSignalClosesTheWindowOfARefusedStart()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs the test environment's X server");
+        Installation inst;
+        HeldInstanceLock holder(inst.guardLockPath()); // held, and nobody answers
+        QVERIFY(holder.isHeld());
+        inst.setEnv(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        auto app = inst.start();
+        QVERIFY2(!waitForWindow(u"Morvid Is Already Running"_s, kStartTimeoutMs).isEmpty(), "no window");
+        QCOMPARE(::kill(pid_t(app->processId()), SIGTERM), 0);
+        QVERIFY2(app->waitForFinished(kStartTimeoutMs), "the window stayed");
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        QVERIFY(!inst.log().contains(u"startup: logger ready"_s));
     }
 };
 

@@ -594,7 +594,7 @@ private slots:
         QVERIFY(program.waitForStarted());
         if (!title.isEmpty()) {
             const QString window = waitForWindow(title, kStartTimeoutMs);
-            QVERIFY2(!window.isEmpty(), qPrintable(u"no window \""_s + title + u"\""_s));
+            QVERIFY2(!window.isEmpty(), qPrintable(u"no window \""_s + title + u"\"; "_s + programState(program)));
             QVERIFY2(!program.waitForFinished(500), "the start ended without waiting for the window");
             QVERIFY(pressKey(window, u"Return"_s));
         }

@@ -17,13 +17,14 @@ namespace {
 
 const QString kTitle = u"Morvid - Local Transcription"_s;
 
-// An X server of the given size, on a display it picks itself; stopped with this object.
+// An X server of the given size, on a display it picks itself; stopped with this object. It never
+// resets (-noreset): a reset when its last client leaves would drop the program still connecting.
 class ScreenOfSize
 {
 public:
     explicit ScreenOfSize(const QSize &size)
     {
-        m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
+        m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-noreset"_s, u"-screen"_s, u"0"_s,
                                    u"%1x%2x24"_s.arg(size.width()).arg(size.height()), u"-nolisten"_s, u"tcp"_s});
         QDeadlineTimer deadline(30000);
         while (!m_server.canReadLine() && m_server.state() != QProcess::NotRunning && !deadline.hasExpired())

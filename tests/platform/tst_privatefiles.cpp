@@ -3,6 +3,7 @@
 // followed nor changed, and a child program's files follow the same rule while the program's own
 // umask stays as the user set it.
 
+#include "ChildProcesses.h"
 #include "PrivateFiles.h"
 #include "PrivateTree.h"
 
@@ -151,7 +152,7 @@ private slots:
         const QString script = u"mkdir private && echo x > private/f && echo y > g"_s;
         QProcess child;
         child.setWorkingDirectory(dir.path());
-        platform::makeChildFilesPrivate(child);
+        ChildProcesses::startUnblocked(child, ChildProcesses::ChildFiles::OwnerOnly);
         child.start(u"sh"_s, {u"-c"_s, script});
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitCode(), 0);
