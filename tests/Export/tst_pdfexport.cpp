@@ -700,10 +700,10 @@ void TestPdfExport::tablesAreTables()
     }
     for (int row = 0; row < 4; ++row) {
         const qreal top = boxes.value(columns[0].at(row)).top();
-        for (const QStringList &column : columns) {
-            QVERIFY2(qAbs(boxes.value(column.at(row)).top() - top) < 1, qPrintable(column.at(row)));
-            QVERIFY2(column.at(row) == columns[0].at(row) || boxes.value(column.at(row)).left() > boxes.value(columns[0].at(row)).right(),
-                     qPrintable(column.at(row)));
+        for (int c = 1; c < int(std::size(columns)); ++c) {
+            const QString &cell = columns[c].at(row);
+            QVERIFY2(qAbs(boxes.value(cell).top() - top) < 1, qPrintable(cell));
+            QVERIFY2(boxes.value(cell).left() > boxes.value(columns[0].at(row)).right(), qPrintable(cell));
         }
         if (row > 0)
             QVERIFY(top > boxes.value(columns[0].at(row - 1)).bottom() - 1);

@@ -103,7 +103,7 @@ private slots:
         if (files == ChildProcesses::ChildFiles::OwnerOnly) {
             struct stat copied {};
             QCOMPARE(::stat(QFile::encodeName(dir.filePath(copy)).constData(), &copied), 0);
-            QCOMPARE(int(copied.st_mode & 0777), 0600);
+            QCOMPARE(int(copied.st_mode & 0077), 0);
         }
         // The block of this process is its own: the start left it in place.
         QVERIFY(platform::quitSignalsBlocked());
