@@ -1,11 +1,17 @@
-// The Markdown normalisation shown in the review screen and used by the Markdown and PDF
-// exports, and the Markdown stripping of the plain-text export.
+// The hard line breaks of the review screen's Markdown and of its copies and exported chat, and
+// the Markdown stripping of the plain-text export.
 #include "export/MarkdownText.h"
+#include "export/MarkdownTree.h"
 #include "export/TextExporter.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+
+#include <cmark-gfm.h>
+
+#include <cstdlib>
 
 class TestMarkdownText : public QObject
 {
@@ -23,18 +29,38 @@ private slots:
 
 namespace {
 
-// Checks both properties: a second pass changes nothing, and the only edit is "  " appended.
+QByteArray html(const QString &markdown, int options)
+{
+    const MarkdownTree::Tree document = MarkdownTree::read(markdown.toUtf8(), MarkdownTree::Dialect::Export);
+    char *rendered = cmark_render_html(document.get(), options, nullptr);
+    const QByteArray result(rendered);
+    std::free(rendered);
+    return result;
+}
+
+// Checks the properties: a second pass changes nothing, and the only edit is "  " appended to
+// lines, before their line ends (which may be "\n", "\r\n" or "\r", as a reader counts them).
 void checkProperties(const QString &input)
 {
     const QString once = normalizeMarkdown(input);
     QCOMPARE(normalizeMarkdown(once), once);
-    const QStringList in = input.split(QLatin1Char('\n'));
-    const QStringList out = once.split(QLatin1Char('\n'));
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList in = input.split(lineEnd);
+    const QStringList out = once.split(lineEnd);
     QCOMPARE(out.size(), in.size());
+    qsizetype appended = 0;
     for (qsizetype i = 0; i < in.size(); ++i) {
-        if (out.at(i) != in.at(i))
+        if (out.at(i) != in.at(i)) {
             QCOMPARE(out.at(i), in.at(i) + QLatin1String("  "));
+            appended += 2;
+        }
     }
+    QCOMPARE(once.size(), input.size() + appended);
+    // A reader shows it as the input with every soft break made hard, and it holds no soft break
+    // left where cmark-gfm keeps the lines' positions (a paragraph that a table cuts short does not).
+    QCOMPARE(html(once, CMARK_OPT_HARDBREAKS), html(input, CMARK_OPT_HARDBREAKS));
+    if (!html(input, CMARK_OPT_DEFAULT).contains("<table>"))
+        QCOMPARE(html(once, CMARK_OPT_DEFAULT), html(input, CMARK_OPT_HARDBREAKS));
 }
 
 } // namespace
@@ -65,18 +91,30 @@ void TestMarkdownText::normalize_data()
     row("setext dashes", "Title\n---", "Title\n---");
     row("thematic break then prose", "* * *\ntext", "* * *\ntext");
     row("table row and delimiter", "| a | b |\n|---|---|\n| 1 | 2 |", "| a | b |\n|---|---|\n| 1 | 2 |");
-    row("prose then table", "text\n| a |", "text\n| a |");
+    row("table row and delimiter after prose", "text\n| a |\n|---|", "text\n| a |\n|---|");
+    row("lines of prose that a table ends", "a\nb\n| x |\n|---|\n\nc\nd", "a\nb\n| x |\n|---|\n\nc  \nd");
+    row("pipe line without delimiter is prose", "text\n| a |", "text  \n| a |");
     row("two quoted lines", "> a\n> b", "> a  \n> b");
     row("prose then quote", "text\n> a", "text\n> a");
     row("quote then attribution", "> To be.\nHamlet", "> To be.  \nHamlet");
     row("bare quote separator", "> a\n>\n> b", "> a\n>\n> b");
     row("quoted heading", "> # H\n> b", "> # H\n> b");
-    row("indented code after prose", "text\n    code\n\ntext\n\tcode", "text\n    code\n\ntext\n\tcode");
+    row("indented code after a blank line", "text\n\n    code\n    more", "text\n\n    code\n    more");
+    row("indented line continues prose", "text\n    more", "text  \n    more");
     row("fence", "a\n```\nx\ny\n```\nb\nc", "a\n```\nx\ny\n```\nb  \nc");
-    row("tilde closes backticks", "```\nx\ny\n~~~\nb\nc", "```\nx\ny\n~~~\nb  \nc");
-    row("fence inside quote is no fence", "> ```\n> x\n> ```", "> ```  \n> x\n> ```");
+    row("tilde does not close backticks", "```\nx\ny\n~~~\nb\nc", "```\nx\ny\n~~~\nb\nc");
+    row("after backslash breaks", "a\\\nb\\\nc\nd", "a\\\nb\\\nc  \nd");
+    row("after a first line of a backslash", "> \\\n> a\n> b", "> \\\n> a  \n> b");
+    row("backslash line after a soft break", "a\n\\\nb\nc", "a  \n\\\nb  \nc");
+    row("block after backslash breaks", "a\\\nb\n\nc\nd", "a\\\nb\n\nc  \nd");
+    row("fence inside quote", "> ```\n> x\n> y\n> ```\n> a\n> b", "> ```\n> x\n> y\n> ```\n> a  \n> b");
+    row("fence inside list item", "- a\n  b\n\n  ```\n  x\n  y\n  ```", "- a  \n  b\n\n  ```\n  x\n  y\n  ```");
+    row("fence opening a list item", "- ```\n  x\n  y\n  ```\n- a\n  b", "- ```\n  x\n  y\n  ```\n- a  \n  b");
+    row("code span across lines", "a `b\nc` d\ne", "a `b\nc` d  \ne");
+    row("break inside emphasis", "*a\nb*", "*a  \nb*");
     row("unclosed fence", "a\nb\n```\nc\nd\ne", "a  \nb\n```\nc\nd\ne");
-    row("CRLF keeps CR", "a\r\nb\r\nc", "a\r  \nb\r  \nc");
+    row("CRLF", "a\r\nb\r\nc", "a  \r\nb  \r\nc");
+    row("CR alone", "a\rb", "a  \rb");
     row("CRLF blank line", "a\r\n\r\nb", "a\r\n\r\nb");
     row("question and answer", "**Q:** Why?\n**A:** Because.", "**Q:** Why?  \n**A:** Because.");
 }
@@ -112,9 +150,10 @@ void TestMarkdownText::normalizeRandomTexts()
         QStringLiteral("==="), QStringLiteral("---"), QStringLiteral("    "), QStringLiteral("\t"),
         QStringLiteral(" "),   QStringLiteral("  "),  QStringLiteral("\\"),  QStringLiteral("\r"),
         QStringLiteral("word"), QStringLiteral("é"),  QStringLiteral("_"),   QStringLiteral("\u3000"),
+        QStringLiteral("`"),   QStringLiteral("*"),   QStringLiteral("[a](x)"), QStringLiteral("<b"),
     };
     QRandomGenerator rng(20240611);
-    for (int n = 0; n < 5000; ++n) {
+    for (int n = 0; n < qEnvironmentVariableIntValue("NORMALIZE_ROUNDS") + 5000; ++n) {
         QStringList lines;
         const int lineCount = rng.bounded(1, 8);
         for (int l = 0; l < lineCount; ++l) {

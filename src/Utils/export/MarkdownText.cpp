@@ -1,94 +1,154 @@
 #include "MarkdownText.h"
 
-#include "ExportDocument.h"
 #include "MarkdownTree.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmark-gfm.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-using ExportDocument::compiledPattern;
-
-struct NormalizePatterns
+// A line of a text as cmark-gfm counts them: each ends at "\n", "\r\n" or "\r".
+struct Line
 {
-    const QRegularExpression blockStart =
-        compiledPattern(QStringLiteral(R"re(^\s{0,3}(?:#{1,6}(?:\s|$)|[-*+]\s|\d+[.)]\s|```|~~~|\|))re"));
-    const QRegularExpression rule = compiledPattern(QStringLiteral(R"re(^\s{0,3}([-*_=])(?:\s*\1){2,}\s*$)re"));
-    const QRegularExpression heading = compiledPattern(QStringLiteral(R"re(^\s{0,3}#{1,6}(?:\s|$))re"));
-    const QRegularExpression tableRow = compiledPattern(QStringLiteral(R"re(^\s{0,3}\|)re"));
-    const QRegularExpression fence = compiledPattern(QStringLiteral(R"re(^\s{0,3}(?:```|~~~))re"));
-    const QRegularExpression quote = compiledPattern(QStringLiteral(R"re(^\s{0,3}>\s?(.*)$)re"));
-    const QRegularExpression indentedCode = compiledPattern(QStringLiteral(R"re(^(?: {4}|\t))re"));
+    qsizetype end; // where its line end starts (or the text ends)
+    qsizetype next; // where the next line starts
 };
 
-const NormalizePatterns &normalizePatterns()
+std::vector<Line> linesOf(const QString &text)
 {
-    static const NormalizePatterns patterns;
-    return patterns;
+    std::vector<Line> lines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n') {
+            lines.push_back({i, i + 1});
+        } else if (text.at(i) == u'\r') {
+            const qsizetype next = i + 1 < text.size() && text.at(i + 1) == u'\n' ? i + 2 : i + 1;
+            lines.push_back({i, next});
+            i = next - 1;
+        }
+    }
+    lines.push_back({text.size(), text.size()});
+    return lines;
 }
 
-bool isBlank(const QString &s)
+bool endsInTwoSpaces(const QString &text, const Line &line)
 {
-    return s.trimmed().isEmpty();
+    return line.end >= 2 && text.at(line.end - 1) == u' ' && text.at(line.end - 2) == u' ';
 }
 
-bool matches(const QRegularExpression &re, const QString &s)
+// Where an inline ends: an extension's span (strikethrough) gives the line it starts on as its end,
+// its last inline inside knows better.
+int endLine(cmark_node *node)
 {
-    return re.match(s).hasMatch();
+    int line = 0;
+    for (; node; node = cmark_node_last_child(node))
+        line = std::max(line, cmark_node_get_end_line(node));
+    return line;
+}
+
+// Which lines end in a soft break, by the source positions of the inlines before each break.
+// cmark-gfm counts a paragraph's lines for its inlines with two faults: a hard break made by a
+// backslash does not count as a new line (each one puts the inlines after it one line early; it
+// is counted here), nor does one inside a link's parentheses, and a paragraph that a table cuts
+// short keeps no position at all (its soft breaks are left soft).
+std::vector<bool> softBreakLines(const QString &text, const std::vector<Line> &lines, cmark_node *document)
+{
+    std::vector<bool> breaks(lines.size(), false);
+    int linesMissed = 0;
+    bool positionsLost = false;
+    cmark_node *lastBreak = nullptr; // the last line break met, and the line it ends
+    int lastBreakLine = 0;
+    // The line that a line break ends: the one after the break before it, where the inline before
+    // it ends, or where its parent starts (a paragraph's or a heading's own lines are counted right).
+    const auto lineBefore = [&](cmark_node *lineEnd) -> std::size_t {
+        int line = 0;
+        if (cmark_node *before = cmark_node_previous(lineEnd)) {
+            line = before == lastBreak ? lastBreakLine + 1 : endLine(before) + linesMissed;
+        } else if (cmark_node *parent = cmark_node_parent(lineEnd)) {
+            line = cmark_node_get_start_line(parent);
+            const cmark_node_type type = cmark_node_get_type(parent);
+            if (type != CMARK_NODE_PARAGRAPH && type != CMARK_NODE_HEADING)
+                line += linesMissed;
+        }
+        lastBreak = lineEnd;
+        lastBreakLine = line;
+        return line > 0 && std::size_t(line) <= lines.size() ? std::size_t(line) : 0;
+    };
+    MarkdownTree::walk(document, [&](cmark_node *node, bool entering) {
+        if (!entering)
+            return;
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_PARAGRAPH:
+        case CMARK_NODE_HEADING:
+            linesMissed = 0;
+            positionsLost = cmark_node_get_start_line(node) == 0;
+            break;
+        case CMARK_NODE_LINEBREAK:
+            if (positionsLost)
+                break;
+            if (const std::size_t line = lineBefore(node)) {
+                const qsizetype end = lines[line - 1].end;
+                if (end > 0 && text.at(end - 1) == u'\\')
+                    ++linesMissed;
+            }
+            break;
+        case CMARK_NODE_SOFTBREAK:
+            if (positionsLost)
+                break;
+            // A line that ends in two spaces ends in a hard break: a count gone wrong adds none.
+            if (const std::size_t line = lineBefore(node); line && !endsInTwoSpaces(text, lines[line - 1]))
+                breaks[line - 1] = true;
+            break;
+        default:
+            break;
+        }
+    });
+    return breaks;
+}
+
+// The text as a reader shows it with every soft break made hard.
+QByteArray shownWithHardBreaks(const QByteArray &utf8)
+{
+    const MarkdownTree::Tree document = MarkdownTree::read(utf8, MarkdownTree::Dialect::Export);
+    char *html = cmark_render_html(document.get(), CMARK_OPT_HARDBREAKS, nullptr);
+    const QByteArray shown(html);
+    std::free(html);
+    return shown;
 }
 
 } // namespace
 
-bool needsHardBreak(const QString &line, const QString &next)
-{
-    if (isBlank(line) || isBlank(next))
-        return false;
-    if (line.endsWith(QLatin1String("  ")) || line.endsWith(QLatin1Char('\\')))
-        return false;
-
-    const NormalizePatterns &p = normalizePatterns();
-    const QRegularExpressionMatch lineQuote = p.quote.match(line);
-    const QRegularExpressionMatch nextQuote = p.quote.match(next);
-    if (nextQuote.hasMatch() && !lineQuote.hasMatch())
-        return false; // a quote that begins starts a new block
-    const QString content = lineQuote.hasMatch() ? lineQuote.captured(1) : line;
-    const QString nextContent = nextQuote.hasMatch() ? nextQuote.captured(1) : next;
-
-    if (isBlank(content) || isBlank(nextContent))
-        return false; // a bare ">" separates paragraphs inside a quote
-    if (matches(p.heading, content) || matches(p.tableRow, content) || matches(p.rule, content))
-        return false;
-    if (matches(p.blockStart, nextContent) || matches(p.rule, nextContent)
-        || matches(p.indentedCode, nextContent))
-        return false;
-    return true;
-}
-
 QString normalizeMarkdown(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\n')))
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
 
-    const NormalizePatterns &p = normalizePatterns();
-    QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    bool insideFence = false;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (matches(p.fence, line)) {
-            insideFence = !insideFence;
-            continue;
-        }
-        if (insideFence || matches(p.fence, lines.at(i + 1)))
-            continue;
-        if (needsHardBreak(line, lines.at(i + 1)))
-            lines[i].append(QLatin1String("  "));
+    const QByteArray utf8 = text.toUtf8();
+    const std::vector<Line> lines = linesOf(text);
+    const MarkdownTree::Tree document = MarkdownTree::read(utf8, MarkdownTree::Dialect::Export, true);
+    const std::vector<bool> breaks = softBreakLines(text, lines, document.get());
+    if (std::none_of(breaks.begin(), breaks.end(), [](bool b) { return b; }))
+        return text;
+
+    QString result;
+    result.reserve(text.size() + text.size() / 8);
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        result += QStringView(text).mid(from, lines[i].end - from);
+        if (breaks[i])
+            result += QLatin1String("  ");
+        result += QStringView(text).mid(lines[i].end, lines[i].next - lines[i].end);
+        from = lines[i].next;
     }
-    return lines.join(QLatin1Char('\n'));
+    // The spaces only make soft breaks hard: should a position have misled the count, the
+    // text stays as it was rather than gain spaces in code or a changed block.
+    if (shownWithHardBreaks(result.toUtf8()) != shownWithHardBreaks(utf8))
+        return text;
+    return result;
 }
 
 namespace {

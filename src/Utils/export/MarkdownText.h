@@ -2,14 +2,12 @@
 
 #include <QString>
 
-// Appends a Markdown hard line break ("  ") to every line that continues a paragraph on the
-// next line, leaving block structure and blank lines alone. Nothing else changes, and applying
-// it twice equals applying it once. Pure and thread-safe.
+// Appends a Markdown hard line break ("  ") to every line that ends in a soft line break, as
+// cmark-gfm reads the text (with the tables, strikethrough and task lists of the exports): code,
+// headings, tables and the lines between blocks stay as they are. Nothing else changes (the lines
+// of a paragraph that a table follows at once keep their soft breaks: the reader keeps no
+// positions for them), and applying it twice equals applying it once. Pure and thread-safe.
 QString normalizeMarkdown(const QString &text);
-
-// Whether `line`, followed by `next`, needs a hard break appended (fences are handled by the
-// caller). Thread-safe.
-bool needsHardBreak(const QString &line, const QString &next);
 
 // The text that the Markdown shows, as its inert reading has it (MarkdownTree): no heading marks,
 // emphasis, code ticks, link targets or escapes; "- " or the number before each list item, "> "
