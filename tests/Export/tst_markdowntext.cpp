@@ -32,7 +32,7 @@ namespace {
 QByteArray html(const QString &markdown, int options)
 {
     const MarkdownTree::Tree document = MarkdownTree::read(markdown.toUtf8(), MarkdownTree::Dialect::Export);
-    char *rendered = cmark_render_html(document.get(), options, nullptr);
+    char *rendered = cmark_render_html(document.get(), options | CMARK_OPT_UNSAFE, nullptr);
     const QByteArray result(rendered);
     std::free(rendered);
     return result;

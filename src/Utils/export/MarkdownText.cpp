@@ -51,10 +51,11 @@ int endLine(cmark_node *node)
 }
 
 // Which lines end in a soft break, by the source positions of the inlines before each break.
-// cmark-gfm counts a paragraph's lines for its inlines with two faults: a hard break made by a
+// cmark-gfm counts a paragraph's lines for its inlines with faults: a hard break made by a
 // backslash does not count as a new line (each one puts the inlines after it one line early; it
-// is counted here), nor does one inside a link's parentheses, and a paragraph that a table cuts
-// short keeps no position at all (its soft breaks are left soft).
+// is counted here), nor does a line end inside a link's parentheses (a soft break after such a
+// link may stay soft), and a paragraph that a table cuts short keeps no position at all (its soft
+// breaks stay soft).
 std::vector<bool> softBreakLines(const QString &text, const std::vector<Line> &lines, cmark_node *document)
 {
     std::vector<bool> breaks(lines.size(), false);
@@ -110,11 +111,12 @@ std::vector<bool> softBreakLines(const QString &text, const std::vector<Line> &l
     return breaks;
 }
 
-// The text as a reader shows it with every soft break made hard.
+// The text as a reader shows it with every soft break made hard, its raw HTML as written. Only
+// compared, never shown.
 QByteArray shownWithHardBreaks(const QByteArray &utf8)
 {
     const MarkdownTree::Tree document = MarkdownTree::read(utf8, MarkdownTree::Dialect::Export);
-    char *html = cmark_render_html(document.get(), CMARK_OPT_HARDBREAKS, nullptr);
+    char *html = cmark_render_html(document.get(), CMARK_OPT_HARDBREAKS | CMARK_OPT_UNSAFE, nullptr);
     const QByteArray shown(html);
     std::free(html);
     return shown;
