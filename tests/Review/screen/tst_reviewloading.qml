@@ -183,7 +183,9 @@ Item {
             const id = reviewFixture.addFinished("Edits", finishedSegments)
             screen.loadRecording(id)
             documentArea.text = "Saved later."
-            tryCompare(screen, "pendingSaveRecordingId", -1, 5000)
+            // The save comes from the screen's one-second QML Timer, which runs on Qt Quick's
+            // animation clock: on a starved test machine it once took over 5 s to come.
+            tryCompare(screen, "pendingSaveRecordingId", -1, 30000)
             compare(reviewFixture.column(id, "edited_transcription"), "Saved later.")
             // A new transcript of the recording drops a pending edit instead of writing it over.
             documentArea.text = "Never stored."
@@ -195,7 +197,7 @@ Item {
             compare(screen.transcriptSegmentsModel[0].text, "Fresh text.")
             // An emptied document is stored as no edit.
             documentArea.text = ""
-            tryCompare(screen, "currentRecordingHasEdits", false, 5000)
+            tryCompare(screen, "currentRecordingHasEdits", false, 30000)
         }
 
         function test_08_formatTime_data() {
