@@ -228,8 +228,15 @@ private:
             }
             break;
         }
-        case CMARK_NODE_TEXT:
         case CMARK_NODE_HTML_INLINE:
+            if (MarkdownTree::isCellLineBreak(node)) {
+                // A cell is one paragraph: its "<br>"s break the line in it.
+                flush();
+                m_runs += QLatin1String("<w:r><w:br/></w:r>");
+                break;
+            }
+            Q_FALLTHROUGH(); // an inert tree holds no other
+        case CMARK_NODE_TEXT:
             m_pending += MarkdownTree::literal(node);
             break;
         case CMARK_NODE_CODE:
