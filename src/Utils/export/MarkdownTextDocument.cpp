@@ -2,6 +2,7 @@
 
 #include "ExportLinks.h"
 #include "MarkdownTree.h"
+#include "TableFit.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -14,11 +15,14 @@
 #include <cmark-gfm.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int kQuoteIndent = 40; // pixels a block quote level, as Qt's HTML and Markdown readers
+constexpr int kTableBorder = 1; // pixels of a table's rules
+constexpr int kCellPadding = 4; // pixels between a cell's rules and its text
 
 // The text of a block keeps at least this share of the line, however deep it is nested.
 constexpr qreal kLeastLineShare = 0.25;
@@ -54,7 +58,14 @@ public:
     void write(cmark_node *document)
     {
         m_highestHeading = highestHeadingLevel(document);
-        MarkdownTree::walk(document, [this](cmark_node *node, bool entering) { entering ? enter(node) : exit(node); });
+        MarkdownTree::walk(document, [this](cmark_node *node, bool entering) {
+            if (m_skipped) { // a header row that a table shown as blocks leaves out
+                if (node == m_skipped && !entering)
+                    m_skipped = nullptr;
+                return;
+            }
+            entering ? enter(node) : exit(node);
+        });
     }
 
 private:
@@ -94,9 +105,16 @@ private:
             ++m_table.row;
             m_table.column = -1;
             m_table.headerRow = MarkdownTree::isHeaderRow(node);
+            m_table.rowStarted = false;
+            // Shown as blocks, the header row leads each line instead, unless it is all there is.
+            if (!m_table.table && m_table.headerRow && cmark_node_next(node))
+                m_skipped = node;
             return;
         case MarkdownTree::Extension::TableCell:
-            startCell();
+            if (m_table.table)
+                startCell();
+            else
+                startRowLine(node);
             return;
         case MarkdownTree::Extension::Strikethrough: {
             QTextCharFormat struck = m_formats.back();
@@ -151,13 +169,19 @@ private:
             startBlock(rule, QTextCharFormat(), false);
             break;
         }
-        case CMARK_NODE_TEXT:
         case CMARK_NODE_HTML_INLINE:
+            if (MarkdownTree::isCellLineBreak(node)) {
+                // A cell's line goes on in the cell's block, which keeps its alignment.
+                m_cursor.insertText(QString(QChar::LineSeparator), m_formats.back());
+                break;
+            }
+            Q_FALLTHROUGH(); // an inert tree holds no other
+        case CMARK_NODE_TEXT:
             m_cursor.insertText(MarkdownTree::literal(node), m_formats.back());
             break;
         case CMARK_NODE_CODE: {
             QTextCharFormat code = m_formats.back();
-            code.setFont(m_fixedFont);
+            code.setFont(m_table.inCell && m_table.smallerType ? m_table.smallerType->code : m_fixedFont);
             code.setFontFixedPitch(true);
             m_cursor.insertText(MarkdownTree::literal(node), code);
             break;
@@ -194,12 +218,17 @@ private:
     {
         switch (MarkdownTree::extensionOf(node)) {
         case MarkdownTree::Extension::Table:
-            // On in the block after the table, which the next block takes.
-            m_cursor.setPosition(m_table.table->lastPosition() + 1);
-            m_inEmptyBlock = true;
+            if (m_table.table) {
+                // On in the block after the table, which the next block takes.
+                m_cursor.setPosition(m_table.table->lastPosition() + 1);
+                m_inEmptyBlock = true;
+            }
             m_table = {};
             return;
         case MarkdownTree::Extension::TableCell:
+            m_table.inCell = false;
+            m_formats.pop_back();
+            return;
         case MarkdownTree::Extension::Strikethrough:
             m_formats.pop_back();
             return;
@@ -234,9 +263,25 @@ private:
     }
 
     // A table of the tree's rows and columns, indented as a paragraph would be, where the next
-    // block would start; the cursor then goes from cell to cell, and on after the table.
+    // block would start; the cursor then goes from cell to cell, and on after the table. Set in
+    // smaller type, or shown as blocks, when its words do not fit the line whole (TableFit).
     void startTable(cmark_node *node)
     {
+        const qreal leftMargin = kQuoteIndent * m_shownQuotes + m_indentWidth * m_shownLists;
+        const qreal rightMargin = m_shownQuotes > 0 ? kQuoteIndent : 0;
+        const QFont documentFont = m_cursor.document()->defaultFont();
+        const TableFit::Fonts fonts{m_formats.back().font().resolve(documentFont), m_fixedFont};
+        // Each column adds its padding on both sides and a rule; the table a rule on either side.
+        const TableFit::Room room{m_style.lineWidth - leftMargin - rightMargin - 2 * kTableBorder,
+                                  2 * kCellPadding + 2 * kTableBorder};
+        const TableFit::Plan plan = TableFit::plan(node, fonts, m_style.device, room);
+        if (!plan.asTable) {
+            startRows(node);
+            return;
+        }
+        if (plan.scale < 1)
+            m_table.smallerType = TableFit::scaled(fonts, plan.scale);
+
         m_table.alignments = MarkdownTree::columnAlignments(node);
         int rows = 0;
         int columns = int(m_table.alignments.size());
@@ -249,16 +294,18 @@ private:
         }
         QTextTableFormat format;
         format.setBorderCollapse(true);
-        format.setBorder(1);
+        format.setBorder(kTableBorder);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderBrush(QColor(0xAA, 0xAA, 0xAA));
         format.setCellSpacing(0);
-        format.setCellPadding(4);
+        format.setCellPadding(kCellPadding);
         format.setTopMargin(m_paragraphMargin);
         format.setBottomMargin(m_paragraphMargin);
-        format.setLeftMargin(kQuoteIndent * m_shownQuotes + m_indentWidth * m_shownLists);
-        if (m_shownQuotes > 0)
-            format.setRightMargin(kQuoteIndent);
+        format.setLeftMargin(leftMargin);
+        format.setRightMargin(rightMargin);
+        // The header row stands again at the top of each page the table goes on to.
+        if (rows > 1 && MarkdownTree::isHeaderRow(cmark_node_first_child(node)))
+            format.setHeaderRowCount(1);
         // A table put where the cursor stands splits its block around it: in an empty block, the
         // part before the table stays empty, and Qt lays such a block out as nothing. After any
         // other, the table follows it.
@@ -288,9 +335,68 @@ private:
         }
         m_cursor.mergeBlockFormat(alignment);
         QTextCharFormat text = m_formats.back();
+        if (m_table.smallerType)
+            text.setFontPointSize(m_table.smallerType->text.pointSizeF());
         if (m_table.headerRow)
             text.setFontWeight(QFont::Bold);
         m_formats.push_back(text);
+        m_table.inCell = true;
+    }
+
+    // A table shown as blocks: each row a block of lines, one for each cell that has text, led
+    // by its column's heading in bold. The headings are taken from the header row as text.
+    void startRows(cmark_node *table)
+    {
+        m_table.rowsAsBlocks = true;
+        cmark_node *header = cmark_node_first_child(table);
+        if (!header || !MarkdownTree::isHeaderRow(header))
+            return;
+        for (cmark_node *cell = cmark_node_first_child(header); cell; cell = cmark_node_next(cell)) {
+            QString heading;
+            MarkdownTree::walk(cell, [&heading](cmark_node *node, bool entering) {
+                const cmark_node_type type = cmark_node_get_type(node);
+                if (entering && (type == CMARK_NODE_TEXT || type == CMARK_NODE_CODE))
+                    heading += MarkdownTree::literal(node);
+                else if (type == CMARK_NODE_LINEBREAK || type == CMARK_NODE_SOFTBREAK)
+                    heading += u' ';
+            });
+            m_table.headings.push_back(heading.simplified());
+        }
+    }
+
+    // The line of one cell of a table shown as blocks; an empty cell has none. A rule stands
+    // between two rows, and the first row a paragraph's margin below what is above it.
+    void startRowLine(cmark_node *cell)
+    {
+        ++m_table.column;
+        QTextCharFormat text = m_formats.back();
+        if (m_table.headerRow)
+            text.setFontWeight(QFont::Bold);
+        m_formats.push_back(text);
+        m_table.inCell = true;
+        if (!cmark_node_first_child(cell)) {
+            m_skipped = cell; // nothing to show; its exit is skipped too
+            m_formats.pop_back();
+            m_table.inCell = false;
+            return;
+        }
+        QTextBlockFormat line;
+        if (!m_table.rowStarted && m_table.rowsShown++ == 0) {
+            line.setTopMargin(m_paragraphMargin);
+        } else if (!m_table.rowStarted) {
+            QTextBlockFormat rule;
+            rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, 1);
+            startBlock(rule, QTextCharFormat(), false);
+        }
+        m_table.rowStarted = true;
+        startBlock(line, text, false);
+        const QString heading = m_table.column < int(m_table.headings.size()) ? m_table.headings.at(m_table.column)
+                                                                             : QString();
+        if (!heading.isEmpty() && !m_table.headerRow) {
+            QTextCharFormat bold = text;
+            bold.setFontWeight(QFont::Bold);
+            m_cursor.insertText(heading + QStringLiteral(": "), bold);
+        }
     }
 
     // Enters a quote or a list: whether it moves its text to the right, which only the levels
@@ -413,12 +519,19 @@ private:
     bool m_inEmptyBlock = true;
     struct Table
     {
-        QTextTable *table = nullptr;
+        QTextTable *table = nullptr; // null when there is none or it is shown as blocks
+        bool rowsAsBlocks = false;
+        std::vector<QString> headings; // of the columns, when shown as blocks
+        std::optional<TableFit::Fonts> smallerType;
         std::vector<MarkdownTree::Alignment> alignments;
         int row = -1;
         int column = -1;
         bool headerRow = false;
+        bool rowStarted = false; // a line of the row was written, when shown as blocks
+        int rowsShown = 0; // rows with a line written, when shown as blocks
+        bool inCell = false;
     } m_table; // the one being written: a cell holds no table
+    cmark_node *m_skipped = nullptr; // the node whose contents the walk leaves out, until its exit
 };
 
 } // namespace

@@ -261,7 +261,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         cursor.insertText(title, pdfCharFormat(true, 14));
         newBlock(cursor);
         newBlock(cursor);
-        const MarkdownTextDocument::Style style{headingFormatsInSections(), lineWidth};
+        const MarkdownTextDocument::Style style{headingFormatsInSections(), lineWidth, &writer};
         insertHeading(cursor, ExportDocument::summaryHeading());
         insertSectionBody(cursor, summary, style, LineBreaks::AllHard);
         newBlock(cursor);
