@@ -21,7 +21,10 @@
 namespace {
 
 constexpr int kQuoteIndent = 40; // pixels a block quote level, as Qt's HTML and Markdown readers
-constexpr int kTableBorder = 1; // pixels of a table's rules
+// Pixels of the rule around each cell: two cells side by side make a rule of 1 pixel. Qt's
+// collapsed borders would draw one rule between them, but work out each cell's borders from its
+// neighbours', which made a long table's layout four times as slow and its painting six.
+constexpr qreal kTableBorder = 0.5;
 constexpr int kCellPadding = 4; // pixels between a cell's rules and its text
 
 // The text of a block keeps at least this share of the line, however deep it is nested.
@@ -293,7 +296,6 @@ private:
             columns = std::max(columns, cells);
         }
         QTextTableFormat format;
-        format.setBorderCollapse(true);
         format.setBorder(kTableBorder);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderBrush(QColor(0xAA, 0xAA, 0xAA));
