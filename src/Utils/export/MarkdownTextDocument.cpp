@@ -10,22 +10,16 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
-#include <QTextTable>
 
 #include <cmark-gfm.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int kQuoteIndent = 40; // pixels a block quote level, as Qt's HTML and Markdown readers
-// Pixels of the rule around each cell: two cells side by side make a rule of 1 pixel. Qt's
-// collapsed borders would draw one rule between them, but work out each cell's borders from its
-// neighbours', which made a long table's layout four times as slow and its painting six.
-constexpr qreal kTableBorder = 0.5;
-constexpr int kCellPadding = 4; // pixels between a cell's rules and its text
+constexpr qreal kColumnGap = 8; // pixels between two columns' text, half of it before the first
 
 // The text of a block keeps at least this share of the line, however deep it is nested.
 constexpr qreal kLeastLineShare = 0.25;
@@ -61,14 +55,7 @@ public:
     void write(cmark_node *document)
     {
         m_highestHeading = highestHeadingLevel(document);
-        MarkdownTree::walk(document, [this](cmark_node *node, bool entering) {
-            if (m_skipped) { // a header row that a table shown as blocks leaves out
-                if (node == m_skipped && !entering)
-                    m_skipped = nullptr;
-                return;
-            }
-            entering ? enter(node) : exit(node);
-        });
+        MarkdownTree::walk(document, [this](cmark_node *node, bool entering) { entering ? enter(node) : exit(node); });
     }
 
 private:
@@ -102,23 +89,24 @@ private:
     {
         switch (MarkdownTree::extensionOf(node)) {
         case MarkdownTree::Extension::Table:
-            startTable(node);
+            m_table = {};
+            m_table.open = true;
+            m_table.alignments = MarkdownTree::columnAlignments(node);
+            m_table.base = m_formats.back();
             return;
         case MarkdownTree::Extension::TableRow:
-            ++m_table.row;
-            m_table.column = -1;
+            m_table.rows.emplace_back();
             m_table.headerRow = MarkdownTree::isHeaderRow(node);
-            m_table.rowStarted = false;
-            // Shown as blocks, the header row leads each line instead, unless it is all there is.
-            if (!m_table.table && m_table.headerRow && cmark_node_next(node))
-                m_skipped = node;
+            m_table.headerFirst |= m_table.headerRow && m_table.rows.size() == 1;
             return;
-        case MarkdownTree::Extension::TableCell:
-            if (m_table.table)
-                startCell();
-            else
-                startRowLine(node);
+        case MarkdownTree::Extension::TableCell: {
+            m_table.rows.back().emplace_back();
+            QTextCharFormat text = m_formats.back();
+            if (m_table.headerRow)
+                text.setFontWeight(QFont::Bold);
+            m_formats.push_back(text);
             return;
+        }
         case MarkdownTree::Extension::Strikethrough: {
             QTextCharFormat struck = m_formats.back();
             struck.setFontStrikeOut(true);
@@ -174,23 +162,22 @@ private:
         }
         case CMARK_NODE_HTML_INLINE:
             if (MarkdownTree::isCellLineBreak(node)) {
-                // A cell's line goes on in the cell's block, which keeps its alignment.
-                m_cursor.insertText(QString(QChar::LineSeparator), m_formats.back());
+                put(QString(QChar::LineSeparator), m_formats.back());
                 break;
             }
             Q_FALLTHROUGH(); // an inert tree holds no other
         case CMARK_NODE_TEXT:
-            m_cursor.insertText(MarkdownTree::literal(node), m_formats.back());
+            put(MarkdownTree::literal(node), m_formats.back());
             break;
         case CMARK_NODE_CODE: {
             QTextCharFormat code = m_formats.back();
-            code.setFont(m_table.inCell && m_table.smallerType ? m_table.smallerType->code : m_fixedFont);
+            code.setFont(m_fixedFont);
             code.setFontFixedPitch(true);
-            m_cursor.insertText(MarkdownTree::literal(node), code);
+            put(MarkdownTree::literal(node), code);
             break;
         }
         case CMARK_NODE_SOFTBREAK:
-            m_cursor.insertText(QStringLiteral(" "), m_formats.back());
+            put(QStringLiteral(" "), m_formats.back());
             break;
         case CMARK_NODE_LINEBREAK:
             // The line goes on in a block of its own, as in Qt's reader; in a list item it is no
@@ -221,15 +208,10 @@ private:
     {
         switch (MarkdownTree::extensionOf(node)) {
         case MarkdownTree::Extension::Table:
-            if (m_table.table) {
-                // On in the block after the table, which the next block takes.
-                m_cursor.setPosition(m_table.table->lastPosition() + 1);
-                m_inEmptyBlock = true;
-            }
+            writeTable();
             m_table = {};
             return;
         case MarkdownTree::Extension::TableCell:
-            m_table.inCell = false;
             m_formats.pop_back();
             return;
         case MarkdownTree::Extension::Strikethrough:
@@ -265,139 +247,144 @@ private:
         }
     }
 
-    // A table of the tree's rows and columns, indented as a paragraph would be, where the next
-    // block would start; the cursor then goes from cell to cell, and on after the table. Set in
-    // smaller type, or shown as blocks, when its words do not fit the line whole (TableFit).
-    void startTable(cmark_node *node)
+    // Text goes into the cell being read, or at the cursor.
+    void put(const QString &text, const QTextCharFormat &format)
     {
+        if (m_table.open)
+            m_table.rows.back().back().push_back({text, format});
+        else
+            m_cursor.insertText(text, format);
+    }
+
+    // A table, once its cells are read: lines of text whose columns stand at tab stops, one block
+    // a row, in smaller type where that keeps its words whole (TableFit), else one block a row of
+    // "heading: value" lines. It is indented as a paragraph would be.
+    void writeTable()
+    {
+        m_table.open = false;
         const qreal leftMargin = kQuoteIndent * m_shownQuotes + m_indentWidth * m_shownLists;
         const qreal rightMargin = m_shownQuotes > 0 ? kQuoteIndent : 0;
-        const QFont documentFont = m_cursor.document()->defaultFont();
-        const TableFit::Fonts fonts{m_formats.back().font().resolve(documentFont), m_fixedFont};
-        // Each column adds its padding on both sides and a rule; the table a rule on either side.
-        const TableFit::Room room{m_style.lineWidth - leftMargin - rightMargin - 2 * kTableBorder,
-                                  2 * kCellPadding + 2 * kTableBorder};
-        const TableFit::Plan plan = TableFit::plan(node, fonts, m_style.device, room);
-        if (!plan.asTable) {
-            startRows(node);
-            return;
-        }
-        if (plan.scale < 1)
-            m_table.smallerType = TableFit::scaled(fonts, plan.scale);
-
-        m_table.alignments = MarkdownTree::columnAlignments(node);
-        int rows = 0;
-        int columns = int(m_table.alignments.size());
-        for (cmark_node *row = cmark_node_first_child(node); row; row = cmark_node_next(row)) {
-            ++rows;
-            int cells = 0;
-            for (cmark_node *cell = cmark_node_first_child(row); cell; cell = cmark_node_next(cell))
-                ++cells;
-            columns = std::max(columns, cells);
-        }
-        QTextTableFormat format;
-        format.setBorder(kTableBorder);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderBrush(QColor(0xAA, 0xAA, 0xAA));
-        format.setCellSpacing(0);
-        format.setCellPadding(kCellPadding);
-        format.setTopMargin(m_paragraphMargin);
-        format.setBottomMargin(m_paragraphMargin);
-        format.setLeftMargin(leftMargin);
-        format.setRightMargin(rightMargin);
-        // The header row stands again at the top of each page the table goes on to.
-        if (rows > 1 && MarkdownTree::isHeaderRow(cmark_node_first_child(node)))
-            format.setHeaderRowCount(1);
-        // A table put where the cursor stands splits its block around it: in an empty block, the
-        // part before the table stays empty, and Qt lays such a block out as nothing. After any
-        // other, the table follows it.
-        m_inEmptyBlock = false;
+        const qreal width = m_style.lineWidth - leftMargin - rightMargin;
+        TableFit::Measure measure(m_cursor.document()->defaultFont(), m_style.device);
+        const qreal scale = measure.scaleToFit(m_table.rows, {width, kColumnGap});
         m_itemStarts = false; // a table in a list item stands under its marker
-        m_table.table = m_cursor.insertTable(std::max(rows, 1), std::max(columns, 1), format);
+        if (scale <= 0)
+            writeRowsAsBlocks();
+        else
+            writeRowsAsLines(measure, scale, width);
     }
 
-    void startCell()
+    void writeRowsAsLines(TableFit::Measure &measure, qreal scale, qreal width)
     {
-        ++m_table.column;
-        const int column = std::min(m_table.column, m_table.table->columns() - 1);
-        m_cursor.setPosition(m_table.table->cellAt(m_table.row, column).lastCursorPosition().position());
-        QTextBlockFormat alignment;
-        switch (column < int(m_table.alignments.size()) ? m_table.alignments.at(column)
-                                                        : MarkdownTree::Alignment::None) {
-        case MarkdownTree::Alignment::Center:
-            alignment.setAlignment(Qt::AlignHCenter);
-            break;
-        case MarkdownTree::Alignment::Right:
-            alignment.setAlignment(Qt::AlignRight);
-            break;
-        case MarkdownTree::Alignment::Left:
-        case MarkdownTree::Alignment::None:
-            alignment.setAlignment(Qt::AlignLeft);
-            break;
+        const std::vector<TableFit::Row> &rows = m_table.rows;
+        std::vector<qreal> widths = measure.columnWidths(rows, scale, width - kColumnGap * qreal(m_table.alignments.size()));
+        widths.resize(std::max(widths.size(), m_table.alignments.size()), 0);
+        QList<QTextOption::Tab> tabs;
+        qreal left = kColumnGap / 2;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            switch (c < m_table.alignments.size() ? m_table.alignments[c] : MarkdownTree::Alignment::None) {
+            case MarkdownTree::Alignment::Center:
+                tabs.append(QTextOption::Tab(left + widths[c] / 2, QTextOption::CenterTab));
+                break;
+            case MarkdownTree::Alignment::Right:
+                tabs.append(QTextOption::Tab(left + widths[c], QTextOption::RightTab));
+                break;
+            case MarkdownTree::Alignment::Left:
+            case MarkdownTree::Alignment::None:
+                tabs.append(QTextOption::Tab(left, QTextOption::LeftTab));
+                break;
+            }
+            left += widths[c] + kColumnGap;
         }
-        m_cursor.mergeBlockFormat(alignment);
-        QTextCharFormat text = m_formats.back();
-        if (m_table.smallerType)
-            text.setFontPointSize(m_table.smallerType->text.pointSizeF());
-        if (m_table.headerRow)
-            text.setFontWeight(QFont::Bold);
-        m_formats.push_back(text);
-        m_table.inCell = true;
+        const qreal tableWidth = left - kColumnGap / 2;
+        QTextCharFormat base = m_table.base;
+        base.setFontPointSize(measure.font(base, scale).pointSizeF());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const bool header = r == 0 && m_table.headerFirst;
+            std::vector<std::vector<TableFit::Cell>> cells;
+            std::size_t lineCount = 1;
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                cells.push_back(c < rows[r].size() ? measure.lines(rows[r][c], scale, widths[c])
+                                                   : std::vector<TableFit::Cell>{});
+                lineCount = std::max(lineCount, cells.back().size());
+            }
+            QTextBlockFormat format;
+            format.setTabPositions(tabs);
+            using MarkdownTextDocument::TableRow;
+            format.setProperty(MarkdownTextDocument::kTableRowProperty, int(header ? TableRow::Header : TableRow::Body));
+            format.setRightMargin(std::max<qreal>(0, width - tableWidth));
+            if (header)
+                format.setBackground(QColor(0xE4, 0xE4, 0xE4));
+            else if (r % 2 == 0)
+                format.setBackground(QColor(0xF4, 0xF4, 0xF4));
+            if (r == 0)
+                format.setTopMargin(m_paragraphMargin);
+            if (r + 1 == rows.size())
+                format.setBottomMargin(m_paragraphMargin);
+            QTextCharFormat rowFormat = base;
+            if (header)
+                rowFormat.setFontWeight(QFont::Bold);
+            startBlock(format, rowFormat, false);
+            for (std::size_t line = 0; line < lineCount; ++line) {
+                if (line > 0)
+                    m_cursor.insertText(QString(QChar::LineSeparator), rowFormat);
+                for (const std::vector<TableFit::Cell> &cell : cells) {
+                    m_cursor.insertText(QStringLiteral("\t"), rowFormat);
+                    if (line >= cell.size())
+                        continue;
+                    for (const TableFit::Run &run : cell[line]) {
+                        QTextCharFormat format = run.format;
+                        format.setFontPointSize(measure.font(run.format, scale).pointSizeF());
+                        m_cursor.insertText(run.text, format);
+                    }
+                }
+            }
+        }
     }
 
-    // A table shown as blocks: each row a block of lines, one for each cell that has text, led
-    // by its column's heading in bold. The headings are taken from the header row as text.
-    void startRows(cmark_node *table)
+    // Each row a block of lines, one for each cell that has text, led by its column's heading in
+    // bold (from the header row, as text); a rule stands between two rows, and the first row a
+    // paragraph's margin below what is above it. A table of a header row alone shows that row.
+    void writeRowsAsBlocks()
     {
-        m_table.rowsAsBlocks = true;
-        cmark_node *header = cmark_node_first_child(table);
-        if (!header || !MarkdownTree::isHeaderRow(header))
-            return;
-        for (cmark_node *cell = cmark_node_first_child(header); cell; cell = cmark_node_next(cell)) {
-            QString heading;
-            MarkdownTree::walk(cell, [&heading](cmark_node *node, bool entering) {
-                const cmark_node_type type = cmark_node_get_type(node);
-                if (entering && (type == CMARK_NODE_TEXT || type == CMARK_NODE_CODE))
-                    heading += MarkdownTree::literal(node);
-                else if (type == CMARK_NODE_LINEBREAK || type == CMARK_NODE_SOFTBREAK)
-                    heading += u' ';
-            });
-            m_table.headings.push_back(heading.simplified());
+        const std::vector<TableFit::Row> &rows = m_table.rows;
+        const bool header = m_table.headerFirst && rows.size() > 1;
+        std::vector<QString> headings;
+        if (header) {
+            for (const TableFit::Cell &cell : rows.front()) {
+                QString heading;
+                for (const TableFit::Run &run : cell)
+                    heading += run.text;
+                headings.push_back(heading.replace(QChar::LineSeparator, u' ').simplified());
+            }
         }
-    }
-
-    // The line of one cell of a table shown as blocks; an empty cell has none. A rule stands
-    // between two rows, and the first row a paragraph's margin below what is above it.
-    void startRowLine(cmark_node *cell)
-    {
-        ++m_table.column;
-        QTextCharFormat text = m_formats.back();
-        if (m_table.headerRow)
-            text.setFontWeight(QFont::Bold);
-        m_formats.push_back(text);
-        m_table.inCell = true;
-        if (!cmark_node_first_child(cell)) {
-            m_skipped = cell; // nothing to show; its exit is skipped too
-            m_formats.pop_back();
-            m_table.inCell = false;
-            return;
-        }
-        QTextBlockFormat line;
-        if (!m_table.rowStarted && m_table.rowsShown++ == 0) {
-            line.setTopMargin(m_paragraphMargin);
-        } else if (!m_table.rowStarted) {
-            QTextBlockFormat rule;
-            rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, 1);
-            startBlock(rule, QTextCharFormat(), false);
-        }
-        m_table.rowStarted = true;
-        startBlock(line, text, false);
-        const QString heading = m_table.column < int(m_table.headings.size()) ? m_table.headings.at(m_table.column)
-                                                                             : QString();
-        if (!heading.isEmpty() && !m_table.headerRow) {
-            QTextCharFormat bold = text;
-            bold.setFontWeight(QFont::Bold);
-            m_cursor.insertText(heading + QStringLiteral(": "), bold);
+        bool first = true;
+        for (std::size_t r = header ? 1 : 0; r < rows.size(); ++r) {
+            bool rowStarted = false;
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const TableFit::Cell &cell = rows[r][c];
+                if (cell.empty())
+                    continue;
+                QTextBlockFormat line;
+                if (!rowStarted && first) {
+                    line.setTopMargin(m_paragraphMargin);
+                } else if (!rowStarted) {
+                    QTextBlockFormat rule;
+                    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, 1);
+                    startBlock(rule, QTextCharFormat(), false);
+                }
+                rowStarted = true;
+                first = false;
+                startBlock(line, cell.front().format, false);
+                const QString heading = c < headings.size() ? headings[c] : QString();
+                if (!heading.isEmpty()) {
+                    QTextCharFormat bold = m_table.base;
+                    bold.setFontWeight(QFont::Bold);
+                    m_cursor.insertText(heading + QStringLiteral(": "), bold);
+                }
+                for (const TableFit::Run &run : cell)
+                    m_cursor.insertText(run.text, run.format);
+            }
         }
     }
 
@@ -465,7 +452,7 @@ private:
         if (m_shownQuotes > 0) {
             format.setProperty(QTextFormat::BlockQuoteLevel, m_shownQuotes);
             format.setLeftMargin(kQuoteIndent * m_shownQuotes);
-            format.setRightMargin(kQuoteIndent);
+            format.setRightMargin(format.rightMargin() + kQuoteIndent);
         }
         const bool startsItem = m_itemStarts && !m_lists.empty();
         m_lineAfterBreak = format;
@@ -521,19 +508,13 @@ private:
     bool m_inEmptyBlock = true;
     struct Table
     {
-        QTextTable *table = nullptr; // null when there is none or it is shown as blocks
-        bool rowsAsBlocks = false;
-        std::vector<QString> headings; // of the columns, when shown as blocks
-        std::optional<TableFit::Fonts> smallerType;
+        bool open = false; // its cells are being read
+        std::vector<TableFit::Row> rows; // as read, the header row first
         std::vector<MarkdownTree::Alignment> alignments;
-        int row = -1;
-        int column = -1;
-        bool headerRow = false;
-        bool rowStarted = false; // a line of the row was written, when shown as blocks
-        int rowsShown = 0; // rows with a line written, when shown as blocks
-        bool inCell = false;
-    } m_table; // the one being written: a cell holds no table
-    cmark_node *m_skipped = nullptr; // the node whose contents the walk leaves out, until its exit
+        QTextCharFormat base; // of the text around the table
+        bool headerRow = false; // of the row being read
+        bool headerFirst = false; // the first row is a header row
+    } m_table; // the one being read: a cell holds no table
 };
 
 } // namespace

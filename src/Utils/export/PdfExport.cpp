@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextOption>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
 #include <QTextDocument>
@@ -196,6 +198,96 @@ void splitBlocksAtPageBreaks(QTextDocument &document)
     }
 }
 
+MarkdownTextDocument::TableRow tableRowOf(const QTextBlock &block)
+{
+    return MarkdownTextDocument::TableRow(block.blockFormat().intProperty(MarkdownTextDocument::kTableRowProperty));
+}
+
+// Where a table goes on to another page, a copy of its header row stands at the top of that page;
+// a copy that a change of the layout moved off a page's top goes. Returns whether it changed
+// anything, after which the document is laid out anew.
+bool repeatTableHeaders(QTextDocument &document)
+{
+    using MarkdownTextDocument::TableRow;
+    const qreal pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    // The page of a block's first line, by Qt's rule: a line that reaches into the document's
+    // margin at a page's foot goes to the next page. A layout that follows edits may leave such
+    // a line where it was until the document is laid out anew.
+    const qreal footMargin = document.rootFrame()->frameFormat().bottomMargin();
+    const auto pageOf = [&](const QTextBlock &block) {
+        const QTextLayout *lines = block.layout();
+        const qreal height = lines && lines->lineCount() > 0 ? lines->lineAt(0).height() : 0;
+        const qreal top = layout->blockBoundingRect(block).top();
+        const int page = int(top / pageHeight);
+        return top + height > (page + 1) * pageHeight - footMargin ? page + 1 : page;
+    };
+    struct Edit
+    {
+        QTextBlock block; // a copy to remove, or the row to put a copy before
+        QTextBlock header; // of the table, when a copy is put in
+    };
+    std::vector<Edit> edits; // in document order
+    QTextBlock header; // of the table walked, invalid outside tables
+    int page = -1; // where the table's last row stands
+    int copyPage = -1; // where the last copy kept stands
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const TableRow row = tableRowOf(block);
+        if (int(row) == 0) {
+            header = QTextBlock();
+            continue;
+        }
+        const int blockPage = pageOf(block);
+        switch (row) {
+        case TableRow::Header:
+            header = block;
+            page = blockPage;
+            break;
+        case TableRow::RepeatedHeader: {
+            const QTextBlock next = block.next();
+            const bool keep = header.isValid() && blockPage != page && next.isValid()
+                              && tableRowOf(next) == TableRow::Body && pageOf(next) == blockPage;
+            if (keep)
+                copyPage = blockPage;
+            else
+                edits.push_back({block, QTextBlock()});
+            break;
+        }
+        case TableRow::Body:
+            if (header.isValid() && blockPage != page && copyPage != blockPage)
+                edits.push_back({block, header});
+            page = blockPage;
+            break;
+        }
+    }
+    if (edits.empty())
+        return false;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (auto it = edits.crbegin(); it != edits.crend(); ++it) { // from the end: positions hold
+        const int at = it->block.position();
+        if (!it->header.isValid()) { // the copy goes with the line end before it
+            cursor.setPosition(at - 1);
+            cursor.setPosition(at + it->block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            continue;
+        }
+        cursor.setPosition(it->header.position());
+        cursor.setPosition(it->header.position() + it->header.length() - 1, QTextCursor::KeepAnchor);
+        const QTextDocumentFragment row = cursor.selection();
+        QTextBlockFormat format = it->header.blockFormat();
+        format.setProperty(MarkdownTextDocument::kTableRowProperty, int(TableRow::RepeatedHeader));
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        cursor.setPosition(at - 1); // at the end of the block before the row
+        cursor.insertBlock(format, it->header.charFormat());
+        cursor.insertFragment(row);
+    }
+    cursor.endEditBlock();
+    layOutAnew(document);
+    return true;
+}
+
 void insertHeading(QTextCursor &cursor, const QString &heading)
 {
     cursor.insertText(heading, pdfCharFormat(true, 12));
@@ -277,7 +369,12 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
         body.setPageSize(QSizeF(width, bodyHeight));
         breakOverlongLines(body);
-        splitBlocksAtPageBreaks(body);
+        // Each copy of a header row moves what follows it, which may cross a page anew.
+        for (int round = 0; round < 4; ++round) {
+            splitBlocksAtPageBreaks(body);
+            if (!repeatTableHeaders(body))
+                break;
+        }
 
         MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);

@@ -1,52 +1,82 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+#include <QTextCharFormat>
 
 #include <vector>
 
 class QPaintDevice;
-struct cmark_node;
 
-// How a Markdown table is shown on a page of fixed width with every word whole. Qt gives each
-// column of a table at least the width of its widest word, and breaks words anywhere only when
-// those widths together are wider than the page: so a table whose widest words fit is a table,
-// one whose widest words fit in smaller type is a table in smaller type, and any other shows one
-// block of "column: value" lines for each row. The words are the pieces between the places where
-// Qt may break a line (QTextBoundaryFinder), measured with the font metrics of the device the
-// document is laid out for.
+// How a Markdown table is set on a page of fixed width with every word whole, and where the lines
+// of its cells break. A table is set as lines of text whose columns stand at tab stops: Qt's own
+// tables lay every cell out twice and cost ten times the same words as paragraphs. A column is at
+// least as wide as its widest word, the piece between two places where a line may break
+// (QTextBoundaryFinder), measured with the font metrics of the device the document is laid out
+// for. A table whose widest words fit the line is set in the body's type; one whose widest words
+// fit in smaller type (down to 7 points for 11) in that type; any other is shown one block a row.
 namespace TableFit {
 
-struct Fonts
+// A piece of a cell's text in its format. A cell's line break is a run of one line separator.
+struct Run
 {
-    QFont text; // of a cell's text, resolved against the document's font
-    QFont code; // of a code span
+    QString text;
+    QTextCharFormat format;
 };
-
-// The widest piece that no line break may split in each column of `table`, in pixels of
-// `device` (the screen for null): header cells in bold, emphasis in italics, code spans in
-// the code font.
-std::vector<qreal> widestPieces(cmark_node *table, const Fonts &fonts, const QPaintDevice *device);
+using Cell = std::vector<Run>;
+using Row = std::vector<Cell>;
 
 struct Room
 {
-    qreal width = 0; // what the table's columns may take together
-    qreal perColumn = 0; // what each column adds to its text: padding and rules
-};
-
-struct Plan
-{
-    bool asTable = true; // or as one block a row
-    qreal scale = 1; // of the table's type, when it is a table
+    qreal width = 0; // what the table may take
+    qreal perColumn = 0; // what each column adds to its text: the room between columns
 };
 
 // Type is made no smaller than this share of its size: 11 points become 7.
 constexpr qreal kSmallestScale = 7.0 / 11.0;
 
-// The fonts at `scale` times their size.
-Fonts scaled(const Fonts &fonts, qreal scale);
+// Measures the runs of one table: each run in its format's font, resolved against the document's,
+// at a scale of its size.
+class Measure
+{
+public:
+    Measure(const QFont &documentFont, const QPaintDevice *device);
 
-// A table where its widest pieces fit in `room`, at the largest scale down to kSmallestScale at
-// which they do; else one block a row.
-Plan plan(cmark_node *table, const Fonts &fonts, const QPaintDevice *device, const Room &room);
+    // The table's scale where its widest words fit in `room` (1, or the largest down to
+    // kSmallestScale at which they do), or 0 when they do not.
+    qreal scaleToFit(const std::vector<Row> &rows, const Room &room);
+
+    // The width of each column's text at `scale`, within `textWidth` together: each as wide as
+    // its longest line where they all fit, else at least its widest word and the rest shared in
+    // proportion to what each would take more.
+    std::vector<qreal> columnWidths(const std::vector<Row> &rows, qreal scale, qreal textWidth);
+
+    // The lines of `cell` at `scale` in `width`, each line's runs without the white space that
+    // ends it.
+    std::vector<Cell> lines(const Cell &cell, qreal scale, qreal width);
+
+    // The font of `format` at `scale`.
+    QFont font(const QTextCharFormat &format, qreal scale) const;
+
+private:
+    struct Piece
+    {
+        qsizetype from;
+        qsizetype to; // past its white space
+        qreal width; // without the white space that ends it
+        qreal advance; // with it
+        bool breakAfter; // a line break must follow
+    };
+    std::vector<Piece> pieces(const Cell &cell, qreal scale, QString &text, std::vector<qsizetype> &runStarts);
+    qreal width(QStringView text, const QTextCharFormat &format, qreal scale);
+    std::vector<qreal> widestWords(const std::vector<Row> &rows, qreal scale);
+
+    QFont m_documentFont;
+    const QPaintDevice *m_device;
+    QHash<QString, QFontMetricsF> m_metrics; // by font key
+    QHash<QString, qreal> m_widths; // by font key and text
+};
 
 } // namespace TableFit
