@@ -146,147 +146,176 @@ void breakOverlongLines(QTextDocument &document)
     layOutAnew(document);
 }
 
-// Qt draws a block's lines from the last one that ends above the clip, so where a paragraph runs
-// on to the next page, its last line of the page before is drawn there again: hidden by the clip,
-// but text that search, copy and screen readers find twice. Each block is therefore cut where a
-// page breaks it, so that no block runs across a page: the part on the next page continues the
-// text without a margin above, an indent of its own or a list marker.
-void splitBlocksAtPageBreaks(QTextDocument &document)
-{
-    const qreal pageHeight = document.pageSize().height();
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    for (int pass = 0; pass < 4; ++pass) { // a cut may move what follows; it settles at once
-        if (pass > 0)
-            layOutAnew(document);
-        QList<int> cuts; // in ascending order
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QTextLayout *lines = block.layout();
-            if (!lines || lines->lineCount() < 2)
-                continue;
-            // The block's place on the page, in the frame (a table cell) it sits in or not.
-            const qreal top = layout->blockBoundingRect(block).top() - lines->lineAt(0).y();
-            const auto pageOf = [&](const QTextLine &line) {
-                return int((top + line.y() + line.height() / 2) / pageHeight);
-            };
-            for (int i = 1; i < lines->lineCount(); ++i) {
-                if (pageOf(lines->lineAt(i)) != pageOf(lines->lineAt(i - 1)))
-                    cuts.append(block.position() + lines->lineAt(i).textStart());
-            }
-        }
-        if (cuts.isEmpty())
-            return;
-        QTextCursor cursor(&document);
-        cursor.beginEditBlock();
-        for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) { // from the end: positions hold
-            cursor.setPosition(*it);
-            QTextBlockFormat before = cursor.blockFormat();
-            QTextBlockFormat after = before;
-            before.setBottomMargin(0);
-            cursor.setBlockFormat(before);
-            after.setTopMargin(0);
-            after.setTextIndent(0);
-            // A line broken by a line separator loses it to the cut, or it would end the first
-            // part with an empty line.
-            if (document.characterAt(*it - 1) == QChar::LineSeparator)
-                cursor.setPosition(*it - 1, QTextCursor::KeepAnchor);
-            const QTextCharFormat charFormat = cursor.charFormat();
-            cursor.insertBlock(after, charFormat);
-            if (QTextList *list = cursor.currentList())
-                list->remove(cursor.block()); // keeps the item's indent
-        }
-        cursor.endEditBlock();
-    }
-}
-
 MarkdownTextDocument::TableRow tableRowOf(const QTextBlock &block)
 {
     return MarkdownTextDocument::TableRow(block.blockFormat().intProperty(MarkdownTextDocument::kTableRowProperty));
 }
 
-// Where a table goes on to another page, a copy of its header row stands at the top of that page;
-// a copy that a change of the layout moved off a page's top goes. Returns whether it changed
-// anything, after which the document is laid out anew.
-bool repeatTableHeaders(QTextDocument &document)
+// The pages of a laid-out document, and the changes that make each of them whole:
+// - Qt draws a block's lines from the last one that ends above the clip, so where a paragraph
+//   runs on to the next page, its last line of the page before is drawn there again: hidden by
+//   the clip, but text that search, copy and screen readers find twice. Each block is therefore
+//   cut where a page breaks it, so that no block runs across a page: the part on the next page
+//   continues the text without a margin above, an indent of its own or a list marker.
+// - Where a table goes on to another page, a copy of its header row stands at the top of that
+//   page; a copy that a change of the layout moved off a page's top goes.
+class Pagination
 {
-    using MarkdownTextDocument::TableRow;
-    const qreal pageHeight = document.pageSize().height();
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    // The page of a block's first line, by Qt's rule: a line that reaches into the document's
-    // margin at a page's foot goes to the next page. A layout that follows edits may leave such
-    // a line where it was until the document is laid out anew.
-    const qreal footMargin = document.rootFrame()->frameFormat().bottomMargin();
-    const auto pageOf = [&](const QTextBlock &block) {
-        const QTextLayout *lines = block.layout();
-        const qreal height = lines && lines->lineCount() > 0 ? lines->lineAt(0).height() : 0;
-        const qreal top = layout->blockBoundingRect(block).top();
-        const int page = int(top / pageHeight);
-        return top + height > (page + 1) * pageHeight - footMargin ? page + 1 : page;
-    };
-    struct Edit
+public:
+    explicit Pagination(QTextDocument &document)
+        : m_document(document)
+        , m_layout(document.documentLayout())
+        , m_pageHeight(document.pageSize().height())
+        , m_footMargin(document.rootFrame()->frameFormat().bottomMargin())
     {
-        QTextBlock block; // a copy to remove, or the row to put a copy before
-        QTextBlock header; // of the table, when a copy is put in
-    };
-    std::vector<Edit> edits; // in document order
-    QTextBlock header; // of the table walked, invalid outside tables
-    int page = -1; // where the table's last row stands
-    int copyPage = -1; // where the last copy kept stands
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const TableRow row = tableRowOf(block);
-        if (int(row) == 0) {
-            header = QTextBlock();
-            continue;
-        }
-        const int blockPage = pageOf(block);
-        switch (row) {
-        case TableRow::Header:
-            header = block;
-            page = blockPage;
-            break;
-        case TableRow::RepeatedHeader: {
-            const QTextBlock next = block.next();
-            const bool keep = header.isValid() && blockPage != page && next.isValid()
-                              && tableRowOf(next) == TableRow::Body && pageOf(next) == blockPage;
-            if (keep)
-                copyPage = blockPage;
-            else
-                edits.push_back({block, QTextBlock()});
-            break;
-        }
-        case TableRow::Body:
-            if (header.isValid() && blockPage != page && copyPage != blockPage)
-                edits.push_back({block, header});
-            page = blockPage;
-            break;
+    }
+
+    // Makes the changes until none is left (each moves what follows it, which may cross a page
+    // anew), laying the document out after each round.
+    void run()
+    {
+        for (int round = 0; round < 6; ++round) {
+            if (round > 0)
+                layOutAnew(m_document);
+            findChanges();
+            if (m_changes.empty())
+                return;
+            apply();
         }
     }
-    if (edits.empty())
-        return false;
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (auto it = edits.crbegin(); it != edits.crend(); ++it) { // from the end: positions hold
-        const int at = it->block.position();
-        if (!it->header.isValid()) { // the copy goes with the line end before it
-            cursor.setPosition(at - 1);
-            cursor.setPosition(at + it->block.length() - 1, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-            continue;
+
+private:
+    struct Change
+    {
+        int position; // a cut: where the next page's part starts; a copy: where the row starts
+        bool cut = false;
+        QTextBlock header; // a copy of it goes before the position
+        QTextBlock copy; // a copy to take away
+    };
+
+    // The page of a line, by Qt's rule: a line that reaches into the document's margin at a
+    // page's foot goes to the next page. A layout that follows edits may leave such a line where
+    // it was until the document is laid out anew.
+    int pageOf(qreal top, qreal height) const
+    {
+        const int page = int(top / m_pageHeight);
+        return top + height > (page + 1) * m_pageHeight - m_footMargin ? page + 1 : page;
+    }
+
+    void findChanges()
+    {
+        using MarkdownTextDocument::TableRow;
+        m_changes.clear();
+        QTextBlock header; // of the table walked, invalid outside tables
+        int rowPage = -1; // where the table's last row ends
+        int copyPage = -1; // where the last copy kept stands
+        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *lines = block.layout();
+            const TableRow row = tableRowOf(block);
+            if (int(row) == 0)
+                header = QTextBlock();
+            if (!lines || lines->lineCount() == 0)
+                continue;
+            // The block's place on the page, in the frame it sits in or not.
+            const qreal top = m_layout->blockBoundingRect(block).top() - lines->lineAt(0).y();
+            const auto linePage = [&](int i) {
+                const QTextLine line = lines->lineAt(i);
+                return pageOf(top + line.y(), line.height());
+            };
+            const int firstPage = linePage(0);
+            if (row == TableRow::Header) {
+                header = block;
+            } else if (row == TableRow::RepeatedHeader) {
+                const QTextBlock next = block.next();
+                const bool kept = header.isValid() && firstPage != rowPage && next.isValid()
+                                  && tableRowOf(next) == TableRow::Body && next.layout() && next.layout()->lineCount() > 0
+                                  && pageOf(m_layout->blockBoundingRect(next).top(), next.layout()->lineAt(0).height())
+                                         == firstPage;
+                if (kept)
+                    copyPage = firstPage;
+                else
+                    m_changes.push_back({block.position(), false, QTextBlock(), block});
+                continue;
+            } else if (row == TableRow::Body && header.isValid() && firstPage != rowPage && copyPage != firstPage) {
+                m_changes.push_back({block.position(), false, header, QTextBlock()});
+            }
+            int page = firstPage;
+            for (int i = 1; i < lines->lineCount(); ++i) {
+                const int next = linePage(i);
+                if (next == page)
+                    continue;
+                page = next;
+                const int at = block.position() + lines->lineAt(i).textStart();
+                m_changes.push_back({at, true, row == TableRow::Body ? header : QTextBlock(), QTextBlock()});
+            }
+            if (int(row) != 0)
+                rowPage = page;
         }
-        cursor.setPosition(it->header.position());
-        cursor.setPosition(it->header.position() + it->header.length() - 1, QTextCursor::KeepAnchor);
+    }
+
+    void apply()
+    {
+        QTextCursor cursor(&m_document);
+        cursor.beginEditBlock();
+        for (auto it = m_changes.crbegin(); it != m_changes.crend(); ++it) { // from the end: positions hold
+            int at = it->position;
+            if (it->copy.isValid()) { // the copy goes with the line end before it
+                cursor.setPosition(at - 1);
+                cursor.setPosition(at + it->copy.length() - 1, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                continue;
+            }
+            if (it->cut) {
+                cut(cursor, at);
+                at = cursor.block().position();
+            }
+            if (it->header.isValid())
+                insertCopy(cursor, it->header, at);
+        }
+        cursor.endEditBlock();
+    }
+
+    // Cuts the block at `at` in two; the cursor ends at the start of the second.
+    void cut(QTextCursor &cursor, int at)
+    {
+        cursor.setPosition(at);
+        QTextBlockFormat before = cursor.blockFormat();
+        QTextBlockFormat after = before;
+        before.setBottomMargin(0);
+        cursor.setBlockFormat(before);
+        after.setTopMargin(0);
+        after.setTextIndent(0);
+        // A line broken by a line separator loses it to the cut, or it would end the first
+        // part with an empty line.
+        if (m_document.characterAt(at - 1) == QChar::LineSeparator)
+            cursor.setPosition(at - 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat charFormat = cursor.charFormat();
+        cursor.insertBlock(after, charFormat);
+        if (QTextList *list = cursor.currentList())
+            list->remove(cursor.block()); // keeps the item's indent
+    }
+
+    // Puts a copy of the header row `header` before the block that starts at `at`.
+    void insertCopy(QTextCursor &cursor, const QTextBlock &header, int at)
+    {
+        cursor.setPosition(header.position());
+        cursor.setPosition(header.position() + header.length() - 1, QTextCursor::KeepAnchor);
         const QTextDocumentFragment row = cursor.selection();
-        QTextBlockFormat format = it->header.blockFormat();
-        format.setProperty(MarkdownTextDocument::kTableRowProperty, int(TableRow::RepeatedHeader));
+        QTextBlockFormat format = header.blockFormat();
+        format.setProperty(MarkdownTextDocument::kTableRowProperty, int(MarkdownTextDocument::TableRow::RepeatedHeader));
         format.setTopMargin(0);
         format.setBottomMargin(0);
-        cursor.setPosition(at - 1); // at the end of the block before the row
-        cursor.insertBlock(format, it->header.charFormat());
+        cursor.setPosition(at - 1); // at the end of the block before
+        cursor.insertBlock(format, header.charFormat());
         cursor.insertFragment(row);
     }
-    cursor.endEditBlock();
-    layOutAnew(document);
-    return true;
-}
+
+    QTextDocument &m_document;
+    QAbstractTextDocumentLayout *m_layout;
+    const qreal m_pageHeight;
+    const qreal m_footMargin;
+    std::vector<Change> m_changes; // in document order
+};
 
 void insertHeading(QTextCursor &cursor, const QString &heading)
 {
@@ -369,12 +398,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
         body.setPageSize(QSizeF(width, bodyHeight));
         breakOverlongLines(body);
-        // Each copy of a header row moves what follows it, which may cross a page anew.
-        for (int round = 0; round < 4; ++round) {
-            splitBlocksAtPageBreaks(body);
-            if (!repeatTableHeaders(body))
-                break;
-        }
+        Pagination(body).run();
 
         MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);

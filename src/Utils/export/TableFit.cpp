@@ -39,22 +39,29 @@ QFont Measure::font(const QTextCharFormat &format, qreal scale) const
     return font;
 }
 
+Measure::Look &Measure::look(const QTextCharFormat &format, qreal scale)
+{
+    if (m_lastLook < m_looks.size() && m_looks[m_lastLook].scale == scale && m_looks[m_lastLook].format == format)
+        return m_looks[m_lastLook];
+    for (m_lastLook = 0; m_lastLook < m_looks.size(); ++m_lastLook) {
+        if (m_looks[m_lastLook].scale == scale && m_looks[m_lastLook].format == format)
+            return m_looks[m_lastLook];
+    }
+    // A null device measures for the screen.
+    m_looks.push_back({format, scale, QFontMetricsF(font(format, scale), const_cast<QPaintDevice *>(m_device)), {}});
+    return m_looks.back();
+}
+
 qreal Measure::width(QStringView text, const QTextCharFormat &format, qreal scale)
 {
-    const QFont f = font(format, scale);
-    const QString fontKey = f.key();
-    QString key = fontKey;
-    key += QChar(0x1F);
-    key += text;
-    const auto known = m_widths.constFind(key);
-    if (known != m_widths.cend())
+    Look &measured = look(format, scale);
+    const QString key = text.toString();
+    const auto known = measured.widths.constFind(key);
+    if (known != measured.widths.cend())
         return *known;
-    auto metrics = m_metrics.find(fontKey);
-    if (metrics == m_metrics.end()) // a null device measures for the screen
-        metrics = m_metrics.insert(fontKey, QFontMetricsF(f, const_cast<QPaintDevice *>(m_device)));
-    const qreal measured = metrics->horizontalAdvance(text.toString());
-    m_widths.insert(key, measured);
-    return measured;
+    const qreal width = measured.metrics.horizontalAdvance(key);
+    measured.widths.insert(key, width);
+    return width;
 }
 
 // The pieces of a cell's text between the places where a line may break, with the cell's text as

@@ -73,10 +73,20 @@ private:
     qreal width(QStringView text, const QTextCharFormat &format, qreal scale);
     std::vector<qreal> widestWords(const std::vector<Row> &rows, qreal scale);
 
+    // The metrics of a format at a scale: a table's runs share a few formats.
+    struct Look
+    {
+        QTextCharFormat format;
+        qreal scale;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> widths; // by text
+    };
+    Look &look(const QTextCharFormat &format, qreal scale);
+
     QFont m_documentFont;
     const QPaintDevice *m_device;
-    QHash<QString, QFontMetricsF> m_metrics; // by font key
-    QHash<QString, qreal> m_widths; // by font key and text
+    std::vector<Look> m_looks;
+    std::size_t m_lastLook = 0;
 };
 
 } // namespace TableFit
