@@ -173,7 +173,7 @@ void TestDocxExport::markdownBlocks_data()
     QTest::newRow("rules dropped") << "* * *\n---\n___\n\n   \n" << QString();
     QTest::newRow("table row plain") << "|---|---|" << para(QString(), runXml(QStringLiteral("|---|---|")));
     const auto cell = [](const QString &runs, const char *alignment = nullptr) -> QString {
-        return u"<w:tc><w:tcPr><w:tcW w:w=\"4819\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"40\"/>"_qs
+        return u"<w:tc><w:p><w:pPr><w:spacing w:after=\"0\"/>"_qs
                + (alignment ? u"<w:jc w:val=\""_qs + QLatin1String(alignment) + u"\"/>"_qs : QString()) + u"</w:pPr>"_qs
                + runs + u"</w:p></w:tc>"_qs;
     };
@@ -185,7 +185,8 @@ void TestDocxExport::markdownBlocks_data()
            "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/><w:right w:val=\"single\" w:sz=\"4\" "
            "w:space=\"0\" w:color=\"auto\"/><w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
            "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/></w:tblBorders><w:tblLayout w:type=\"fixed\"/>"
-           "<w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/><w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
+           "<w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/><w:left w:w=\"80\" w:type=\"dxa\"/><w:bottom w:w=\"40\" "
+           "w:type=\"dxa\"/><w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
            "<w:tblGrid><w:gridCol w:w=\"4819\"/><w:gridCol w:w=\"4819\"/></w:tblGrid>"
            "<w:tr><w:trPr><w:tblHeader/></w:trPr>"_qs
                + cell(runXml(QStringLiteral("Item"), bold), "left") + cell(runXml(QStringLiteral("Owner"), bold + u"<w:i/>"_qs), "right")
@@ -199,14 +200,13 @@ void TestDocxExport::markdownBlocks_data()
         return u"<w:tbl><w:tblPr><w:tblW w:w=\"9638\" w:type=\"dxa\"/><w:tblBorders><w:top"_qs + border + u"<w:left"_qs
                + border + u"<w:bottom"_qs + border + u"<w:right"_qs + border + u"<w:insideH"_qs + border
                + u"<w:insideV"_qs + border
-               + u"</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/>"
-                 "<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid><w:gridCol w:w=\"9638\"/>"
-                 "</w:tblGrid>"_qs
+               + u"</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/>"
+                 "<w:left w:w=\"80\" w:type=\"dxa\"/><w:bottom w:w=\"40\" w:type=\"dxa\"/><w:right w:w=\"80\" "
+                 "w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid><w:gridCol w:w=\"9638\"/></w:tblGrid>"_qs
                + rows + u"</w:tbl>"_qs;
     };
     const auto wideCell = [](const QString &runs) -> QString {
-        return u"<w:tc><w:tcPr><w:tcW w:w=\"9638\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"40\" "
-               "w:after=\"40\"/></w:pPr>"_qs
+        return u"<w:tc><w:p><w:pPr><w:spacing w:after=\"0\"/></w:pPr>"_qs
                + runs + u"</w:p></w:tc>"_qs;
     };
     const QString lineBreak = QStringLiteral("<w:r><w:br/></w:r>");
