@@ -166,6 +166,7 @@ public:
         : m_document(document)
         , m_layout(document.documentLayout())
         , m_pageHeight(document.pageSize().height())
+        , m_topMargin(document.rootFrame()->frameFormat().topMargin())
         , m_footMargin(document.rootFrame()->frameFormat().bottomMargin())
     {
     }
@@ -206,51 +207,83 @@ private:
     {
         using MarkdownTextDocument::TableRow;
         m_changes.clear();
-        QTextBlock header; // of the table walked, invalid outside tables
-        int rowPage = -1; // where the table's last row ends
-        int copyPage = -1; // where the last copy kept stands
-        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock block = m_document.begin(); block.isValid();) {
+            if (tableRowOf(block) == TableRow::Header) {
+                block = findTableChanges(block);
+                continue;
+            }
             const QTextLayout *lines = block.layout();
-            const TableRow row = tableRowOf(block);
-            if (int(row) == 0)
-                header = QTextBlock();
-            if (!lines || lines->lineCount() == 0)
-                continue;
-            // The block's place on the page, in the frame it sits in or not.
-            const qreal top = m_layout->blockBoundingRect(block).top() - lines->lineAt(0).y();
-            const auto linePage = [&](int i) {
-                const QTextLine line = lines->lineAt(i);
-                return pageOf(top + line.y(), line.height());
-            };
-            const int firstPage = linePage(0);
-            if (row == TableRow::Header) {
-                header = block;
-            } else if (row == TableRow::RepeatedHeader) {
-                const QTextBlock next = block.next();
-                const bool kept = header.isValid() && firstPage != rowPage && next.isValid()
-                                  && tableRowOf(next) == TableRow::Body && next.layout() && next.layout()->lineCount() > 0
-                                  && pageOf(m_layout->blockBoundingRect(next).top(), next.layout()->lineAt(0).height())
-                                         == firstPage;
-                if (kept)
-                    copyPage = firstPage;
-                else
-                    m_changes.push_back({block.position(), false, QTextBlock(), block});
-                continue;
-            } else if (row == TableRow::Body && header.isValid() && firstPage != rowPage && copyPage != firstPage) {
-                m_changes.push_back({block.position(), false, header, QTextBlock()});
+            if (lines && lines->lineCount() > 1) {
+                const qreal top = blockTop(block);
+                int page = pageOf(top + lines->lineAt(0).y(), lines->lineAt(0).height());
+                for (int i = 1; i < lines->lineCount(); ++i) {
+                    const QTextLine line = lines->lineAt(i);
+                    const int next = pageOf(top + line.y(), line.height());
+                    if (next != page)
+                        m_changes.push_back({block.position() + line.textStart(), true, QTextBlock(), QTextBlock()});
+                    page = next;
+                }
             }
-            int page = firstPage;
-            for (int i = 1; i < lines->lineCount(); ++i) {
-                const int next = linePage(i);
-                if (next == page)
-                    continue;
-                page = next;
-                const int at = block.position() + lines->lineAt(i).textStart();
-                m_changes.push_back({at, true, row == TableRow::Body ? header : QTextBlock(), QTextBlock()});
-            }
-            if (int(row) != 0)
-                rowPage = page;
+            block = block.next();
         }
+    }
+
+    // The rows of the table whose header row is `header`, paginated as Qt does (a line that
+    // reaches into the foot margin starts the next page, below its top margin), with a copy of
+    // the header row at the top of each page the table goes on to: each copy moves what follows
+    // it, which the current layout does not know yet. Returns the block after the table.
+    QTextBlock findTableChanges(const QTextBlock &header)
+    {
+        using MarkdownTextDocument::TableRow;
+        const QTextLayout *headerLines = header.layout();
+        if (!headerLines || headerLines->lineCount() == 0)
+            return header.next();
+        const QTextLine headerLast = headerLines->lineAt(headerLines->lineCount() - 1);
+        qreal y = blockTop(header) + headerLast.y() + headerLast.height();
+        int page = pageOf(y - headerLast.height(), headerLast.height());
+        const qreal copyHeight = headerLast.y() + headerLast.height() - headerLines->lineAt(0).y();
+        QTextBlock block = header.next();
+        QTextBlock copyBefore; // a copy that stands right before the block
+        // The table ends where a block of no table, or another table's header row, stands.
+        for (; block.isValid() && int(tableRowOf(block)) != 0 && tableRowOf(block) != TableRow::Header;
+             block = block.next()) {
+            if (tableRowOf(block) == TableRow::RepeatedHeader) { // kept only where one is due
+                if (copyBefore.isValid())
+                    m_changes.push_back({copyBefore.position(), false, QTextBlock(), copyBefore});
+                copyBefore = block;
+                continue;
+            }
+            const QTextLayout *lines = block.layout();
+            const int count = lines ? lines->lineCount() : 0;
+            for (int i = 0; i < count; ++i) {
+                const qreal height = lines->lineAt(i).height();
+                if (y + height > (page + 1) * m_pageHeight - m_footMargin) {
+                    ++page;
+                    y = page * m_pageHeight + m_topMargin + copyHeight;
+                    if (i > 0)
+                        m_changes.push_back({block.position() + lines->lineAt(i).textStart(), true, header, QTextBlock()});
+                    else if (copyBefore.isValid())
+                        copyBefore = QTextBlock(); // stands where it is due
+                    else
+                        m_changes.push_back({block.position(), false, header, QTextBlock()});
+                }
+                y += height;
+            }
+            if (copyBefore.isValid())
+                m_changes.push_back({copyBefore.position(), false, QTextBlock(), copyBefore});
+            copyBefore = QTextBlock();
+        }
+        if (copyBefore.isValid())
+            m_changes.push_back({copyBefore.position(), false, QTextBlock(), copyBefore});
+        return block;
+    }
+
+    // The top of a block's layout, in the frame it sits in or not.
+    qreal blockTop(const QTextBlock &block) const
+    {
+        const QTextLayout *lines = block.layout();
+        const qreal first = lines && lines->lineCount() > 0 ? lines->lineAt(0).y() : 0;
+        return m_layout->blockBoundingRect(block).top() - first;
     }
 
     void apply()
@@ -313,6 +346,7 @@ private:
     QTextDocument &m_document;
     QAbstractTextDocumentLayout *m_layout;
     const qreal m_pageHeight;
+    const qreal m_topMargin;
     const qreal m_footMargin;
     std::vector<Change> m_changes; // in document order
 };
