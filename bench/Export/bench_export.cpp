@@ -5,7 +5,8 @@
 //   bench_export --cases [--timeout S] [--only CASE]
 //                                     texts whose structure used to cost more than their length
 //                                     (a long list, lines broken by hand, deeply nested emphasis,
-//                                     a 6-hour meeting with a 1 MB summary), each against the same
+//                                     a 6-hour meeting with a 1 MB summary, tables of 10,000 and
+//                                     20,000 rows and one of 1 MB), each against the same
 //                                     words as plain paragraphs, in every format; a child that runs
 //                                     longer than S seconds (default 300) is stopped
 //   bench_export --format F [--case C] [--paragraphs] [--out DIR] [--words N]
@@ -129,6 +130,34 @@ QString longSummary(int bytes, bool paragraphs)
     return out;
 }
 
+// A table of `rows` rows under a header row, `columns` columns of `wordsPerCell` words each, as a
+// language model writes one. As paragraphs: the same words, each row's a paragraph of its own.
+QString table(int rows, int columns, int wordsPerCell, bool paragraphs)
+{
+    QString out;
+    out.reserve(qsizetype(rows + 2) * columns * wordsPerCell * 9);
+    int w = 0;
+    const auto row = [&](const QStringList &cells) {
+        if (paragraphs)
+            out += cells.join(u' ') + u"\n\n"_qs;
+        else
+            out += u"| "_qs + cells.join(u" | "_qs) + u" |\n"_qs;
+    };
+    QStringList header;
+    for (int c = 0; c < columns; ++c)
+        header << QStringLiteral("Column %1").arg(c + 1);
+    row(header);
+    if (!paragraphs)
+        out += QStringLiteral("|---").repeated(columns) + u"|\n"_qs;
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c, w += wordsPerCell)
+            cells << words(w, wordsPerCell);
+        row(cells);
+    }
+    return out;
+}
+
 // One bench case: the texts of one export.
 struct Texts
 {
@@ -169,6 +198,12 @@ Texts caseTexts(const QString &name, bool paragraphs)
         }
         return {text, QStringLiteral("x"), {}};
     }
+    if (name == u"table-10k") // a summary that is a table of 10,000 rows, 4 columns of 3 words
+        return {table(10000, 4, 3, paragraphs), QStringLiteral("x"), {}};
+    if (name == u"table-20k") // the same with 20,000 rows
+        return {table(20000, 4, 3, paragraphs), QStringLiteral("x"), {}};
+    if (name == u"table-1mb") // a table of 1 MB: 5,000 rows, 6 columns of 5 words
+        return {table(5000, 6, 5, paragraphs), QStringLiteral("x"), {}};
     if (name == u"meeting") { // 6 hours of speech and a 1 MB summary
         return {longSummary(1 << 20, paragraphs), transcript(60000), paragraphs ? QString() : chat()};
     }
@@ -267,7 +302,7 @@ int runCases(const QString &outDir, int timeoutSeconds, const QString &only)
     QTextStream out(stdout);
     out << "case       format   structured (ms)   paragraphs (ms)   ratio   peak RSS (MiB)\n";
     int failures = 0;
-    for (const char *benchCase : {"list", "lines", "emphasis", "meeting"}) {
+    for (const char *benchCase : {"list", "lines", "emphasis", "meeting", "table-10k", "table-20k", "table-1mb"}) {
         if (!only.isEmpty() && only != QLatin1String(benchCase))
             continue;
         for (const char *format : kFormats) {
@@ -318,7 +353,7 @@ int main(int argc, char *argv[])
     QCommandLineOption casesOption(QStringLiteral("cases"), QStringLiteral("every case against its paragraphs"));
     QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("with --cases: this case alone"),
                                   QStringLiteral("case"));
-    QCommandLineOption caseOption(QStringLiteral("case"), QStringLiteral("list, lines, emphasis or meeting"),
+    QCommandLineOption caseOption(QStringLiteral("case"), QStringLiteral("list, lines, emphasis, meeting, table-10k, table-20k or table-1mb"),
                                   QStringLiteral("case"));
     QCommandLineOption paragraphsOption(QStringLiteral("paragraphs"),
                                         QStringLiteral("the case's words as plain paragraphs"));

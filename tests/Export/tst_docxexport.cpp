@@ -173,7 +173,7 @@ void TestDocxExport::markdownBlocks_data()
     QTest::newRow("rules dropped") << "* * *\n---\n___\n\n   \n" << QString();
     QTest::newRow("table row plain") << "|---|---|" << para(QString(), runXml(QStringLiteral("|---|---|")));
     const auto cell = [](const QString &runs, const char *alignment = nullptr) -> QString {
-        return u"<w:tc><w:tcPr><w:tcW w:w=\"4819\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"40\"/>"_qs
+        return u"<w:tc><w:p><w:pPr><w:spacing w:after=\"0\"/>"_qs
                + (alignment ? u"<w:jc w:val=\""_qs + QLatin1String(alignment) + u"\"/>"_qs : QString()) + u"</w:pPr>"_qs
                + runs + u"</w:p></w:tc>"_qs;
     };
@@ -185,13 +185,41 @@ void TestDocxExport::markdownBlocks_data()
            "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/><w:right w:val=\"single\" w:sz=\"4\" "
            "w:space=\"0\" w:color=\"auto\"/><w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
            "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/></w:tblBorders><w:tblLayout w:type=\"fixed\"/>"
-           "<w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/><w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
+           "<w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/><w:left w:w=\"80\" w:type=\"dxa\"/><w:bottom w:w=\"40\" "
+           "w:type=\"dxa\"/><w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
            "<w:tblGrid><w:gridCol w:w=\"4819\"/><w:gridCol w:w=\"4819\"/></w:tblGrid>"
            "<w:tr><w:trPr><w:tblHeader/></w:trPr>"_qs
                + cell(runXml(QStringLiteral("Item"), bold), "left") + cell(runXml(QStringLiteral("Owner"), bold + u"<w:i/>"_qs), "right")
                + u"</w:tr><w:tr>"_qs + cell(runXml(QStringLiteral("a"), kCode), "left")
                + cell(runXml(QStringLiteral("Ann"), QStringLiteral("<w:strike/>")) + runXml(QStringLiteral(" Bo")), "right")
                + u"</w:tr><w:tr>"_qs + cell(runXml(QStringLiteral("c")), "left") + cell(QString(), "right") + u"</w:tr></w:tbl>"_qs;
+    // A "<br>" in a cell, as language models write it, breaks the cell's line; anywhere else it
+    // is text.
+    const auto oneColumn = [](const QString &rows) -> QString {
+        const QString border = QStringLiteral(" w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>");
+        return u"<w:tbl><w:tblPr><w:tblW w:w=\"9638\" w:type=\"dxa\"/><w:tblBorders><w:top"_qs + border + u"<w:left"_qs
+               + border + u"<w:bottom"_qs + border + u"<w:right"_qs + border + u"<w:insideH"_qs + border
+               + u"<w:insideV"_qs + border
+               + u"</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/>"
+                 "<w:left w:w=\"80\" w:type=\"dxa\"/><w:bottom w:w=\"40\" w:type=\"dxa\"/><w:right w:w=\"80\" "
+                 "w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid><w:gridCol w:w=\"9638\"/></w:tblGrid>"_qs
+               + rows + u"</w:tbl>"_qs;
+    };
+    const auto wideCell = [](const QString &runs) -> QString {
+        return u"<w:tc><w:p><w:pPr><w:spacing w:after=\"0\"/></w:pPr>"_qs
+               + runs + u"</w:p></w:tc>"_qs;
+    };
+    const QString lineBreak = QStringLiteral("<w:r><w:br/></w:r>");
+    QTest::newRow("line breaks in a cell")
+        << "| a<br>b |\n|---|\n| c <BR/> **d<br />e**<br> |"
+        << oneColumn(u"<w:tr><w:trPr><w:tblHeader/></w:trPr>"_qs
+                     + wideCell(runXml(QStringLiteral("a"), bold) + lineBreak + runXml(QStringLiteral("b"), bold))
+                     + u"</w:tr><w:tr>"_qs
+                     + wideCell(runXml(QStringLiteral("c")) + lineBreak + runXml(QStringLiteral("d"), bold) + lineBreak
+                                + runXml(QStringLiteral("e"), bold))
+                     + u"</w:tr>"_qs);
+    QTest::newRow("line break tag outside a table")
+        << "a<br>b" << para(QString(), runXml(QStringLiteral("a&lt;br&gt;b")));
     QTest::newRow("task items") << "- [ ] open\n- [x] done\n\n1. [x] first"
                                 << item(QStringLiteral("\u2610"), runXml(QStringLiteral("open")), 360)
                                        + item(QStringLiteral("\u2611"), runXml(QStringLiteral("done")), 360)

@@ -216,6 +216,10 @@ void TestMarkdownText::plainText_data()
     row("link elsewhere shows its text", "[a](javascript:x) <javascript:y>", "a javascript:y");
     row("reference link", "[a][r] [b][]\n\n[r]: https://x.test\n[b]: javascript:x", "a b");
     row("table rows as lines", "| a | b |\n|:--|--:|\n| |1 |\n| 3 |\n| `2` |", "a | b\n | 1\n3 |\n2 |");
+    // A row stays one line; a cell's "<br>"s, which stand for line breaks there, keep its lines apart.
+    row("line breaks in cells", "| a<br>b | c |\n|---|---|\n| <br>d<BR/><br />e<br> | <b>f</b><br x> |",
+        "a / b | c\nd / e | <b>f</b><br x>");
+    row("line break tag outside a table", "a<br>b", "a<br>b");
     row("task items", "- [ ] open\n- [x] done\n- plain", "- [ ] open\n- [x] done\n- plain");
     row("strikethrough keeps its marks", "~~old~~ ~new~", "~~old~~ ~~new~~");
 }

@@ -185,8 +185,8 @@ PdfRun runOf(const QList<PdfRun> &runs, const QString &text, int nth = 0)
 // Markdown in which every word is a numbered token (letter and four digits), in blocks longer
 // than a page, so that pages break inside a paragraph, a list item, a table cell, a code block
 // and a run of lines broken by hand. `words` receives the tokens in reading order, with the
-// numbers of the numbered list.
-QString pagedMarkdown(QChar letter, QStringList &words)
+// numbers of the numbered list; `tableHeader` the token of the table's header row.
+QString pagedMarkdown(QChar letter, QStringList &words, QString &tableHeader)
 {
     int next = 0;
     const auto tokens = [&](int count) {
@@ -204,7 +204,7 @@ QString pagedMarkdown(QChar letter, QStringList &words)
     // One token run per statement: the operands of a sum are taken in no fixed order.
     markdown += u"- "_qs + tokens(700);
     markdown += u"\n- "_qs + tokens(40);
-    markdown += u"\n\n| "_qs + tokens(1);
+    markdown += u"\n\n| "_qs + (tableHeader = tokens(1));
     markdown += u" |\n|---|\n| "_qs + tokens(900);
     markdown += u" |\n\n```\n"_qs;
     for (int line = 0; line < 70; ++line)
@@ -268,6 +268,11 @@ private slots:
     void deepNestingStaysOnThePage();
     void tablesAreTables_data();
     void tablesAreTables();
+    void wideTablesKeepEveryWord_data();
+    void wideTablesKeepEveryWord();
+    void continuedTableRepeatsItsHeader();
+    void lineBreaksInCells_data();
+    void lineBreaksInCells();
 
 private:
     QTemporaryDir m_dir;
@@ -464,12 +469,14 @@ void TestPdfExport::everyLineOnOnePage_data()
 
 // Where a page breaks inside a block, the last line above the break stays on its page: every
 // line reaches the file once, in order, and whole, inside the body band of its page (a line
-// hidden above the band, or cut by its edge, would still be text that a reader finds).
+// hidden above the band, or cut by its edge, would still be text that a reader finds). The one
+// thing a page repeats is a table's header row, at its top where the table goes on.
 void TestPdfExport::everyLineOnOnePage()
 {
     QFETCH(QString, section);
     QStringList expected;
-    const QString markdown = pagedMarkdown(section.at(0), expected);
+    QString tableHeader;
+    const QString markdown = pagedMarkdown(section.at(0), expected, tableHeader);
     const QString pdf = m_dir.filePath(section + u"-pages.pdf");
     QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"),
                                    section == u"summary" ? markdown : QString(),
@@ -487,15 +494,25 @@ void TestPdfExport::everyLineOnOnePage()
     static const QRegularExpression token(QStringLiteral("^([a-z]\\d{4}|\\d+\\.)$"));
     QStringList found;
     QStringList outside;
+    int repeatedHeaders = 0;
+    int lastPage = 0;
     for (const PdfWord &word : pdfWords(pdf)) {
         if (!token.match(word.text).hasMatch())
             continue;
+        const bool pageStarts = word.page != lastPage;
+        lastPage = word.page;
+        if (word.text == tableHeader && found.contains(tableHeader)) {
+            QVERIFY2(pageStarts, qPrintable(QStringLiteral("%1 again on page %2").arg(word.text).arg(word.page)));
+            ++repeatedHeaders;
+            continue;
+        }
         found << word.text;
         if (word.box.top() < bandTop - slack || word.box.bottom() > bandBottom + slack)
             outside << QStringLiteral("%1 on page %2 at %3-%4").arg(word.text).arg(word.page)
                            .arg(word.box.top()).arg(word.box.bottom());
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 20).join(u'\n')));
+    QVERIFY2(repeatedHeaders > 0, "the table's cell runs over a page");
     if (found != expected) {
         // The first place where the file's words leave the text, to say what went wrong.
         qsizetype at = 0;
@@ -726,6 +743,201 @@ void TestPdfExport::tablesAreTables()
         uris << action.uri;
     QVERIFY2(uris.contains(u"https://x.test/plan"_qs), qPrintable(uris.join(u' ')));
     QCOMPARE(uris.size(), 2); // and the footer's
+}
+
+// A table of `columns` columns whose header words are `header` followed by the column's number,
+// and `rows` rows whose cell words are "r", the row's number, "c" and the column's. `headers`
+// receives the header words, `cells` the cells' words row by row.
+QString numberedTable(int columns, int rows, const QString &header, QStringList &headers, QStringList &cells)
+{
+    const auto number = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    QString markdown = u"|"_qs;
+    for (int c = 1; c <= columns; ++c) {
+        headers << header + number(c);
+        markdown += u' ' + headers.last() + u" |"_qs;
+    }
+    markdown += u'\n' + QStringLiteral("|---").repeated(columns) + u"|\n"_qs;
+    for (int r = 1; r <= rows; ++r) {
+        markdown += u'|';
+        for (int c = 1; c <= columns; ++c) {
+            cells << u'r' + number(r) + u'c' + number(c);
+            markdown += u' ' + cells.last() + u" |"_qs;
+        }
+        markdown += u'\n';
+    }
+    return markdown;
+}
+
+void TestPdfExport::wideTablesKeepEveryWord_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("header"); // the header words' stem
+    QTest::addColumn<QString>("before"); // what stands before the table, whose lines it then indents
+    QTest::addColumn<QString>("form"); // how it is shown: "table", "smaller", "rows" or any ("")
+    // With their padding, 5 such columns take about 530 of the line's 634 pixels, 7 about 750
+    // (and fit in smaller type), 12 about 1,280, 40 short ones about 1,100 (neither fits in 7
+    // points).
+    QTest::newRow("5 columns fit") << 5 << QStringLiteral("Quarterly") << QString() << QStringLiteral("table");
+    QTest::newRow("7 columns, smaller type") << 7 << QStringLiteral("Quarterly") << QString() << QStringLiteral("smaller");
+    QTest::newRow("12 columns") << 12 << QStringLiteral("Quarterly") << QString() << QStringLiteral("rows");
+    QTest::newRow("40 short columns") << 40 << QStringLiteral("h") << QString() << QStringLiteral("rows");
+    // Around the widths where a table stops fitting, in either size: whatever the form, no word
+    // may break (Qt breaks words anywhere once the widest ones do not fit).
+    for (const int letters : {7, 8, 9, 10}) {
+        const QString stem = QStringLiteral("Quarterly").leftJustified(letters, u'x', true);
+        QTest::addRow("6 columns of %d letters", letters + 2) << 6 << stem << QString() << QString();
+    }
+    for (const int letters : {3, 4, 5, 6}) {
+        const QString stem = QStringLiteral("Quarterly").left(letters);
+        QTest::addRow("12 columns of %d letters", letters + 2) << 12 << stem << QString() << QString();
+    }
+    // The same columns have less room in a list item in a quote.
+    QTest::newRow("5 columns in a quoted list") << 5 << QStringLiteral("Quarterly") << QStringLiteral("> - x\n>\n")
+                                                << QStringLiteral("smaller");
+}
+
+// A table too wide for the page still shows every word of every cell, whole and on the page, each
+// with its column: in smaller type, or as lines "heading: value", one block a row.
+void TestPdfExport::wideTablesKeepEveryWord()
+{
+    QFETCH(int, columns);
+    QFETCH(QString, header);
+    QFETCH(QString, before);
+    QFETCH(QString, form);
+    QStringList headers;
+    QStringList cells;
+    QString markdown = numberedTable(columns, 3, header, headers, cells);
+    if (!before.isEmpty()) // the table's lines in the list item in the quote
+        markdown = before + u">   "_qs + markdown.trimmed().replace(u"\n"_qs, u"\n>   "_qs);
+    const QString pdf = m_dir.filePath(QStringLiteral("wide-%1-%2.pdf").arg(columns).arg(form));
+    QVERIFY(writeInSection(pdf, QStringLiteral("summary"), markdown));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    // Every word is one the document holds: none broken into pieces, none lost.
+    const QStringList others = QStringLiteral("T D Summary Transcription x Created with Morvid | Local AI notetaker")
+                                   .split(u' ');
+    const QList<PdfWord> words = pdfWords(pdf);
+    QHash<QString, PdfWord> found;
+    const qreal margin = 20 / 25.4 * 72; // points
+    const qreal pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+    for (const PdfWord &word : words) {
+        QString text = word.text;
+        if (text.endsWith(u':'))
+            text.chop(1);
+        QVERIFY2(headers.contains(text) || cells.contains(text) || others.contains(text), qPrintable(word.text));
+        QVERIFY2(word.box.left() >= margin - 1 && word.box.right() <= pageWidth - margin + 1,
+                 qPrintable(QStringLiteral("%1 from %2 to %3").arg(word.text).arg(word.box.left()).arg(word.box.right())));
+        if (!found.contains(text))
+            found.insert(text, word);
+    }
+    for (const QString &word : headers + cells)
+        QVERIFY2(found.contains(word), qPrintable(word));
+
+    // Each cell with its column: under its heading in a table (left-aligned), or led by it.
+    const QString text = pdfText(pdf);
+    const QList<PdfRun> runs = pdfRuns(pdf);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString &heading = headers.at(i % columns);
+        const bool inRows = text.contains(heading + u": "_qs + cells.at(i) + u'\n');
+        if (form == u"rows" || (form.isEmpty() && inRows)) {
+            QVERIFY2(inRows, qPrintable(cells.at(i) + u'\n' + text));
+        } else {
+            QVERIFY2(qAbs(found.value(cells.at(i)).box.left() - found.value(heading).box.left()) < 1, qPrintable(cells.at(i)));
+            QVERIFY2(found.value(cells.at(i)).box.top() > found.value(heading).box.bottom() - 1, qPrintable(cells.at(i)));
+        }
+    }
+    // The type is the body's where the table fits, smaller where it would not.
+    const int bodySize = runOf(runs, QStringLiteral("x")).size;
+    int cellSize = -1; // of the first cell's line, which shows as a run of its own or with its heading
+    for (const PdfRun &run : runs) {
+        if (run.text.contains(cells.first())) {
+            cellSize = run.size;
+            break;
+        }
+    }
+    QVERIFY2(bodySize > 0 && cellSize > 0, qPrintable(QStringLiteral("%1 %2").arg(bodySize).arg(cellSize)));
+    if (form == u"smaller")
+        QVERIFY2(cellSize < bodySize, qPrintable(QStringLiteral("%1 %2").arg(bodySize).arg(cellSize)));
+    else if (!form.isEmpty())
+        QCOMPARE(cellSize, bodySize);
+}
+
+// A table that goes on to the next page shows its header row at the top of it again, above the
+// rows it goes on with; each row stands once.
+void TestPdfExport::continuedTableRepeatsItsHeader()
+{
+    QStringList headers;
+    QStringList cells;
+    const QString markdown = numberedTable(3, 99, QStringLiteral("Head"), headers, cells);
+    const QString pdf = m_dir.filePath(QStringLiteral("continued-table.pdf"));
+    QVERIFY(writeInSection(pdf, QStringLiteral("summary"), markdown));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    QMap<int, QList<PdfWord>> headersOnPage;
+    QMap<int, QList<PdfWord>> cellsOnPage;
+    QStringList cellsSeen;
+    for (const PdfWord &word : pdfWords(pdf)) {
+        if (headers.contains(word.text))
+            headersOnPage[word.page] << word;
+        if (cells.contains(word.text)) {
+            cellsOnPage[word.page] << word;
+            cellsSeen << word.text;
+        }
+    }
+    QCOMPARE(cellsSeen, cells);
+    QVERIFY2(cellsOnPage.size() >= 2, qPrintable(QString::number(cellsOnPage.size())));
+    for (auto it = cellsOnPage.cbegin(); it != cellsOnPage.cend(); ++it) {
+        const QList<PdfWord> &onPage = headersOnPage.value(it.key());
+        QStringList names;
+        for (const PdfWord &word : onPage)
+            names << word.text;
+        QCOMPARE(names, headers); // once, in order, on every page the table stands on
+        for (const PdfWord &cell : it.value())
+            QVERIFY2(cell.box.top() > onPage.first().box.bottom() - 1, qPrintable(cell.text));
+        // A page's rows follow right below its header row.
+        const qreal firstRow = it.value().first().box.top();
+        QVERIFY2(firstRow - onPage.first().box.bottom() < 20,
+                 qPrintable(QStringLiteral("page %1: header at %2, rows from %3")
+                                .arg(it.key()).arg(onPage.first().box.bottom()).arg(firstRow)));
+    }
+}
+
+void TestPdfExport::lineBreaksInCells_data()
+{
+    addSectionRows();
+}
+
+// A "<br>" in a table cell, as language models write it, starts a new line in the cell, in the
+// cell's column; anywhere else it is text.
+void TestPdfExport::lineBreaksInCells()
+{
+    QFETCH(QString, section);
+    const QString markdown = QStringLiteral("| Step | Details |\n|:--|--:|\n| one | alpha<br>beta<BR/>gamma |\n\n"
+                                            "after<br>text");
+    const QString pdf = m_dir.filePath(section + u"-br.pdf");
+    QVERIFY(writeInSection(pdf, section, markdown));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+    const QString text = pdfText(pdf);
+    QCOMPARE(text.count(u"<br>"_qs, Qt::CaseInsensitive), 1);
+    QVERIFY2(text.contains(u"after<br>text"_qs), qPrintable(text));
+
+    QHash<QString, QRectF> boxes;
+    for (const PdfWord &word : pdfWords(pdf))
+        boxes.insert(word.text, word.box);
+    const QStringList lines{u"alpha"_qs, u"beta"_qs, u"gamma"_qs};
+    for (const QString &line : lines)
+        QVERIFY2(boxes.contains(line), qPrintable(line + u'\n' + text));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QRectF above = boxes.value(lines.at(i - 1));
+        const QRectF box = boxes.value(lines.at(i));
+        QVERIFY2(box.top() > above.bottom() - 1, qPrintable(lines.at(i)));
+        QVERIFY2(qAbs(box.right() - above.right()) < 1, qPrintable(lines.at(i))); // the column's alignment
+        QVERIFY2(box.left() > boxes.value(u"one"_qs).right(), qPrintable(lines.at(i)));
+    }
+    QVERIFY2(qAbs(boxes.value(u"alpha"_qs).top() - boxes.value(u"one"_qs).top()) < 1, "the row's first line");
 }
 
 QTEST_MAIN(TestPdfExport)

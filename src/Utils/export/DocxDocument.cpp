@@ -26,8 +26,10 @@ const char *alignmentValue(MarkdownTree::Alignment alignment)
     return nullptr;
 }
 
-// A table's start, up to its rows: the full text width shared out evenly between its columns,
-// single borders around and between the cells.
+// A table's start, up to its rows: the full text width shared out evenly between its columns
+// (the grid gives each cell its width), single borders around and between the cells, and the
+// room above and below a cell's text as the table's cell margins: a long table's XML is mostly
+// its cells, which so carry next to nothing of their own.
 QString tableStart(int columns)
 {
     const QString width = QString::number(kTextWidthTwips / std::max(columns, 1));
@@ -38,7 +40,8 @@ QString tableStart(int columns)
     for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
         borders += u"<w:" % QLatin1String(side) % u" w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
     return u"<w:tbl><w:tblPr><w:tblW w:w=\"" % QString::number(kTextWidthTwips) % u"\" w:type=\"dxa\"/><w:tblBorders>"
-           % borders % u"</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/>"
+           % borders % u"</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/>"
+           u"<w:left w:w=\"80\" w:type=\"dxa\"/><w:bottom w:w=\"40\" w:type=\"dxa\"/>"
            u"<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>" % grid % u"</w:tblGrid>";
 }
 
@@ -176,10 +179,13 @@ private:
             flush();
             const std::size_t column = std::size_t(m_column++);
             const char *alignment = column < m_alignments.size() ? alignmentValue(m_alignments[column]) : nullptr;
-            const QString jc = alignment ? u"<w:jc w:val=\"" % QLatin1String(alignment) % u"\"/>" : QString();
-            m_out += u"<w:tc><w:tcPr><w:tcW w:w=\"" % QString::number(kTextWidthTwips / std::max<std::size_t>(m_alignments.size(), 1))
-                     % u"\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"40\"/>" % jc
-                     % u"</w:pPr>" % m_runs % u"</w:p></w:tc>";
+            // No space after the cell's paragraph, which the document's default would give it.
+            m_out += QLatin1String("<w:tc><w:p><w:pPr><w:spacing w:after=\"0\"/>");
+            if (alignment)
+                m_out += u"<w:jc w:val=\"" % QLatin1String(alignment) % u"\"/>";
+            m_out += QLatin1String("</w:pPr>");
+            m_out += m_runs;
+            m_out += QLatin1String("</w:p></w:tc>");
             m_runs.clear();
             m_inCell = false;
             return true;
@@ -228,8 +234,15 @@ private:
             }
             break;
         }
-        case CMARK_NODE_TEXT:
         case CMARK_NODE_HTML_INLINE:
+            if (MarkdownTree::isCellLineBreak(node)) {
+                // A cell is one paragraph: its "<br>"s break the line in it.
+                flush();
+                m_runs += QLatin1String("<w:r><w:br/></w:r>");
+                break;
+            }
+            Q_FALLTHROUGH(); // an inert tree holds no other
+        case CMARK_NODE_TEXT:
             m_pending += MarkdownTree::literal(node);
             break;
         case CMARK_NODE_CODE:
@@ -365,10 +378,15 @@ QByteArray docxDocumentXml(const DocxContent &c)
     QString body = docxParagraph(docxRun(c.title), QStringLiteral("Title"), 0);
     if (!c.date.isEmpty())
         body += docxParagraph(docxRun(c.date), QStringLiteral("Subtitle"), 0);
-    if (!isBlank(c.summary))
-        body += heading(c.summaryHeading) + docxMarkdownBlocks(c.summary);
-    if (!isBlank(c.chat))
-        body += heading(c.chatHeading) + docxMarkdownBlocks(c.chat);
+    // Appended piece by piece: a long section is megabytes, and each copy of it counts.
+    if (!isBlank(c.summary)) {
+        body += heading(c.summaryHeading);
+        body += docxMarkdownBlocks(c.summary);
+    }
+    if (!isBlank(c.chat)) {
+        body += heading(c.chatHeading);
+        body += docxMarkdownBlocks(c.chat);
+    }
     body += heading(c.transcriptionHeading);
     body += isBlank(c.transcription) ? docxParagraph(docxRun(QStringLiteral("\u2014")), QString(), 0)
                                      : docxMarkdownBlocks(c.transcription);

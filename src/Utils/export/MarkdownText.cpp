@@ -196,6 +196,7 @@ private:
         if (extension == MarkdownTree::Extension::TableCell) {
             if (cmark_node_previous(node))
                 m_line += QLatin1String(" | ");
+            m_cellStart = m_line.size();
             return;
         }
         if (extension == MarkdownTree::Extension::Strikethrough) {
@@ -234,9 +235,17 @@ private:
         case CMARK_NODE_THEMATIC_BREAK:
             emitLine(QStringLiteral("---"));
             break;
+        case CMARK_NODE_HTML_INLINE:
+            if (MarkdownTree::isCellLineBreak(node)) {
+                // A row stays one line: the lines of a cell stand apart by " / ", and an empty
+                // one shows nothing.
+                if (m_line.size() > m_cellStart && !m_line.endsWith(kCellLineBreak))
+                    m_line += kCellLineBreak;
+                break;
+            }
+            Q_FALLTHROUGH(); // an inert tree holds no other
         case CMARK_NODE_TEXT:
         case CMARK_NODE_CODE:
-        case CMARK_NODE_HTML_INLINE:
             m_line += MarkdownTree::literal(node);
             break;
         case CMARK_NODE_SOFTBREAK:
@@ -319,6 +328,8 @@ private:
     QStringList m_lines;
     QString m_line;
     bool m_paragraphGoesOn = false; // the next line continues a paragraph after a line break
+    qsizetype m_cellStart = 0; // where the text of the table cell last entered starts in m_line
+    static constexpr QLatin1String kCellLineBreak{" / "};
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ExportLinks.h"
 #include "MarkdownTree.h"
+#include "TableFit.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -9,7 +10,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
-#include <QTextTable>
 
 #include <cmark-gfm.h>
 
@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kQuoteIndent = 40; // pixels a block quote level, as Qt's HTML and Markdown readers
+constexpr qreal kColumnGap = 8; // pixels between two columns' text, half of it before the first
 
 // The text of a block keeps at least this share of the line, however deep it is nested.
 constexpr qreal kLeastLineShare = 0.25;
@@ -88,16 +89,24 @@ private:
     {
         switch (MarkdownTree::extensionOf(node)) {
         case MarkdownTree::Extension::Table:
-            startTable(node);
+            m_table = {};
+            m_table.open = true;
+            m_table.alignments = MarkdownTree::columnAlignments(node);
+            m_table.base = m_formats.back();
             return;
         case MarkdownTree::Extension::TableRow:
-            ++m_table.row;
-            m_table.column = -1;
+            m_table.rows.emplace_back();
             m_table.headerRow = MarkdownTree::isHeaderRow(node);
+            m_table.headerFirst |= m_table.headerRow && m_table.rows.size() == 1;
             return;
-        case MarkdownTree::Extension::TableCell:
-            startCell();
+        case MarkdownTree::Extension::TableCell: {
+            m_table.rows.back().emplace_back();
+            QTextCharFormat text = m_formats.back();
+            if (m_table.headerRow)
+                text.setFontWeight(QFont::Bold);
+            m_formats.push_back(text);
             return;
+        }
         case MarkdownTree::Extension::Strikethrough: {
             QTextCharFormat struck = m_formats.back();
             struck.setFontStrikeOut(true);
@@ -151,19 +160,24 @@ private:
             startBlock(rule, QTextCharFormat(), false);
             break;
         }
-        case CMARK_NODE_TEXT:
         case CMARK_NODE_HTML_INLINE:
-            m_cursor.insertText(MarkdownTree::literal(node), m_formats.back());
+            if (MarkdownTree::isCellLineBreak(node)) {
+                put(QString(QChar::LineSeparator), m_formats.back());
+                break;
+            }
+            Q_FALLTHROUGH(); // an inert tree holds no other
+        case CMARK_NODE_TEXT:
+            put(MarkdownTree::literal(node), m_formats.back());
             break;
         case CMARK_NODE_CODE: {
             QTextCharFormat code = m_formats.back();
             code.setFont(m_fixedFont);
             code.setFontFixedPitch(true);
-            m_cursor.insertText(MarkdownTree::literal(node), code);
+            put(MarkdownTree::literal(node), code);
             break;
         }
         case CMARK_NODE_SOFTBREAK:
-            m_cursor.insertText(QStringLiteral(" "), m_formats.back());
+            put(QStringLiteral(" "), m_formats.back());
             break;
         case CMARK_NODE_LINEBREAK:
             // The line goes on in a block of its own, as in Qt's reader; in a list item it is no
@@ -194,12 +208,12 @@ private:
     {
         switch (MarkdownTree::extensionOf(node)) {
         case MarkdownTree::Extension::Table:
-            // On in the block after the table, which the next block takes.
-            m_cursor.setPosition(m_table.table->lastPosition() + 1);
-            m_inEmptyBlock = true;
+            writeTable();
             m_table = {};
             return;
         case MarkdownTree::Extension::TableCell:
+            m_formats.pop_back();
+            return;
         case MarkdownTree::Extension::Strikethrough:
             m_formats.pop_back();
             return;
@@ -233,64 +247,145 @@ private:
         }
     }
 
-    // A table of the tree's rows and columns, indented as a paragraph would be, where the next
-    // block would start; the cursor then goes from cell to cell, and on after the table.
-    void startTable(cmark_node *node)
+    // Text goes into the cell being read, or at the cursor.
+    void put(const QString &text, const QTextCharFormat &format)
     {
-        m_table.alignments = MarkdownTree::columnAlignments(node);
-        int rows = 0;
-        int columns = int(m_table.alignments.size());
-        for (cmark_node *row = cmark_node_first_child(node); row; row = cmark_node_next(row)) {
-            ++rows;
-            int cells = 0;
-            for (cmark_node *cell = cmark_node_first_child(row); cell; cell = cmark_node_next(cell))
-                ++cells;
-            columns = std::max(columns, cells);
-        }
-        QTextTableFormat format;
-        format.setBorderCollapse(true);
-        format.setBorder(1);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderBrush(QColor(0xAA, 0xAA, 0xAA));
-        format.setCellSpacing(0);
-        format.setCellPadding(4);
-        format.setTopMargin(m_paragraphMargin);
-        format.setBottomMargin(m_paragraphMargin);
-        format.setLeftMargin(kQuoteIndent * m_shownQuotes + m_indentWidth * m_shownLists);
-        if (m_shownQuotes > 0)
-            format.setRightMargin(kQuoteIndent);
-        // A table put where the cursor stands splits its block around it: in an empty block, the
-        // part before the table stays empty, and Qt lays such a block out as nothing. After any
-        // other, the table follows it.
-        m_inEmptyBlock = false;
-        m_itemStarts = false; // a table in a list item stands under its marker
-        m_table.table = m_cursor.insertTable(std::max(rows, 1), std::max(columns, 1), format);
+        if (m_table.open)
+            m_table.rows.back().back().push_back({text, format});
+        else
+            m_cursor.insertText(text, format);
     }
 
-    void startCell()
+    // A table, once its cells are read: lines of text whose columns stand at tab stops, one block
+    // a row, in smaller type where that keeps its words whole (TableFit), else one block a row of
+    // "heading: value" lines. It is indented as a paragraph would be.
+    void writeTable()
     {
-        ++m_table.column;
-        const int column = std::min(m_table.column, m_table.table->columns() - 1);
-        m_cursor.setPosition(m_table.table->cellAt(m_table.row, column).lastCursorPosition().position());
-        QTextBlockFormat alignment;
-        switch (column < int(m_table.alignments.size()) ? m_table.alignments.at(column)
-                                                        : MarkdownTree::Alignment::None) {
-        case MarkdownTree::Alignment::Center:
-            alignment.setAlignment(Qt::AlignHCenter);
-            break;
-        case MarkdownTree::Alignment::Right:
-            alignment.setAlignment(Qt::AlignRight);
-            break;
-        case MarkdownTree::Alignment::Left:
-        case MarkdownTree::Alignment::None:
-            alignment.setAlignment(Qt::AlignLeft);
-            break;
+        m_table.open = false;
+        const qreal leftMargin = kQuoteIndent * m_shownQuotes + m_indentWidth * m_shownLists;
+        const qreal rightMargin = m_shownQuotes > 0 ? kQuoteIndent : 0;
+        const qreal width = m_style.lineWidth - leftMargin - rightMargin;
+        TableFit::Measure measure(m_cursor.document()->defaultFont(), m_style.device);
+        const qreal scale = measure.scaleToFit(m_table.rows, {width, kColumnGap});
+        m_itemStarts = false; // a table in a list item stands under its marker
+        if (scale <= 0)
+            writeRowsAsBlocks();
+        else
+            writeRowsAsLines(measure, scale, width);
+    }
+
+    void writeRowsAsLines(TableFit::Measure &measure, qreal scale, qreal width)
+    {
+        const std::vector<TableFit::Row> &rows = m_table.rows;
+        std::vector<qreal> widths = measure.columnWidths(rows, scale, width - kColumnGap * qreal(m_table.alignments.size()));
+        widths.resize(std::max(widths.size(), m_table.alignments.size()), 0);
+        QList<QTextOption::Tab> tabs;
+        qreal left = kColumnGap / 2;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            switch (c < m_table.alignments.size() ? m_table.alignments[c] : MarkdownTree::Alignment::None) {
+            case MarkdownTree::Alignment::Center:
+                tabs.append(QTextOption::Tab(left + widths[c] / 2, QTextOption::CenterTab));
+                break;
+            case MarkdownTree::Alignment::Right:
+                tabs.append(QTextOption::Tab(left + widths[c], QTextOption::RightTab));
+                break;
+            case MarkdownTree::Alignment::Left:
+            case MarkdownTree::Alignment::None:
+                tabs.append(QTextOption::Tab(left, QTextOption::LeftTab));
+                break;
+            }
+            left += widths[c] + kColumnGap;
         }
-        m_cursor.mergeBlockFormat(alignment);
-        QTextCharFormat text = m_formats.back();
-        if (m_table.headerRow)
-            text.setFontWeight(QFont::Bold);
-        m_formats.push_back(text);
+        const qreal tableWidth = left - kColumnGap / 2;
+        QTextCharFormat base = m_table.base;
+        base.setFontPointSize(measure.font(base, scale).pointSizeF());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const bool header = r == 0 && m_table.headerFirst;
+            std::vector<std::vector<TableFit::Cell>> cells;
+            std::size_t lineCount = 1;
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                cells.push_back(c < rows[r].size() ? measure.lines(rows[r][c], scale, widths[c])
+                                                   : std::vector<TableFit::Cell>{});
+                lineCount = std::max(lineCount, cells.back().size());
+            }
+            QTextBlockFormat format;
+            format.setTabPositions(tabs);
+            using MarkdownTextDocument::TableRow;
+            format.setProperty(MarkdownTextDocument::kTableRowProperty, int(header ? TableRow::Header : TableRow::Body));
+            format.setRightMargin(std::max<qreal>(0, width - tableWidth));
+            if (header)
+                format.setBackground(QColor(0xE4, 0xE4, 0xE4));
+            else if (r % 2 == 0)
+                format.setBackground(QColor(0xF4, 0xF4, 0xF4));
+            if (r == 0)
+                format.setTopMargin(m_paragraphMargin);
+            if (r + 1 == rows.size())
+                format.setBottomMargin(m_paragraphMargin);
+            QTextCharFormat rowFormat = base;
+            if (header)
+                rowFormat.setFontWeight(QFont::Bold);
+            startBlock(format, rowFormat, false);
+            for (std::size_t line = 0; line < lineCount; ++line) {
+                if (line > 0)
+                    m_cursor.insertText(QString(QChar::LineSeparator), rowFormat);
+                for (const std::vector<TableFit::Cell> &cell : cells) {
+                    m_cursor.insertText(QStringLiteral("\t"), rowFormat);
+                    if (line >= cell.size())
+                        continue;
+                    for (const TableFit::Run &run : cell[line]) {
+                        QTextCharFormat format = run.format;
+                        format.setFontPointSize(measure.font(run.format, scale).pointSizeF());
+                        m_cursor.insertText(run.text, format);
+                    }
+                }
+            }
+        }
+    }
+
+    // Each row a block of lines, one for each cell that has text, led by its column's heading in
+    // bold (from the header row, as text); a rule stands between two rows, and the first row a
+    // paragraph's margin below what is above it. A table of a header row alone shows that row.
+    void writeRowsAsBlocks()
+    {
+        const std::vector<TableFit::Row> &rows = m_table.rows;
+        const bool header = m_table.headerFirst && rows.size() > 1;
+        std::vector<QString> headings;
+        if (header) {
+            for (const TableFit::Cell &cell : rows.front()) {
+                QString heading;
+                for (const TableFit::Run &run : cell)
+                    heading += run.text;
+                headings.push_back(heading.replace(QChar::LineSeparator, u' ').simplified());
+            }
+        }
+        bool first = true;
+        for (std::size_t r = header ? 1 : 0; r < rows.size(); ++r) {
+            bool rowStarted = false;
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const TableFit::Cell &cell = rows[r][c];
+                if (cell.empty())
+                    continue;
+                QTextBlockFormat line;
+                if (!rowStarted && first) {
+                    line.setTopMargin(m_paragraphMargin);
+                } else if (!rowStarted) {
+                    QTextBlockFormat rule;
+                    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, 1);
+                    startBlock(rule, QTextCharFormat(), false);
+                }
+                rowStarted = true;
+                first = false;
+                startBlock(line, cell.front().format, false);
+                const QString heading = c < headings.size() ? headings[c] : QString();
+                if (!heading.isEmpty()) {
+                    QTextCharFormat bold = m_table.base;
+                    bold.setFontWeight(QFont::Bold);
+                    m_cursor.insertText(heading + QStringLiteral(": "), bold);
+                }
+                for (const TableFit::Run &run : cell)
+                    m_cursor.insertText(run.text, run.format);
+            }
+        }
     }
 
     // Enters a quote or a list: whether it moves its text to the right, which only the levels
@@ -357,7 +452,7 @@ private:
         if (m_shownQuotes > 0) {
             format.setProperty(QTextFormat::BlockQuoteLevel, m_shownQuotes);
             format.setLeftMargin(kQuoteIndent * m_shownQuotes);
-            format.setRightMargin(kQuoteIndent);
+            format.setRightMargin(format.rightMargin() + kQuoteIndent);
         }
         const bool startsItem = m_itemStarts && !m_lists.empty();
         m_lineAfterBreak = format;
@@ -413,12 +508,13 @@ private:
     bool m_inEmptyBlock = true;
     struct Table
     {
-        QTextTable *table = nullptr;
+        bool open = false; // its cells are being read
+        std::vector<TableFit::Row> rows; // as read, the header row first
         std::vector<MarkdownTree::Alignment> alignments;
-        int row = -1;
-        int column = -1;
-        bool headerRow = false;
-    } m_table; // the one being written: a cell holds no table
+        QTextCharFormat base; // of the text around the table
+        bool headerRow = false; // of the row being read
+        bool headerFirst = false; // the first row is a header row
+    } m_table; // the one being read: a cell holds no table
 };
 
 } // namespace

@@ -13,7 +13,9 @@ struct cmark_node;
 // Summaries, answers and transcripts are outside text (what was said, what an imported file held,
 // what the language model wrote), so the tree an export gets is made inert first, and each format
 // writes from that tree instead of reading the text again by itself:
-// - raw HTML, blocks and inline alike, becomes the text it is (a block keeps its lines);
+// - raw HTML, blocks and inline alike, becomes the text it is (a block keeps its lines), but for
+//   "<br>" in a table cell (also "<br/>" or "<br />", any case), which language models write to
+//   break a line there: it stays, as exactly "<br>", the cell's line break (isCellLineBreak);
 // - a link whose destination is not a web or mail address becomes its text;
 // - an image becomes its text, or an ordinary link to it when it is on the web;
 // - nothing written back as it stands holds a "|": GitHub's readers split a table row into cells
@@ -21,7 +23,8 @@ struct cmark_node;
 //   would end the span there and let what follows be read as a link.
 // - nesting deeper than 32 block quotes and lists, or 64 inline spans, is shown at the deepest
 //   level kept.
-// Table cells hold inline content, made inert like any other.
+// Table cells hold inline content, made inert like any other. A cell's line breaks that start it
+// or follow one another stay (empty lines of the cell), those that end it go.
 // Pure and thread-safe: every call works on its own tree.
 namespace MarkdownTree {
 
@@ -66,6 +69,10 @@ void joinAdjacentLists(cmark_node *document);
 // wrapping. A numbered list's task items are written as ordinary items whose text starts with
 // the box (the renderer would write them as bullets): the tree is changed for that.
 QString toCommonMark(cmark_node *document);
+
+// Whether `node` is a line break of a table cell in an inert tree: its "<br>", kept as the HTML
+// node it was read as, since cmark-gfm lets no line-break node stand in a table cell.
+bool isCellLineBreak(cmark_node *node);
 
 // The node's text (a text, code, code block or HTML node), empty for others.
 QString literal(cmark_node *node);

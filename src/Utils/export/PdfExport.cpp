@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextOption>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
 #include <QTextDocument>
@@ -144,57 +146,210 @@ void breakOverlongLines(QTextDocument &document)
     layOutAnew(document);
 }
 
-// Qt draws a block's lines from the last one that ends above the clip, so where a paragraph runs
-// on to the next page, its last line of the page before is drawn there again: hidden by the clip,
-// but text that search, copy and screen readers find twice. Each block is therefore cut where a
-// page breaks it, so that no block runs across a page: the part on the next page continues the
-// text without a margin above, an indent of its own or a list marker.
-void splitBlocksAtPageBreaks(QTextDocument &document)
+MarkdownTextDocument::TableRow tableRowOf(const QTextBlock &block)
 {
-    const qreal pageHeight = document.pageSize().height();
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    for (int pass = 0; pass < 4; ++pass) { // a cut may move what follows; it settles at once
-        if (pass > 0)
-            layOutAnew(document);
-        QList<int> cuts; // in ascending order
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QTextLayout *lines = block.layout();
-            if (!lines || lines->lineCount() < 2)
-                continue;
-            // The block's place on the page, in the frame (a table cell) it sits in or not.
-            const qreal top = layout->blockBoundingRect(block).top() - lines->lineAt(0).y();
-            const auto pageOf = [&](const QTextLine &line) {
-                return int((top + line.y() + line.height() / 2) / pageHeight);
-            };
-            for (int i = 1; i < lines->lineCount(); ++i) {
-                if (pageOf(lines->lineAt(i)) != pageOf(lines->lineAt(i - 1)))
-                    cuts.append(block.position() + lines->lineAt(i).textStart());
-            }
+    return MarkdownTextDocument::TableRow(block.blockFormat().intProperty(MarkdownTextDocument::kTableRowProperty));
+}
+
+// The pages of a laid-out document, and the changes that make each of them whole:
+// - Qt draws a block's lines from the last one that ends above the clip, so where a paragraph
+//   runs on to the next page, its last line of the page before is drawn there again: hidden by
+//   the clip, but text that search, copy and screen readers find twice. Each block is therefore
+//   cut where a page breaks it, so that no block runs across a page: the part on the next page
+//   continues the text without a margin above, an indent of its own or a list marker.
+// - Where a table goes on to another page, a copy of its header row stands at the top of that
+//   page; a copy that a change of the layout moved off a page's top goes.
+class Pagination
+{
+public:
+    explicit Pagination(QTextDocument &document)
+        : m_document(document)
+        , m_layout(document.documentLayout())
+        , m_pageHeight(document.pageSize().height())
+        , m_topMargin(document.rootFrame()->frameFormat().topMargin())
+        , m_footMargin(document.rootFrame()->frameFormat().bottomMargin())
+    {
+    }
+
+    // Makes the changes until none is left (each moves what follows it, which may cross a page
+    // anew), laying the document out after each round.
+    void run()
+    {
+        for (int round = 0; round < 6; ++round) {
+            if (round > 0)
+                layOutAnew(m_document);
+            findChanges();
+            if (m_changes.empty())
+                return;
+            apply();
         }
-        if (cuts.isEmpty())
-            return;
-        QTextCursor cursor(&document);
+    }
+
+private:
+    struct Change
+    {
+        int position; // a cut: where the next page's part starts; a copy: where the row starts
+        bool cut = false;
+        QTextBlock header; // a copy of it goes before the position
+        QTextBlock copy; // a copy to take away
+    };
+
+    // The page of a line, by Qt's rule: a line that reaches into the document's margin at a
+    // page's foot goes to the next page. A layout that follows edits may leave such a line where
+    // it was until the document is laid out anew.
+    int pageOf(qreal top, qreal height) const
+    {
+        const int page = int(top / m_pageHeight);
+        return top + height > (page + 1) * m_pageHeight - m_footMargin ? page + 1 : page;
+    }
+
+    void findChanges()
+    {
+        using MarkdownTextDocument::TableRow;
+        m_changes.clear();
+        for (QTextBlock block = m_document.begin(); block.isValid();) {
+            if (tableRowOf(block) == TableRow::Header) {
+                block = findTableChanges(block);
+                continue;
+            }
+            const QTextLayout *lines = block.layout();
+            if (lines && lines->lineCount() > 1) {
+                const qreal top = blockTop(block);
+                int page = pageOf(top + lines->lineAt(0).y(), lines->lineAt(0).height());
+                for (int i = 1; i < lines->lineCount(); ++i) {
+                    const QTextLine line = lines->lineAt(i);
+                    const int next = pageOf(top + line.y(), line.height());
+                    if (next != page)
+                        m_changes.push_back({block.position() + line.textStart(), true, QTextBlock(), QTextBlock()});
+                    page = next;
+                }
+            }
+            block = block.next();
+        }
+    }
+
+    // The rows of the table whose header row is `header`, paginated as Qt does (a line that
+    // reaches into the foot margin starts the next page, below its top margin), with a copy of
+    // the header row at the top of each page the table goes on to: each copy moves what follows
+    // it, which the current layout does not know yet. Returns the block after the table.
+    QTextBlock findTableChanges(const QTextBlock &header)
+    {
+        using MarkdownTextDocument::TableRow;
+        const QTextLayout *headerLines = header.layout();
+        if (!headerLines || headerLines->lineCount() == 0)
+            return header.next();
+        const QTextLine headerLast = headerLines->lineAt(headerLines->lineCount() - 1);
+        qreal y = blockTop(header) + headerLast.y() + headerLast.height();
+        int page = pageOf(y - headerLast.height(), headerLast.height());
+        const qreal copyHeight = headerLast.y() + headerLast.height() - headerLines->lineAt(0).y();
+        QTextBlock block = header.next();
+        QTextBlock copyBefore; // a copy that stands right before the block
+        // The table ends where a block of no table, or another table's header row, stands.
+        for (; block.isValid() && int(tableRowOf(block)) != 0 && tableRowOf(block) != TableRow::Header;
+             block = block.next()) {
+            if (tableRowOf(block) == TableRow::RepeatedHeader) { // kept only where one is due
+                if (copyBefore.isValid())
+                    m_changes.push_back({copyBefore.position(), false, QTextBlock(), copyBefore});
+                copyBefore = block;
+                continue;
+            }
+            const QTextLayout *lines = block.layout();
+            const int count = lines ? lines->lineCount() : 0;
+            for (int i = 0; i < count; ++i) {
+                const qreal height = lines->lineAt(i).height();
+                if (y + height > (page + 1) * m_pageHeight - m_footMargin) {
+                    ++page;
+                    y = page * m_pageHeight + m_topMargin + copyHeight;
+                    if (i > 0)
+                        m_changes.push_back({block.position() + lines->lineAt(i).textStart(), true, header, QTextBlock()});
+                    else if (copyBefore.isValid())
+                        copyBefore = QTextBlock(); // stands where it is due
+                    else
+                        m_changes.push_back({block.position(), false, header, QTextBlock()});
+                }
+                y += height;
+            }
+            if (copyBefore.isValid())
+                m_changes.push_back({copyBefore.position(), false, QTextBlock(), copyBefore});
+            copyBefore = QTextBlock();
+        }
+        if (copyBefore.isValid())
+            m_changes.push_back({copyBefore.position(), false, QTextBlock(), copyBefore});
+        return block;
+    }
+
+    // The top of a block's layout, in the frame it sits in or not.
+    qreal blockTop(const QTextBlock &block) const
+    {
+        const QTextLayout *lines = block.layout();
+        const qreal first = lines && lines->lineCount() > 0 ? lines->lineAt(0).y() : 0;
+        return m_layout->blockBoundingRect(block).top() - first;
+    }
+
+    void apply()
+    {
+        QTextCursor cursor(&m_document);
         cursor.beginEditBlock();
-        for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) { // from the end: positions hold
-            cursor.setPosition(*it);
-            QTextBlockFormat before = cursor.blockFormat();
-            QTextBlockFormat after = before;
-            before.setBottomMargin(0);
-            cursor.setBlockFormat(before);
-            after.setTopMargin(0);
-            after.setTextIndent(0);
-            // A line broken by a line separator loses it to the cut, or it would end the first
-            // part with an empty line.
-            if (document.characterAt(*it - 1) == QChar::LineSeparator)
-                cursor.setPosition(*it - 1, QTextCursor::KeepAnchor);
-            const QTextCharFormat charFormat = cursor.charFormat();
-            cursor.insertBlock(after, charFormat);
-            if (QTextList *list = cursor.currentList())
-                list->remove(cursor.block()); // keeps the item's indent
+        for (auto it = m_changes.crbegin(); it != m_changes.crend(); ++it) { // from the end: positions hold
+            int at = it->position;
+            if (it->copy.isValid()) { // the copy goes with the line end before it
+                cursor.setPosition(at - 1);
+                cursor.setPosition(at + it->copy.length() - 1, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                continue;
+            }
+            if (it->cut) {
+                cut(cursor, at);
+                at = cursor.block().position();
+            }
+            if (it->header.isValid())
+                insertCopy(cursor, it->header, at);
         }
         cursor.endEditBlock();
     }
-}
+
+    // Cuts the block at `at` in two; the cursor ends at the start of the second.
+    void cut(QTextCursor &cursor, int at)
+    {
+        cursor.setPosition(at);
+        QTextBlockFormat before = cursor.blockFormat();
+        QTextBlockFormat after = before;
+        before.setBottomMargin(0);
+        cursor.setBlockFormat(before);
+        after.setTopMargin(0);
+        after.setTextIndent(0);
+        // A line broken by a line separator loses it to the cut, or it would end the first
+        // part with an empty line.
+        if (m_document.characterAt(at - 1) == QChar::LineSeparator)
+            cursor.setPosition(at - 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat charFormat = cursor.charFormat();
+        cursor.insertBlock(after, charFormat);
+        if (QTextList *list = cursor.currentList())
+            list->remove(cursor.block()); // keeps the item's indent
+    }
+
+    // Puts a copy of the header row `header` before the block that starts at `at`.
+    void insertCopy(QTextCursor &cursor, const QTextBlock &header, int at)
+    {
+        cursor.setPosition(header.position());
+        cursor.setPosition(header.position() + header.length() - 1, QTextCursor::KeepAnchor);
+        const QTextDocumentFragment row = cursor.selection();
+        QTextBlockFormat format = header.blockFormat();
+        format.setProperty(MarkdownTextDocument::kTableRowProperty, int(MarkdownTextDocument::TableRow::RepeatedHeader));
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        cursor.setPosition(at - 1); // at the end of the block before
+        cursor.insertBlock(format, header.charFormat());
+        cursor.insertFragment(row);
+    }
+
+    QTextDocument &m_document;
+    QAbstractTextDocumentLayout *m_layout;
+    const qreal m_pageHeight;
+    const qreal m_topMargin;
+    const qreal m_footMargin;
+    std::vector<Change> m_changes; // in document order
+};
 
 void insertHeading(QTextCursor &cursor, const QString &heading)
 {
@@ -261,7 +416,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         cursor.insertText(title, pdfCharFormat(true, 14));
         newBlock(cursor);
         newBlock(cursor);
-        const MarkdownTextDocument::Style style{headingFormatsInSections(), lineWidth};
+        const MarkdownTextDocument::Style style{headingFormatsInSections(), lineWidth, &writer};
         insertHeading(cursor, ExportDocument::summaryHeading());
         insertSectionBody(cursor, summary, style, LineBreaks::AllHard);
         newBlock(cursor);
@@ -277,7 +432,7 @@ bool TextExporter::writePdf(const QString &filePath, const QString &rawTitle, co
         body.documentLayout()->setPaintDevice(&writer); // lay out at the writer's resolution
         body.setPageSize(QSizeF(width, bodyHeight));
         breakOverlongLines(body);
-        splitBlocksAtPageBreaks(body);
+        Pagination(body).run();
 
         MarkdownImport::ResourcelessDocument footer;
         footer.documentLayout()->setPaintDevice(&writer);
