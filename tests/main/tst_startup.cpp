@@ -18,6 +18,7 @@
 
 #include "HeldInstanceLock.h"
 #include "OtherUserLock.h"
+#include "PrivateTree.h"
 #include "ProgramInstallation.h"
 #include "ProgramWindows.h"
 #include "StuckProgramReport.h"
@@ -684,6 +685,37 @@ private slots:
         QVERIFY(startWith(env, {u"--quit"_s})->waitForFinished(kStartTimeoutMs));
         QVERIFY(third->waitForFinished(kStartTimeoutMs));
         QCOMPARE(third->exitCode(), 0);
+    }
+
+    // Under the umask 000 the settings files were 0666 in 0777 folders, and the caches Qt keeps of
+    // the window the same: another user could write the library's folder or a pending move into the
+    // preferences and send the library elsewhere at the next start, or put compiled shaders in
+    // Qt's way. The program makes them the user's alone (0600 files, 0700 folders), and narrows
+    // those an earlier version made so.
+    void settingsAndCachesAreTheUsersAlone()
+    {
+        const ScopedUmask openUmask{0}; // the program inherits it
+        Installation inst; // writes the preferences now, under that umask, as an earlier version would
+        const QString config = inst.configDir();
+        const QString cache = inst.path(u"cache"_s);
+        QCOMPARE(modeOf(config + "/Lortex/Morvid.ini"_L1), 0666);
+        QCOMPARE(modeOf(config + "/Lortex"_L1), 0777);
+        auto program = inst.start();
+        QVERIFY(program->waitForStarted());
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(program->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(program->exitCode(), 0);
+
+        const QStringList files{config + "/Lortex/Morvid.ini"_L1, config + "/Lortex Labs/Morvid.conf"_L1};
+        for (const QString &file : files) {
+            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(modeOf(QFileInfo(file).path()), 0700);
+        }
+        QCOMPARE(inst.preferences().value(u"General/OfflineMode"_s).toBool(), true); // kept as it was
+        QVERIFY(!inst.defaultStore().value(u"device/id"_s).toString().isEmpty()); // written by the run
+        for (const QString &folder : QStringList{cache + "/Lortex Labs"_L1, cache + "/Lortex Labs/Morvid"_L1})
+            QCOMPARE(modeOf(folder), 0700);
     }
 
     // Another user who can read the library folder the user chose (a storage folder named like the
