@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -41,8 +42,8 @@ public:
         return entry ? entry->pw_uid : uid_t(-1);
     }
 
-    // Starts the child and waits for its answer: error() is 0 when it holds the lock, else the
-    // errno of the open or of the lock.
+    // Starts the child and waits for its answer (up to a minute, for a loaded machine): error() is
+    // 0 when it holds the lock, else the errno of the open or of the lock, -1 without an answer.
     OtherUserLock(const QString &path, Kind kind)
     {
         const passwd *entry = ::getpwnam("nobody");
@@ -86,7 +87,8 @@ public:
         ::close(m_answer[1]);
         ::close(m_hold[0]);
         m_answer[1] = m_hold[0] = -1;
-        if (m_pid < 0 || ::read(m_answer[0], &m_error, sizeof m_error) != sizeof m_error)
+        pollfd answer{m_answer[0], POLLIN, 0};
+        if (m_pid < 0 || ::poll(&answer, 1, 60000) != 1 || ::read(m_answer[0], &m_error, sizeof m_error) != sizeof m_error)
             m_error = -1;
     }
     ~OtherUserLock()
@@ -95,8 +97,16 @@ public:
             ::close(m_hold[1]); // the child reads its end and ends, letting go of the lock
         if (m_answer[0] >= 0)
             ::close(m_answer[0]);
-        if (m_pid > 0)
-            ::waitpid(m_pid, nullptr, 0);
+        if (m_pid <= 0)
+            return;
+        // It ends as soon as it reads the end of the pipe; one that does not within a minute is ended.
+        for (int waited = 0; waited < 600; ++waited) {
+            if (::waitpid(m_pid, nullptr, WNOHANG) != 0)
+                return; // reaped (or not ours to wait for)
+            ::usleep(100000);
+        }
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
     }
     OtherUserLock(const OtherUserLock &) = delete;
     OtherUserLock &operator=(const OtherUserLock &) = delete;

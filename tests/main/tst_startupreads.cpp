@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -173,8 +174,10 @@ class TestStartupReads : public QObject
     }
 
     // One start of the program in process, from opening the library to the main window's first
-    // frame, and its end.
-    void startOnce(const QString &storage)
+    // frame, and its end. afterOpening runs once the library is open, atFirstFrame at the first
+    // frame, the library still open.
+    void startOnce(const QString &storage, const std::function<void(QSqlDatabase &)> &afterOpening = {},
+                   const std::function<void(QSqlDatabase &)> &atFirstFrame = {})
     {
         QSqlDatabase db;
         NoDialogs dialogs;
@@ -182,6 +185,8 @@ class TestStartupReads : public QObject
         const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
                                                             {[] { return QString(); }, [] { return QString(); }}, lock);
         QVERIFY(opening.opened);
+        if (afterOpening)
+            afterOpening(db);
         tidyLibraryAtStartup(opening.location);
         DiagnosticsManager diagnostics({}, kVersion, u"direct"_s);
         UpdateChecker updateChecker(kVersion);
@@ -193,12 +198,15 @@ class TestStartupReads : public QObject
         publishScreenHelpers(*engine);
         loadMainWindow(*engine, qApp, QUrl(u"qrc:/Qml/MainScreen.qml"_s));
         QVERIFY(!engine->rootObjects().isEmpty());
+        // The first start of the process logs its first frame; later ones wait for a frame of their own.
         auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);
         bool framed = false;
         QObject guard;
         connect(window, &QQuickWindow::frameSwapped, &guard, [&framed] { framed = true; }, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(framed, 60000);
+        if (atFirstFrame)
+            atFirstFrame(db);
         QVERIFY2(dialogs.asked.isEmpty(), qPrintable(lines(dialogs.asked)));
         engine.reset();
         services.reset();
@@ -291,36 +299,22 @@ private slots:
         QVERIFY(makeLibrary(storage, state));
 
         PageReads::start(u"/.morvid.sqlite3"_s);
-        QSqlDatabase db;
-        NoDialogs dialogs;
-        LibraryLock lock;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
-                                                            {[] { return QString(); }, [] { return QString(); }}, lock);
-        QVERIFY(opening.opened);
-        // What the opening read is named "<untraced>"; from here on each read names its statement.
-        PageReads::traceStatements(SqlCipherDriver::nativeHandle(db));
-        tidyLibraryAtStartup(opening.location);
-        DiagnosticsManager diagnostics({}, kVersion, u"direct"_s);
-        UpdateChecker updateChecker(kVersion);
-        auto services = std::make_unique<ServiceObjects>(ServiceStart{kVersion, AppSettings::instance(), &diagnostics,
-                                                                      &updateChecker, {}, DatabaseManager::connectionName(),
-                                                                      opening.location.recordsDir});
-        auto engine = std::make_unique<QQmlApplicationEngine>();
-        publishServices(*engine, *services, kVersion, &diagnostics, &updateChecker);
-        publishScreenHelpers(*engine);
-        QFile log(m_dir.filePath(u"morvid.log"_s));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        log.seek(log.size());
-        loadMainWindow(*engine, qApp, QUrl(u"qrc:/Qml/MainScreen.qml"_s));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        // The first start of the process logs its first frame; later ones wait for a frame of their own.
-        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        QVERIFY(window);
-        bool framed = false;
-        QObject guard;
-        connect(window, &QQuickWindow::frameSwapped, &guard, [&framed] { framed = true; }, Qt::QueuedConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(framed, 60000);
-        const QList<PageReads::Read> reads = PageReads::stop();
+        QList<PageReads::Read> reads;
+        startOnce(
+            storage,
+            // What the opening read is named "<untraced>"; from here on each read names its statement.
+            [](QSqlDatabase &db) { PageReads::traceStatements(SqlCipherDriver::nativeHandle(db)); },
+            [&](QSqlDatabase &db) {
+                reads = PageReads::stop();
+                if (!check.isEmpty()) {
+                    QSqlQuery query(db);
+                    QVERIFY(query.exec(check) && query.next());
+                    QCOMPARE(query.value(0).toInt(), 1);
+                }
+            });
+        PageReads::stop();
+        if (QTest::currentTestFailed())
+            return;
 
         const QSet<int> allowed(mayRead.begin(), mayRead.end());
         QSet<QString> columns;
@@ -339,16 +333,6 @@ private slots:
                                                  .arg(reads.size())
                                                  .arg(QStringList(columns.begin(), columns.end()).join(u", "_s),
                                                       strayText.join(u", "_s), statementText.join(u"\n"_s))));
-        if (!check.isEmpty()) {
-            QSqlQuery query(db);
-            QVERIFY(query.exec(check) && query.next());
-            QCOMPARE(query.value(0).toInt(), 1);
-        }
-        QVERIFY2(dialogs.asked.isEmpty(), qPrintable(lines(dialogs.asked)));
-
-        engine.reset();
-        services.reset();
-        DatabaseManager::close(db);
     }
 
     // A start looks at no recording's files one by one, whatever their number. Every start used to
