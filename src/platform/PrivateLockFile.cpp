@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <utility>
@@ -35,6 +37,18 @@ QString errorText(int error)
 bool isOwnPlainFile(const struct stat &status)
 {
     return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+// Whether the file system of fd keeps each file's owner. FAT, exFAT and NTFS drives give every file
+// the owner and mode of the mount, whoever made it: there a plain file counts as the user's.
+bool keepsOwners(int fd)
+{
+    constexpr unsigned long kNtfs3Magic = 0x7366746e; // "ntfs", the kernel's NTFS driver
+    struct statfs fileSystem {};
+    if (::fstatfs(fd, &fileSystem) != 0)
+        return true;
+    const auto type = static_cast<unsigned long>(fileSystem.f_type);
+    return type != MSDOS_SUPER_MAGIC && type != EXFAT_SUPER_MAGIC && type != kNtfs3Magic;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -210,7 +224,7 @@ PrivateLockFile::Step PrivateLockFile::lockOpenFile(int fd, const QByteArray &na
         *outcome = fail(Outcome::Failed, error, QStringLiteral("cannot look at %1 (%2)").arg(path, errorText(error)));
         return Step::Stop;
     }
-    if (!isOwnPlainFile(status)) {
+    if (!isOwnPlainFile(status) && !(S_ISREG(status.st_mode) && !keepsOwners(fd))) {
         ::close(fd);
         return replace(name, status, outcome);
     }

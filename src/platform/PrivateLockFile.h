@@ -12,7 +12,8 @@
 // user's; neither does a read lock, which no program of this user takes.
 //
 // Whatever lies in the file's place and is not such a file (another user's file, a folder, a link,
-// a file that another user holds a lock on) is replaced, in one step (renameat2 RENAME_EXCHANGE),
+// a file that another user holds a lock on; on a FAT, exFAT or NTFS drive, which keeps no owners, a
+// plain file counts as the user's) is replaced, in one step (renameat2 RENAME_EXCHANGE),
 // by a new private file that is locked before it takes the name, and then removed. Where that
 // cannot be done (a share without that rename, a sticky folder of another user's) the lock cannot
 // be held: a caller that must not open a thing twice stays out.
