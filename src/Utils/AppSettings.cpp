@@ -3,11 +3,13 @@
 #include "ChildProcesses.h"
 #include "LaunchAtLoginStore.h"
 #include "Logger.h"
+#include "PrivateFiles.h"
 #include "XdgAutostartStore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QMutex>
 #include <QStandardPaths>
@@ -122,6 +124,19 @@ bool writeCredential(const QString &key, const QString &value)
     return ok;
 }
 
+// A settings file of the program's: the user's alone, 0600 in a 0700 folder whatever the umask, made
+// so before anything writes it. It names the library's folder and a pending move, so another user
+// who could write it would send the library elsewhere at the next start. QSettings writes through a
+// new file that takes the mode of the one it replaces; folders and files an earlier version made
+// under the umask are narrowed.
+void keepStoreFilePrivate(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    platform::makeOwnFolder(QFileInfo(path).absolutePath());
+    platform::preparePrivateFile(path);
+}
+
 QSettings defaultStoreOfApplication()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
@@ -136,6 +151,8 @@ AppSettings::AppSettings(QObject *parent)
                 QCoreApplication::applicationName())
     , m_ini(QSettings::IniFormat, QSettings::UserScope, u"Lortex"_s, u"Morvid"_s)
 {
+    keepStoreFilePrivate(m_default.fileName());
+    keepStoreFilePrivate(m_ini.fileName());
 }
 
 AppSettings::~AppSettings() = default;

@@ -1,8 +1,8 @@
 #include "LibraryLock.h"
 
 #include "LibraryPaths.h"
+#include "LockHolders.h"
 #include "Logger.h"
-#include "OpenFileIdentity.h"
 #include "PrivateFiles.h"
 
 #include <QDir>
@@ -32,65 +32,6 @@ QString errorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Whether fd is open on the folder that path names now; a link is followed, since a library folder
-// may be reached through one and its folder is what is locked.
-bool isOpenOnFolder(int fd, const QByteArray &path)
-{
-    struct stat open;
-    struct stat named;
-    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev
-        && open.st_ino == named.st_ino;
-}
-
-// The lock file, made when missing (made tells), for the user alone like the library beside it, so
-// that no other user can take it and keep the library's owner out. Never through a link, never
-// waiting on whatever else may lie under that name; not inherited, so that a program this one
-// starts (a restart among them) does not keep it. With readOnlyWillDo, a
-// file that may only be read is opened for reading (enough for a lock on a local disk, where the
-// folder's lock holds anyway); without it only a file open for writing will do, as an exclusive
-// lock on a network share needs one. Anything but a plain file is refused (EISDIR, ELOOP, EINVAL).
-int openLockFile(const QByteArray &name, bool readOnlyWillDo, bool *made, int *error)
-{
-    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | flags, 0600);
-    *made = fd >= 0;
-    if (*made)
-        ::fchmod(fd, 0600);
-    if (fd < 0 && errno == EEXIST)
-        fd = ::open(name.constData(), O_RDWR | flags);
-    if (fd < 0 && errno == EACCES && readOnlyWillDo)
-        fd = ::open(name.constData(), O_RDONLY | flags);
-    *error = errno;
-    if (fd < 0)
-        return -1;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        *error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return -1;
-    }
-    if ((status.st_mode & 077) != 0) // an earlier version's, made under the umask
-        ::fchmod(fd, status.st_mode & 07700);
-    return fd;
-}
-
-enum class FileLock { Held, InUse, Failed };
-
-// Locks the lock file open as fd. A file that another program removed between the open and the
-// lock (one letting go of a lock file it made) holds nothing: the caller opens the name again.
-FileLock lockOpenFile(int fd, const QByteArray &name, int *error)
-{
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        *error = errno;
-        return *error == EWOULDBLOCK ? FileLock::InUse : FileLock::Failed;
-    }
-    if (!platform::isOpenOn(fd, name)) {
-        *error = ESTALE;
-        return FileLock::Failed;
-    }
-    return FileLock::Held;
-}
-
 } // namespace
 
 LibraryLock::~LibraryLock()
@@ -103,26 +44,20 @@ void LibraryLock::release()
     // A lock file made here, in a folder that has not become a library (a move cancelled there, a
     // library not found), goes: still held, so no program can be using it. Any other stays for the
     // next program; closing lets go of the locks.
-    if (m_fileFd >= 0 && m_madeLockFile && !QFileInfo(databasePathFor(m_heldRoot)).isFile()) {
-        const QByteArray name = QFile::encodeName(lockFilePath(m_heldRoot));
-        if (platform::isOpenOn(m_fileFd, name))
-            ::unlink(name.constData());
-    }
-    if (m_fileFd >= 0)
-        ::close(m_fileFd);
+    if (m_file.madeFile() && !QFileInfo(databasePathFor(m_heldRoot)).isFile())
+        m_file.releaseAndRemove();
+    else
+        m_file.release();
     if (m_folderFd >= 0)
         ::close(m_folderFd);
-    m_fileFd = -1;
     m_folderFd = -1;
-    m_madeLockFile = false;
     m_heldRoot.clear();
 }
 
 void LibraryLock::swap(LibraryLock &other) noexcept
 {
+    m_file.swap(other.m_file);
     std::swap(m_folderFd, other.m_folderFd);
-    std::swap(m_fileFd, other.m_fileFd);
-    std::swap(m_madeLockFile, other.m_madeLockFile);
     m_heldRoot.swap(other.m_heldRoot);
     m_inUseRoot.swap(other.m_inUseRoot);
     m_unlockableRoot.swap(other.m_unlockableRoot);
@@ -139,12 +74,9 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
     m_inUseRoot.clear();
     m_unlockableRoot.clear();
     m_problem.clear();
-    const QByteArray folderName = QFile::encodeName(libraryRoot);
     const QString lockFile = lockFilePath(libraryRoot);
-    const QByteArray fileName = QFile::encodeName(lockFile);
     // Reached again, under this name or another: a second lock of this process would find it in use.
-    if ((m_folderFd >= 0 && isOpenOnFolder(m_folderFd, folderName))
-        || (m_folderFd < 0 && m_fileFd >= 0 && platform::isOpenOn(m_fileFd, fileName))) {
+    if (m_file.holds(lockFile)) {
         m_heldRoot = libraryRoot;
         return Outcome::Held;
     }
@@ -172,60 +104,49 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
             return notHeld(u"cannot make the folder %1"_s.arg(libraryRoot));
     }
 
-    // The folder itself first: nothing that lies in it can switch that lock off.
-    int folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int folderError = folderFd < 0 ? errno : 0;
+    // The lock of the latest earlier versions on the folder itself, first, as they take it. Anyone
+    // who can read the folder can take it: only one of this user's programs keeps the library closed.
+    int folderFd = ::open(QFile::encodeName(libraryRoot).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0 && ::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
-        folderError = errno;
+        const int error = errno;
+        const bool held = error == EWOULDBLOCK;
+        QString holders;
+        const platform::LockHolders who = held ? platform::lockHoldersOf(folderFd, &holders) : platform::LockHolders::Unseen;
         ::close(folderFd);
         folderFd = -1;
-        if (folderError == EWOULDBLOCK)
+        if (held && who != platform::LockHolders::OthersOnly)
             return inUse(u"another program holds the library folder %1: the library is open there"_s.arg(libraryRoot));
+        if (held)
+            log(Logger::Warning, u"another user's program holds a lock on the library folder %1 (%2); it keeps no "
+                                 "Morvid of this user out"_s.arg(libraryRoot, holders));
+        else // a network share: a lock there needs a descriptor open for writing, which a folder never is
+            log(Logger::Info, u"the library folder %1 takes no lock (%2); the lock file %3 holds it"_s.arg(
+                                  libraryRoot, errorText(error), lockFile));
     }
 
-    // The lock file: for earlier versions beside the folder lock, and the library's only lock
-    // where the folder takes none. A file removed under the lock is opened again, a few times.
-    bool madeFile = false;
-    int fileError = 0;
-    int fileFd = -1;
-    for (int attempt = 0; attempt < 3 && fileFd < 0; ++attempt) {
-        fileFd = openLockFile(fileName, folderFd >= 0, &madeFile, &fileError);
-        if (fileFd < 0)
-            break;
-        const FileLock locked = lockOpenFile(fileFd, fileName, &fileError);
-        if (locked == FileLock::Held)
-            break;
-        // One made here that takes no lock would only stand in the way of the next start.
-        if (locked == FileLock::Failed && madeFile && platform::isOpenOn(fileFd, fileName))
-            ::unlink(fileName.constData());
-        ::close(fileFd);
-        fileFd = -1;
-        if (locked == FileLock::InUse) {
-            if (folderFd >= 0)
-                ::close(folderFd);
-            return inUse(u"another program holds the lock %1: the library is open there"_s.arg(lockFile));
-        }
-        if (fileError != ESTALE)
-            break;
-    }
-    if (folderFd < 0 && fileFd < 0) {
+    platform::PrivateLockFile file;
+    const platform::PrivateLockFile::Outcome outcome = file.hold(lockFile);
+    if (outcome != platform::PrivateLockFile::Outcome::Held && folderFd >= 0)
+        ::close(folderFd);
+    switch (outcome) {
+    case platform::PrivateLockFile::Outcome::Held:
+        break;
+    case platform::PrivateLockFile::Outcome::InUse:
+        return inUse(file.problem() + u": the library is open there"_s);
+    case platform::PrivateLockFile::Outcome::Unwritable:
+        return notHeld(file.problem());
+    case platform::PrivateLockFile::Outcome::Failed:
         m_unlockableRoot = libraryRoot;
-        m_problem = u"neither the library folder %1 (%2) nor the lock file %3 (%4) can be locked"_s.arg(
-            libraryRoot, errorText(folderError), lockFile, errorText(fileError));
+        m_problem = u"the lock file %1 of the library in %2 cannot be held: %3"_s.arg(lockFile, libraryRoot, file.problem());
         log(Logger::Critical, m_problem + u"; Morvid does not open this library, since another Morvid could then "
                                           "open it at the same time"_s);
         return Outcome::Unlockable;
     }
-    if (folderFd < 0)
-        log(Logger::Info, u"the library folder %1 takes no lock (%2); the lock file %3 holds it"_s.arg(
-                              libraryRoot, errorText(folderError), lockFile));
-    else if (fileFd < 0)
-        log(Logger::Info, u"%1 cannot be locked (%2); the lock on the library folder holds"_s.arg(
-                              lockFile, errorText(fileError)));
+    if (!file.replaced().isEmpty())
+        log(Logger::Warning, file.replaced());
     release();
+    m_file.swap(file);
     m_folderFd = folderFd;
-    m_fileFd = fileFd;
-    m_madeLockFile = madeFile;
     m_heldRoot = libraryRoot;
     return Outcome::Held;
 }

@@ -1,32 +1,38 @@
 #pragma once
 
-// Keeps every other Morvid off the library this process works on, whatever environment that
-// other program sees: an exclusive lock (flock) on the library folder itself, taken before
-// anything reads or changes the library and held until the process ends. Nothing that lies in the
-// folder can switch it off (a folder or a link named like a lock file used to). The kernel lets go
-// of it when the process ends in any way, a kill -9 included, so a crash leaves nothing stale.
+// Keeps every other Morvid of this user off the library this process works on, whatever
+// environment that other program sees (another installation, another data folder, another computer
+// that shares the folder), and lets no other user's program keep this user off their library.
+// Taken before anything reads or changes the library and held until the process ends; the kernel
+// lets go of it when the process ends in any way, a kill -9 included, so a crash leaves nothing
+// stale.
 //
-// Earlier versions lock the file ".morvid.lock" in the library folder instead. It is locked too
-// wherever it can be (a plain file, made when missing): so an earlier version that has the library
-// open keeps this one out, and one that starts later is kept out. A lock file made here goes again
-// when it is let go of in a folder that holds no library (a move cancelled there, a library not
-// found).
+// The lock is the library's lock file ".morvid.lock", held as a PrivateLockFile: a file of this
+// user's alone, 0600, opened for writing and write-locked, which no other user can open, so no
+// other user can hold it, whatever the mode of the library folder (a storage folder the user chose
+// keeps its own, often 0755). Whatever else lies in its place is replaced by such a file, or, where
+// that cannot be done, the library is not opened at all (Unlockable): two programs could otherwise
+// open it together. On a network share the lock is the server's, so another computer's Morvid is
+// kept out too.
+//
+// Earlier versions lock the same file with flock, and the latest ones the library folder itself
+// too. Both are taken here as well wherever they can be, so that an earlier version that has the
+// library open keeps this one out and one that starts later is kept out. Any process may take
+// those two (a folder or a file that can be read is enough), so one that only other users'
+// programs hold is not taken as the library being open: the kernel names their holders
+// (/proc/locks). A lock file made here goes again when it is let go of in a folder that holds no
+// library (a move cancelled there, a library not found).
 //
 // The single-instance guard in the data folder decides which start of one data folder runs and
 // hands a second start over to the running window; this lock is what keeps programs of different
-// data folders (another installation, another XDG_DATA_HOME), of another user, or on another
-// computer that shares the folder, from opening one library together. A library move holds its
-// target with a lock of its own from before its first file until it hands the target over to the
-// lock of the process (swap), so that no other program takes the target in between.
-//
-// Some file systems take no lock on a folder: on NFS a lock is a byte-range lock on the server,
-// and an exclusive one needs a file open for writing, which a folder never is. There the lock file
-// alone holds the library, and only when it is a plain file (never a link, never followed) opened
-// for writing and locked. When neither the folder nor such a file can be locked, the library is
-// not to be opened at all (Unlockable): a folder or a link of the lock file's name would otherwise
-// let two programs in.
+// data folders, or on another computer that shares the folder, from opening one library together.
+// A library move holds its target with a lock of its own from before its first file until it hands
+// the target over to the lock of the process (swap), so that no other program takes the target in
+// between.
 //
 // Main thread only, during start-up.
+
+#include "PrivateLockFile.h"
 
 #include <QString>
 
@@ -36,9 +42,11 @@ public:
     enum class Outcome {
         Held, // this process holds the library
         InUse, // another process holds it (problem() says more); nothing of it may be touched
-        NotHeld, // nothing to hold: no folder, and none to be made (or it could not be made)
-        Unlockable, // the folder is there, but neither it nor its lock file can be locked (problem()
-                    // says why); nothing of it may be touched
+        NotHeld, // nothing to hold: no folder, and none to be made (or it could not be made), or
+                 // no lock file can be made in it (the folder cannot be written here, so no
+                 // program of this user's can change the library there either)
+        Unlockable, // the folder is there, but its lock file cannot be held (problem() says why);
+                    // nothing of it may be touched
     };
 
     // Whether the outcome keeps the library closed to this process: in use, or not lockable.
@@ -69,15 +77,14 @@ public:
     // Why the last hold() returned InUse, NotHeld or Unlockable, in English; empty after Held.
     QString problem() const { return m_problem; }
 
-    // The lock file of earlier versions in a library root.
+    // The lock file in a library root.
     static QString lockFilePath(const QString &libraryRoot);
 
 private:
     void release();
 
-    int m_folderFd = -1;
-    int m_fileFd = -1;
-    bool m_madeLockFile = false; // the lock file was made by this hold
+    platform::PrivateLockFile m_file;
+    int m_folderFd = -1; // earlier versions' lock on the folder itself, where it could be taken
     QString m_heldRoot;
     QString m_inUseRoot;
     QString m_unlockableRoot;

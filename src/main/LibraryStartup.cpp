@@ -222,6 +222,13 @@ bool rootIsUsersFolder(const LibraryLocation &location)
 // those an earlier version made wider are narrowed here, before anything of it is read. A root
 // that is the user's own folder is left as it is (noted in the log when others may use it): only
 // the library's own files and folders in it are narrowed.
+//
+// The recordings and their side files are not looked at one by one at every start, which would
+// cost two file calls per recording: each of the library's folders is walked only while it lets
+// others in (the first start of this version on a library an earlier one made under the umask).
+// The folder is narrowed after everything in it, so its own mode records that the walk was made
+// to its end; folders the program makes, a move's and a copy's among them, are private from the
+// start, and so is every file it writes there.
 void keepLibraryPrivate(const LibraryLocation &location)
 {
     const QString &root = location.libraryRoot;
@@ -249,7 +256,7 @@ void keepLibraryPrivate(const LibraryLocation &location)
     for (const QString &name : std::as_const(files))
         narrow(dir.filePath(name));
     for (const QString &folder : LibraryMove::libraryFolders())
-        narrowed += platform::narrowTreeToOwner(dir.filePath(folder));
+        narrowed += platform::narrowOpenTreeToOwner(dir.filePath(folder));
     if (narrowed > 0)
         MORVID_LOG_INFO(QStringLiteral("startup: %1 folder(s) and file(s) of the library in %2 were open to other "
                                        "users; now they are not")

@@ -10,6 +10,7 @@
 #include "DiarizationManager.h"
 #include "Logger.h"
 #include "ModelSetupManager.h"
+#include "PrivateFiles.h"
 #include "NotificationManager.h"
 #include "ProcessingQueueManager.h"
 #include "RecordingManager.h"
@@ -23,10 +24,13 @@
 #include "export/TextExporter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -39,6 +43,27 @@ const QString kLogSource = u"main.cpp"_s;
 void logInfo(const QString &message)
 {
     Logger::instance()->log(Logger::Info, message, kLogSource);
+}
+
+// Qt keeps what it compiles for the window (QML in "qmlcache", the graphics pipelines in
+// "qtpipelinecache-*") in the program's cache folder, made under the umask, and loads it again at
+// the next start: the user's alone, like the settings. What lay in a folder that others could
+// write may be theirs, and a cache is made again: it goes.
+void keepQtCachesPrivate()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty())
+        return;
+    const QString organisation = QFileInfo(cache).absolutePath();
+    auto othersMayWrite = [](const QString &folder) {
+        const int bits = platform::permissionBits(folder);
+        return bits >= 0 && (bits & 0022) != 0;
+    };
+    if (QFileInfo::exists(cache) && (othersMayWrite(cache) || othersMayWrite(organisation))
+        && QDir(cache).removeRecursively())
+        logInfo(u"startup: the cache folder %1 was open to other users; its content was removed"_s.arg(cache));
+    platform::makeOwnFolder(organisation);
+    platform::makeOwnFolder(cache);
 }
 
 } // namespace
@@ -110,6 +135,7 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 
 void loadMainWindow(QQmlApplicationEngine &engine, QCoreApplication *app, const QUrl &mainUrl)
 {
+    keepQtCachesPrivate();
     // Queued: the check runs once the event loop has started, so exit() ends that loop.
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, app,

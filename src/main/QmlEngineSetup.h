@@ -24,7 +24,8 @@ void publishServices(QQmlEngine &engine, ServiceObjects &services, const QString
 void registerQmlTypes();
 
 // Loads the main window: a root object that cannot be created ends the event loop with -1 once it
-// runs (shutdown then goes on as after a quit). Logs "startup: QML loaded" and, once the window
+// runs (shutdown then goes on as after a quit). The caches Qt writes for it are kept the user's
+// alone, 0700, whatever the umask. Logs "startup: QML loaded" and, once the window
 // is on screen, "startup: first frame" (once per process).
 void loadMainWindow(QQmlApplicationEngine &engine, QCoreApplication *app, const QUrl &mainUrl);
 

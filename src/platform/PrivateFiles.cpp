@@ -83,14 +83,19 @@ int narrowTreeToOwner(const QString &path)
         if (isOpenToOthers(entry) && narrowToOwner(entry))
             ++narrowed;
     };
-    narrow(path);
-    if (!QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
-        return narrowed;
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        narrow(it.next());
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            narrow(it.next());
+    }
+    narrow(path); // last: a walk cut short leaves the folder as it was, to be walked again
     return narrowed;
+}
+
+int narrowOpenTreeToOwner(const QString &path)
+{
+    return isOpenToOthers(path) ? narrowTreeToOwner(path) : 0;
 }
 
 bool preparePrivateFile(const QString &path)

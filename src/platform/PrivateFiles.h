@@ -32,9 +32,15 @@ bool makeOwnFolder(const QString &path);
 // stay as they are. A link, or nothing at path, is left alone. True unless a change failed.
 bool narrowToOwner(const QString &path);
 
-// narrowToOwner for a folder and everything below it, links neither followed nor changed. Returns
-// how many entries were narrowed.
+// narrowToOwner for a folder and everything below it, links neither followed nor changed; the
+// folder itself last. Returns how many entries were narrowed.
 int narrowTreeToOwner(const QString &path);
+
+// narrowTreeToOwner for a folder that lets others in; nothing for one that does not, which costs one
+// look at the folder alone. What lies in a folder that is the owner's alone is out of other users'
+// reach whatever its own mode, and since narrowTreeToOwner narrows the folder last, a private folder
+// is one whose tree was narrowed: this walks a tree once, not at every call.
+int narrowOpenTreeToOwner(const QString &path);
 
 // A file of the program's own for a writer that cannot be told a mode (libsndfile, SQLite, a child
 // program such as FFmpeg): made empty and 0600 when missing, so that the writer opens it as it

@@ -1,5 +1,7 @@
 #include "XdgAutostartStore.h"
 
+#include "PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -143,8 +145,11 @@ QString XdgAutostartStore::registeredProgram(const QString &appName) const
 
 bool XdgAutostartStore::registerProgram(const QString &appName, const QString &programPath)
 {
-    if (programPath.isEmpty() || !QDir().mkpath(m_dir))
+    // The session runs what the entry names at the next login: no other user may write it. The
+    // new file takes the mode of the one it replaces.
+    if (programPath.isEmpty() || !platform::makePrivateFolders(m_dir))
         return false;
+    platform::preparePrivateFile(entryPath(appName));
     QSaveFile file(entryPath(appName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -1,7 +1,10 @@
 #include "AppSettings.h"
+#include "PrivateTree.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -411,6 +414,52 @@ private slots:
         reopen();
         QCOMPARE(m_settings->password(), u"legacy-pw"_s);
         m_settings->setPassword(QString());
+    }
+
+    // The two stores name the library's folder and a pending move (and the install's own state):
+    // another user who could write them would send the library elsewhere at the next start. Under
+    // any umask they are the user's alone, 0600 in 0700 folders, whether this version makes them or
+    // finds them as an earlier version left them; they used to follow the umask (0666 in a 0777
+    // folder under umask 000).
+    void storesAreTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("earlier"); // the files there already, made under the umask
+        QTest::newRow("made by this version") << false;
+        QTest::newRow("as an earlier version left them") << true;
+    }
+    void storesAreTheUsersAlone()
+    {
+        QFETCH(bool, earlier);
+        const ScopedUmask openUmask{0};
+        m_settings.reset();
+        std::unique_ptr<QSettings> ini(newIniStore());
+        std::unique_ptr<QSettings> state(newDefaultStore());
+        const QStringList files{ini->fileName(), state->fileName()};
+        ini.reset();
+        state.reset();
+        for (const QString &file : files)
+            QVERIFY(QDir(QFileInfo(file).absolutePath()).removeRecursively());
+        if (earlier) {
+            storeRaw(u"ini"_s, u"General/StorageDirectory"_s, u"/home/me/Notes"_s);
+            storeRaw(u"default"_s, u"device/id"_s, u"an-install"_s);
+            for (const QString &file : files) {
+                QCOMPARE(modeOf(file), 0666);
+                QCOMPARE(modeOf(QFileInfo(file).absolutePath()), 0777);
+            }
+        }
+
+        reopen();
+        m_settings->setStorageDirectory(u"/home/me/Elsewhere"_s);
+        m_settings->setUserName(u"me"_s);
+        m_settings->sync();
+        for (const QString &file : files) {
+            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(modeOf(QFileInfo(file).absolutePath()), 0700);
+        }
+        QCOMPARE(readRaw(u"ini"_s, u"General/StorageDirectory"_s).toString(), u"/home/me/Elsewhere"_s);
+        QCOMPARE(readRaw(u"default"_s, u"username"_s).toString(), u"me"_s);
+        if (earlier)
+            QCOMPARE(readRaw(u"default"_s, u"device/id"_s).toString(), u"an-install"_s);
     }
 
     void instanceIsShared() { QCOMPARE(AppSettings::instance(), AppSettings::instance()); }

@@ -1,9 +1,11 @@
 #pragma once
 
-// Holds a lock at a path the way a running program does (flock), until destroyed or released:
-// what a test plants to stand for another program that holds the single-instance guard or has the
-// library open. A lock file (the guard; the library lock of earlier versions), or a folder itself
-// (the library folder, as this version holds it).
+// Holds a lock at a path the way a running program does, until destroyed or released: what a test
+// plants to stand for another program that holds the single-instance guard or has the library
+// open. A lock file with flock (the guard; the library lock file as earlier versions hold it), a
+// folder itself (the library folder, as the latest earlier versions hold it too), or the library
+// lock file as this version holds it (opened for writing, write-locked with F_OFD_SETLK and
+// flocked).
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,7 @@
 class HeldInstanceLock
 {
 public:
-    enum class Kind { File, Folder };
+    enum class Kind { File, Folder, Library };
 
     explicit HeldInstanceLock(const QString &path, Kind kind = Kind::File)
     {
@@ -27,6 +29,13 @@ public:
         } else {
             QDir().mkpath(QFileInfo(path).path());
             m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        }
+        if (m_fd >= 0 && kind == Kind::Library) {
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            if (::fcntl(m_fd, F_OFD_SETLK, &lock) != 0)
+                release();
         }
         if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
             release();

@@ -462,7 +462,7 @@ private slots:
         makeLibrary(old);
         setStored(u"General/MoveCleanupDirectory"_s, old);
         {
-            const HeldInstanceLock other(old, HeldInstanceLock::Kind::Folder);
+            const HeldInstanceLock other(LibraryLock::lockFilePath(old), HeldInstanceLock::Kind::Library);
             QVERIFY(other.isHeld());
             QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
             QCOMPARE(libraryProblem(old), QString());
@@ -483,7 +483,7 @@ private slots:
         m_settings->requestStorageMove(pending);
         const QString db = databasePathFor(root(m_current));
         {
-            const HeldInstanceLock other(root(m_current), HeldInstanceLock::Kind::Folder);
+            const HeldInstanceLock other(LibraryLock::lockFilePath(root(m_current)), HeldInstanceLock::Kind::Library);
             QVERIFY(other.isHeld());
             QVERIFY(QFile::rename(db, db + ".bak"_L1)); // the other program is switching its encryption
             ScriptedDialogs dialogs;
@@ -502,7 +502,7 @@ private slots:
 
         const QString drive = path(u"Unplugged"_s);
         setStored(u"General/StorageDirectory"_s, drive);
-        const HeldInstanceLock other(root(m_current), HeldInstanceLock::Kind::Folder);
+        const HeldInstanceLock other(LibraryLock::lockFilePath(root(m_current)), HeldInstanceLock::Kind::Library);
         QVERIFY(other.isHeld());
         ScriptedDialogs dialogs;
         dialogs.boxAnswers = {1}; // "Choose Folder..."
@@ -517,8 +517,8 @@ private slots:
         QCOMPARE(libraryProblem(root(m_current)), QString());
     }
 
-    // A move whose target another program holds (this version holds the folder, an earlier one its
-    // lock file) changes nothing there: the files a killed copy left stay (that program may have
+    // A move whose target another program holds (this version or an earlier one, each by the lock
+    // file as it locks it) changes nothing there: the files a killed copy left stay (that program may have
     // made them its own, as the library found here has), and the setting never switches to that
     // folder, not even when the user would open the library found there. The move ends as failed,
     // with the reason, and the library stays where it is, held.
@@ -526,9 +526,9 @@ private slots:
     {
         QTest::addColumn<bool>("olderVersion");
         QTest::addColumn<bool>("libraryThere");
-        QTest::newRow("a killed copy, the folder held") << false << false;
+        QTest::newRow("a killed copy, held") << false << false;
         QTest::newRow("a killed copy, the lock file held by an earlier version") << true << false;
-        QTest::newRow("a library there, the folder held") << false << true;
+        QTest::newRow("a library there, held") << false << true;
     }
     void moveIntoAFolderAnotherProgramHolds()
     {
@@ -544,8 +544,8 @@ private slots:
         writeFile(target + u'/' + LibraryMove::journalFileName(), (begun.join(u'\n') + u'\n').toUtf8());
         if (libraryThere)
             makeLibrary(target); // another program's, with files of the same names
-        const HeldInstanceLock other(olderVersion ? LibraryLock::lockFilePath(target) : target,
-                                     olderVersion ? HeldInstanceLock::Kind::File : HeldInstanceLock::Kind::Folder);
+        const HeldInstanceLock other(LibraryLock::lockFilePath(target),
+                                     olderVersion ? HeldInstanceLock::Kind::File : HeldInstanceLock::Kind::Library);
         QVERIFY(other.isHeld());
         const auto before = snapshot(target);
         m_settings->requestStorageMove(pending);
@@ -839,8 +839,11 @@ private slots:
             QVERIFY2(!opened.hasExpired() && moving->state() != QProcess::NotRunning, qPrintable(inst.log()));
             QThread::msleep(50);
         }
-        QVERIFY2(!HeldInstanceLock(libraryRootFor(target), HeldInstanceLock::Kind::Folder).isHeld(),
+        QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(libraryRootFor(target)), HeldInstanceLock::Kind::Library)
+                      .isHeld(),
                  "the moved library is not held");
+        QVERIFY2(!HeldInstanceLock(libraryRootFor(target), HeldInstanceLock::Kind::Folder).isHeld(),
+                 "an earlier version could open the moved library");
         QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(libraryRootFor(target))).isHeld(),
                  "an earlier version could open the moved library");
         QVERIFY(!QFile::exists(LibraryLock::lockFilePath(oldRoot)));

@@ -13,6 +13,7 @@
 #include "LibraryStartup.h"
 #include "LogCapture.h"
 #include "ModalScript.h"
+#include "OtherUserLock.h"
 #include "PrivateTree.h"
 #include "ProgramInstallation.h"
 #include "TestDatabases.h"
@@ -40,6 +41,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -389,7 +392,7 @@ private slots:
         const QString path = encryptedLibrary(storage, {QStringLiteral("kept")}, kKey);
         const QString root = QFileInfo(path).absolutePath();
         const QByteArray before = testdb::fileBytes(path);
-        auto other = std::make_unique<HeldInstanceLock>(root, HeldInstanceLock::Kind::Folder);
+        auto other = std::make_unique<HeldInstanceLock>(LibraryLock::lockFilePath(root), HeldInstanceLock::Kind::Library);
         QVERIFY(other->isHeld());
         auto untouched = [&] {
             QCOMPARE(testdb::fileBytes(path), before);
@@ -438,15 +441,16 @@ private slots:
         QVERIFY(opening.opened);
         QVERIFY(!opening.inUse);
         QCOMPARE(m_lock.heldRoot(), root);
-        QVERIFY2(!HeldInstanceLock(root, HeldInstanceLock::Kind::Folder).isHeld(), "this start does not hold its library");
+        QVERIFY2(!HeldInstanceLock(LibraryLock::lockFilePath(root), HeldInstanceLock::Kind::Library).isHeld(),
+                 "this start does not hold its library");
         DatabaseManager::close(db);
         QCOMPARE(rowsOf(path), QStringLiteral("kept")); // decrypted on opening, as wished
     }
 
-    // The library is held by a lock on its folder: nothing named like the lock file (a folder, a
-    // link, a link to nowhere) switches it off for a second holder, as each used to (both went on
-    // without a lock), and nothing is made through a link. A library that an earlier version holds
-    // by its lock file is kept out as well. Once the holder lets go, the next one holds it.
+    // Nothing named like the lock file (a folder, a link, a link to nowhere) switches the lock off
+    // for a second holder, as each used to (both went on without a lock): it is replaced by a lock
+    // file of the user's, and nothing is made through a link. A library that an earlier version
+    // holds by its lock file is kept out as well. Once the holder lets go, the next one holds it.
     void lockCannotBeSwitchedOff_data()
     {
         QTest::addColumn<QString>("inPlaceOfTheLockFile");
@@ -486,9 +490,11 @@ private slots:
 
     // On a share whose folders take no lock (NFS: an exclusive lock needs a descriptor open for
     // writing, and a folder is never one) only the lock file can hold the library, and only a
-    // plain file opened for writing. Anything else in its place (a folder, a link, a file that may
-    // only be read) used to leave the library without a lock, and it opened all the same; now it
-    // is refused without a question, before anything of it is read or changed.
+    // plain file opened for writing. Anything else in its place (a folder, a link) cannot be
+    // replaced there in one step (NFS has no rename that exchanges two names): it used to leave
+    // the library without a lock, and it opened all the same; now it is refused without a
+    // question, before anything of it is read or changed. A lock file of the user's that may only
+    // be read gets its write bit back and holds.
     void lockOnAShareWithoutFolderLocks_data()
     {
         QTest::addColumn<QString>("inPlaceOfTheLockFile");
@@ -502,7 +508,7 @@ private slots:
         QTest::newRow("a folder") << QStringLiteral("folder") << unlockable;
         QTest::newRow("a link to a file") << QStringLiteral("link") << unlockable;
         QTest::newRow("a link to nowhere") << QStringLiteral("dangling") << unlockable;
-        QTest::newRow("a lock file that may only be read") << QStringLiteral("read-only") << unlockable;
+        QTest::newRow("a lock file that may only be read") << QStringLiteral("read-only") << held;
     }
     void lockOnAShareWithoutFolderLocks()
     {
@@ -556,6 +562,87 @@ private slots:
         QCOMPARE(*counting.reads + *counting.creates, 0);
         QCOMPARE(testdb::fileBytes(path), before);
         QCOMPARE(QFileInfo::exists(elsewhere), inPlaceOfTheLockFile == QLatin1String("link"));
+    }
+
+    // Another user who can read the library folder (a storage folder the user chose keeps its own
+    // mode, often 0755), or open the lock file an earlier version made readable under the umask,
+    // took a lock on it first, and the owner's start said the library was open elsewhere and left
+    // it. A lock that only another user's program holds keeps nobody out now: the library opens,
+    // its lock file is a new one that the other user cannot open, and the owner's own second
+    // program is still kept out. The same holds for a library folder that the other user made in
+    // a shared parent before the library was there, with a lock file of theirs in it, held.
+    void otherUsersLockKeepsNobodyOut_data()
+    {
+        QTest::addColumn<QString>("held"); // what the other user holds
+        QTest::newRow("the library folder (flock)") << QStringLiteral("folder");
+        QTest::newRow("the lock file an earlier version made readable (flock)") << QStringLiteral("earlier");
+        QTest::newRow("that lock file (a read lock)") << QStringLiteral("read lock");
+        QTest::newRow("a lock file of theirs in a folder they made in a shared parent") << QStringLiteral("theirs");
+    }
+    void otherUsersLockKeepsNobodyOut()
+    {
+        if (!OtherUserLock::available())
+            QSKIP(qPrintable(OtherUserLock::skipReason()));
+        QFETCH(QString, held);
+        // A folder another user can reach (the test's own temporary folder is the test's alone):
+        // a shared parent that everyone may write, as /tmp, and in it the storage folder the user
+        // chose, named like the program, so the library's root itself, 0755 as the user has it.
+        QTemporaryDir shared(QStringLiteral("/tmp/morvid-shared-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        const QString storage = shared.filePath(QStringLiteral("Morvid"));
+        const QString root = LibraryLocation::of(storage).libraryRoot;
+        const QString lockFile = LibraryLock::lockFilePath(root);
+        QCOMPARE(root, storage);
+        std::unique_ptr<OtherUserLock> other;
+        if (held == QLatin1String("theirs")) {
+            // Made by the other user before the owner's first start: theirs, open to everyone.
+            QVERIFY(QDir().mkpath(root));
+            writeFile(lockFile, QByteArray());
+            QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0777), 0);
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+            QCOMPARE(::chown(QFile::encodeName(root).constData(), OtherUserLock::uid(), uid_t(-1)), 0);
+            QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), OtherUserLock::uid(), uid_t(-1)), 0);
+            other = std::make_unique<OtherUserLock>(lockFile, OtherUserLock::Kind::Flock);
+        } else {
+            QVERIFY(!plainLibrary(storage, {QStringLiteral("kept")}).isEmpty());
+            QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0755), 0);
+            if (held != QLatin1String("folder")) {
+                writeFile(lockFile, QByteArray()); // as an earlier version left it, under the umask 022
+                QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+            }
+            other = std::make_unique<OtherUserLock>(held == QLatin1String("folder") ? root : lockFile,
+                                                    held == QLatin1String("read lock") ? OtherUserLock::Kind::ReadLock
+                                                                                       : OtherUserLock::Kind::Flock);
+        }
+        QVERIFY2(other->isHeld(), qPrintable(other->errorText()));
+
+        auto lock = std::make_unique<LibraryLock>();
+        QCOMPARE(lock->hold(root, true), LibraryLock::Outcome::Held);
+        QCOMPARE(lock->heldRoot(), root);
+        QVERIFY2(lock->problem().isEmpty(), qPrintable(lock->problem()));
+        QCOMPARE(modeOf(lockFile), 0600);
+        QCOMPARE(QFileInfo(lockFile).ownerId(), ::geteuid());
+        // The lock that holds the library is out of the other user's reach, and keeps the owner's
+        // own second program out.
+        const OtherUserLock intruder(lockFile, OtherUserLock::Kind::Flock);
+        QCOMPARE(intruder.error(), EACCES);
+        LibraryLock second;
+        QCOMPARE(second.hold(root, false), LibraryLock::Outcome::InUse);
+        if (held == QLatin1String("theirs"))
+            return;
+
+        // The whole start: the library opens, as it is.
+        lock.reset(); // let go, as a program that ends
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
+        QVERIFY2(opening.opened, qPrintable(m_lock.problem()));
+        QVERIFY(!opening.inUse);
+        QCOMPARE(dialogs.asked, QStringList());
+        DatabaseManager::close(db);
+        QCOMPARE(rowsOf(LibraryLocation::of(storage).databasePath), QStringLiteral("kept"));
+        QVERIFY(other->isHeld()); // still there: it never counted
     }
 
     // A library is the user's alone whatever the umask: a new one is made so, and one an earlier

@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include "HeldInstanceLock.h"
+#include "OtherUserLock.h"
+#include "PrivateTree.h"
 #include "ProgramInstallation.h"
 #include "ProgramWindows.h"
 #include "StuckProgramReport.h"
@@ -26,6 +28,7 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -684,9 +687,83 @@ private slots:
         QCOMPARE(third->exitCode(), 0);
     }
 
+    // Under the umask 000 the settings files were 0666 in 0777 folders, and the caches Qt keeps of
+    // the window the same: another user could write the library's folder or a pending move into the
+    // preferences and send the library elsewhere at the next start, or put compiled shaders in
+    // Qt's way. The program makes them the user's alone (0600 files, 0700 folders), and narrows
+    // those an earlier version made so.
+    void settingsAndCachesAreTheUsersAlone()
+    {
+        const ScopedUmask openUmask{0}; // the program inherits it
+        Installation inst; // writes the preferences now, under that umask, as an earlier version would
+        const QString config = inst.configDir();
+        const QString cache = inst.path(u"cache"_s);
+        QCOMPARE(modeOf(config + "/Lortex/Morvid.ini"_L1), 0666);
+        QCOMPARE(modeOf(config + "/Lortex"_L1), 0777);
+        auto program = inst.start();
+        QVERIFY(program->waitForStarted());
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(program->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(program->exitCode(), 0);
+
+        const QStringList files{config + "/Lortex/Morvid.ini"_L1, config + "/Lortex Labs/Morvid.conf"_L1};
+        for (const QString &file : files) {
+            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(modeOf(QFileInfo(file).path()), 0700);
+        }
+        QCOMPARE(inst.preferences().value(u"General/OfflineMode"_s).toBool(), true); // kept as it was
+        QVERIFY(!inst.defaultStore().value(u"device/id"_s).toString().isEmpty()); // written by the run
+        for (const QString &folder : QStringList{cache + "/Lortex Labs"_L1, cache + "/Lortex Labs/Morvid"_L1})
+            QCOMPARE(modeOf(folder), 0700);
+    }
+
+    // Another user who can read the library folder the user chose (a storage folder named like the
+    // program is the library's root and keeps its own mode, 0755 here) takes a lock on it, and on
+    // the lock file an earlier version made readable under the umask: the program said "Library
+    // Already Open" and ended. It opens the library, and the other user cannot open its lock.
+    void otherUsersLockKeepsNobodyOut()
+    {
+        if (!OtherUserLock::available())
+            QSKIP(qPrintable(OtherUserLock::skipReason()));
+        Installation inst;
+        // Where the other user can reach it: a shared parent such as /tmp.
+        QTemporaryDir shared(u"/tmp/morvid-shared-XXXXXX"_s);
+        QVERIFY(shared.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        const QString root = shared.filePath(u"Morvid"_s);
+        const QString database = root + "/.morvid.sqlite3"_L1;
+        const QString lockFile = root + "/.morvid.lock"_L1;
+        QVERIFY(QDir().mkpath(root));
+        for (const QString &file : {database, lockFile}) { // a new library; the lock an earlier version made
+            QFile made(file);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+        inst.preferences().setValue(u"General/StorageDirectory"_s, root);
+        const OtherUserLock onFolder(root, OtherUserLock::Kind::Flock);
+        const OtherUserLock onLockFile(lockFile, OtherUserLock::Kind::Flock);
+        QVERIFY2(onFolder.isHeld(), qPrintable(onFolder.errorText()));
+        QVERIFY2(onLockFile.isHeld(), qPrintable(onLockFile.errorText()));
+
+        auto program = inst.start();
+        QVERIFY(program->waitForStarted());
+        QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
+        QVERIFY2(openFilesOf(program->processId()).contains(database), qPrintable(inst.log()));
+        const QString log = inst.log();
+        QVERIFY2(log.contains(u"another user's program holds a lock on the library folder "_s + root), qPrintable(log));
+        QVERIFY(!log.contains(u"Library Already Open"_s));
+        QCOMPARE(OtherUserLock(lockFile, OtherUserLock::Kind::Flock).error(), EACCES);
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
+        QVERIFY(program->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(program->exitCode(), 0);
+    }
+
     // A library on a share whose folders take no lock (NFS: the locks of network_share_locks.c,
-    // preloaded). Where something other than a plain file lies in place of the lock file, nothing
-    // can hold the library, and the program used to open it all the same; now it says so in a
+    // preloaded). Where something other than a plain file lies in place of the lock file (which
+    // the share cannot replace in one step), nothing can hold the library, and the program used to
+    // open it all the same; now it says so in a
     // window, never opens the database, and ends with 1 once the window is closed. A plain lock
     // file does hold it there: a second program of another data folder is told it is open.
     void libraryOnAShareWithoutFolderLocks_data()
@@ -745,7 +822,8 @@ private slots:
         QVERIFY2(!window.isEmpty(), qPrintable(inst.log()));
         QVERIFY2(!openFilesOf(program->processId()).contains(database), "the program has the library open");
         const QString log = inst.log();
-        QVERIFY2(log.contains(u"nor the lock file "_s + lockFile), qPrintable(log));
+        QVERIFY2(log.contains(u"the lock file "_s + lockFile + u" of the library in "_s + root + u" cannot be held"_s),
+                 qPrintable(log));
         QVERIFY(!log.contains(u"Attempting to open database"_s));
         QVERIFY2(!program->waitForFinished(500), "the start ended without waiting for the window");
         QVERIFY(pressKey(window, u"Return"_s));

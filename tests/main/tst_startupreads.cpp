@@ -8,10 +8,12 @@
 #include "CrashReporter.h"
 #include "DatabaseManager.h"
 #include "DiagnosticsManager.h"
+#include "FileCalls.h"
 #include "LibraryLock.h"
 #include "LibraryStartup.h"
 #include "Logger.h"
 #include "PageReads.h"
+#include "PrivateTree.h"
 #include "QmlEngineSetup.h"
 #include "RecordingManager.h"
 #include "ScreenHelpers.h"
@@ -20,6 +22,7 @@
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +173,46 @@ class TestStartupReads : public QObject
         return ok && dialogs.asked.isEmpty();
     }
 
+    // One start of the program in process, from opening the library to the main window's first
+    // frame, and its end. afterOpening runs once the library is open, atFirstFrame at the first
+    // frame, the library still open.
+    void startOnce(const QString &storage, const std::function<void(QSqlDatabase &)> &afterOpening = {},
+                   const std::function<void(QSqlDatabase &)> &atFirstFrame = {})
+    {
+        QSqlDatabase db;
+        NoDialogs dialogs;
+        LibraryLock lock;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
+                                                            {[] { return QString(); }, [] { return QString(); }}, lock);
+        QVERIFY(opening.opened);
+        if (afterOpening)
+            afterOpening(db);
+        tidyLibraryAtStartup(opening.location);
+        DiagnosticsManager diagnostics({}, kVersion, u"direct"_s);
+        UpdateChecker updateChecker(kVersion);
+        auto services = std::make_unique<ServiceObjects>(ServiceStart{kVersion, AppSettings::instance(), &diagnostics,
+                                                                      &updateChecker, {}, DatabaseManager::connectionName(),
+                                                                      opening.location.recordsDir});
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        publishServices(*engine, *services, kVersion, &diagnostics, &updateChecker);
+        publishScreenHelpers(*engine);
+        loadMainWindow(*engine, qApp, QUrl(u"qrc:/Qml/MainScreen.qml"_s));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        // The first start of the process logs its first frame; later ones wait for a frame of their own.
+        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        QVERIFY(window);
+        bool framed = false;
+        QObject guard;
+        connect(window, &QQuickWindow::frameSwapped, &guard, [&framed] { framed = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(framed, 60000);
+        if (atFirstFrame)
+            atFirstFrame(db);
+        QVERIFY2(dialogs.asked.isEmpty(), qPrintable(lines(dialogs.asked)));
+        engine.reset();
+        services.reset();
+        DatabaseManager::close(db);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -255,36 +299,22 @@ private slots:
         QVERIFY(makeLibrary(storage, state));
 
         PageReads::start(u"/.morvid.sqlite3"_s);
-        QSqlDatabase db;
-        NoDialogs dialogs;
-        LibraryLock lock;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs,
-                                                            {[] { return QString(); }, [] { return QString(); }}, lock);
-        QVERIFY(opening.opened);
-        // What the opening read is named "<untraced>"; from here on each read names its statement.
-        PageReads::traceStatements(SqlCipherDriver::nativeHandle(db));
-        tidyLibraryAtStartup(opening.location);
-        DiagnosticsManager diagnostics({}, kVersion, u"direct"_s);
-        UpdateChecker updateChecker(kVersion);
-        auto services = std::make_unique<ServiceObjects>(ServiceStart{kVersion, AppSettings::instance(), &diagnostics,
-                                                                      &updateChecker, {}, DatabaseManager::connectionName(),
-                                                                      opening.location.recordsDir});
-        auto engine = std::make_unique<QQmlApplicationEngine>();
-        publishServices(*engine, *services, kVersion, &diagnostics, &updateChecker);
-        publishScreenHelpers(*engine);
-        QFile log(m_dir.filePath(u"morvid.log"_s));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        log.seek(log.size());
-        loadMainWindow(*engine, qApp, QUrl(u"qrc:/Qml/MainScreen.qml"_s));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        // The first start of the process logs its first frame; later ones wait for a frame of their own.
-        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        QVERIFY(window);
-        bool framed = false;
-        QObject guard;
-        connect(window, &QQuickWindow::frameSwapped, &guard, [&framed] { framed = true; }, Qt::QueuedConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(framed, 60000);
-        const QList<PageReads::Read> reads = PageReads::stop();
+        QList<PageReads::Read> reads;
+        startOnce(
+            storage,
+            // What the opening read is named "<untraced>"; from here on each read names its statement.
+            [](QSqlDatabase &db) { PageReads::traceStatements(SqlCipherDriver::nativeHandle(db)); },
+            [&](QSqlDatabase &db) {
+                reads = PageReads::stop();
+                if (!check.isEmpty()) {
+                    QSqlQuery query(db);
+                    QVERIFY(query.exec(check) && query.next());
+                    QCOMPARE(query.value(0).toInt(), 1);
+                }
+            });
+        PageReads::stop();
+        if (QTest::currentTestFailed())
+            return;
 
         const QSet<int> allowed(mayRead.begin(), mayRead.end());
         QSet<QString> columns;
@@ -303,16 +333,50 @@ private slots:
                                                  .arg(reads.size())
                                                  .arg(QStringList(columns.begin(), columns.end()).join(u", "_s),
                                                       strayText.join(u", "_s), statementText.join(u"\n"_s))));
-        if (!check.isEmpty()) {
-            QSqlQuery query(db);
-            QVERIFY(query.exec(check) && query.next());
-            QCOMPARE(query.value(0).toInt(), 1);
-        }
-        QVERIFY2(dialogs.asked.isEmpty(), qPrintable(lines(dialogs.asked)));
+    }
 
-        engine.reset();
-        services.reset();
-        DatabaseManager::close(db);
+    // A start looks at no recording's files one by one, whatever their number. Every start used to
+    // look at each audio and side file (two file calls a recording, before the database was
+    // ready) to narrow its mode; now the library's folders are walked only while they let others
+    // in: once, on the first start after an earlier version made them under the umask.
+    void startMakesNoFileCallPerRecording()
+    {
+        const QString storage = m_dir.filePath(u"files"_s);
+        QVERIFY(makeLibrary(storage, QString()));
+        const LibraryLocation location = LibraryLocation::of(storage);
+        const QString sidecars = location.libraryRoot + u"/sidecars"_s;
+        // Each recording's audio and side file as an earlier version left them: 0644 in 0755 folders.
+        QVERIFY(QDir().mkpath(location.recordsDir) && QDir().mkpath(sidecars));
+        for (int id = 1; id <= kRecordings; ++id) {
+            for (const QString &path : {QString(location.recordsDir + u"/take_%1_record.flac"_s.arg(id)),
+                                        QString(sidecars + u"/take_%1_record.spk"_s.arg(id))}) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+                file.close();
+                QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                        | QFile::ReadOther));
+            }
+        }
+        for (const QString &folder : {location.recordsDir, sidecars})
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                      | QFile::ExeOther));
+        const QStringList watched{location.recordsDir + u'/', sidecars + u'/'};
+
+        FileCalls::start(watched);
+        startOnce(storage);
+        const QStringList first = FileCalls::stop();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(openToOthers(location.libraryRoot), QStringList());
+        QVERIFY2(first.size() >= 2 * kRecordings, qPrintable(u"the first start narrowed with %1 call(s)"_s.arg(first.size())));
+
+        FileCalls::start(watched);
+        startOnce(storage);
+        const QStringList second = FileCalls::stop();
+        QVERIFY2(second.isEmpty(), qPrintable(u"%1 call(s) on the recordings' files at a start, among them:\n%2"_s
+                                                  .arg(second.size())
+                                                  .arg(lines(second.mid(0, 12)))));
     }
 };
 
