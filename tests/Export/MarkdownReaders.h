@@ -69,8 +69,7 @@ inline int lessThanOutsideCode(const QByteArray &markdown)
         const cmark_node_type type = cmark_node_get_type(node);
         if (type == CMARK_NODE_CODE || type == CMARK_NODE_CODE_BLOCK) {
             outside -= int(MarkdownTree::literal(node).count(u'<'));
-        } else if (type == CMARK_NODE_HTML_INLINE && MarkdownTree::literal(node) == u"<br>"
-                   && MarkdownTree::extensionOf(cmark_node_parent(node)) == MarkdownTree::Extension::TableCell) {
+        } else if (MarkdownTree::isCellLineBreak(node)) {
             --outside;
         }
     });

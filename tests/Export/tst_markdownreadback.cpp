@@ -221,12 +221,9 @@ void TestMarkdownReadBack::plainerFormsReadBack()
 // cell's line break; the same tag anywhere else is raw HTML.
 void TestMarkdownReadBack::tableCellLineBreak()
 {
-    MarkdownTree::Tree tree = MarkdownTree::read(QByteArrayLiteral("| a<BR/>b | c |\n|---|---|\n| d | e<br> |"),
-                                                 MarkdownTree::Dialect::Export);
-    const Written table = written(std::move(tree));
-    QVERIFY2(table.text.contains(u"| a<br>b | c |"_qs) && table.text.contains(u"| d | e<br> |"_qs), qPrintable(table.text));
-    Document d = document(title(QStringLiteral("T")), date(QStringLiteral("D")), table.text.isEmpty() ? Written() : table,
-                          Written(), body(QStringLiteral("x")));
+    const Written table = body(QStringLiteral("| a<BR/>b | *c<br />d* |\n|---|---|\n| <br>e | f |"));
+    QVERIFY2(table.text.contains(u"| a<br>b | *c<br>d* |"_qs) && table.text.contains(u"| <br>e | f |"_qs), qPrintable(table.text));
+    Document d = document(title(QStringLiteral("T")), date(QStringLiteral("D")), table, Written(), body(QStringLiteral("x")));
     QString reasons;
     QVERIFY2(::faults(d, &reasons).isEmpty(), qPrintable(reasons + u"---\n"_qs + d.text()));
     QCOMPARE(lessThanOutsideCode(d.text().toUtf8()), 0);

@@ -117,6 +117,8 @@ private slots:
     void extensionNodes();
     void nestingFlattened_data();
     void nestingFlattened();
+    void lineBreakTagsInCells_data();
+    void lineBreakTagsInCells();
 };
 
 void TestMarkdownTree::inert_data()
@@ -363,6 +365,58 @@ void TestMarkdownTree::nestingFlattened()
     QVERIFY2(deepestBlock <= 32, qPrintable(QString::number(deepestBlock)));
     QVERIFY2(deepestInline <= 64, qPrintable(QString::number(deepestInline)));
     QVERIFY2(problemsOfWritten(text).isEmpty(), qPrintable(problemsOfWritten(text)));
+}
+
+void TestMarkdownTree::lineBreakTagsInCells_data()
+{
+    QTest::addColumn<QString>("markdown");
+    // Of each cell and paragraph: "/" a cell's line break (raw HTML "<br>"), [html] other raw HTML.
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("the usual forms, any case")
+        << "| h<br>1 | h<BR>2 |\n|---|---|\n| a<br/>b | c<Br />d |"
+        << QStringList{u"cell h/1"_qs, u"cell h/2"_qs, u"cell a/b"_qs, u"cell c/d"_qs};
+    QTest::newRow("white space around it goes")
+        << "| a <br> b |\n|---|" << QStringList{u"cell a/b"_qs};
+    QTest::newRow("in emphasis and a link")
+        << "| **a<br>b** [c<br>d](https://x.test/) |\n|---|" << QStringList{u"cell a/b c/d"_qs};
+    // As a web page shows them: one that starts the cell, or follows another, is an empty line;
+    // those that end the cell show nothing.
+    QTest::newRow("leading, repeated and trailing")
+        << "| <br>a<br><br>b<br><br> | <br> |\n|---|---|" << QStringList{u"cell /a//b"_qs, u"cell "_qs};
+    QTest::newRow("in a quoted table") << "> | a<br>b |\n> |---|" << QStringList{u"cell a/b"_qs};
+    QTest::newRow("other tags in a cell stay text")
+        << "| <b>a</b> <br x> <brb> </br> |\n|---|" << QStringList{u"cell <b>a</b> <br x> <brb> </br>"_qs};
+    QTest::newRow("outside a table it stays text")
+        << "a<br>b\n\n- c<br/>\n\n# d<br>" << QStringList{u"paragraph a<br>b"_qs, u"paragraph c<br/>"_qs, u"heading d<br>"_qs};
+}
+
+// A "<br>" in a table cell, which language models write to break a line there, is a line break of
+// that cell in the tree, written "<br>"; anywhere else HTML is the text it is.
+void TestMarkdownTree::lineBreakTagsInCells()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QStringList, lines);
+    const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+    QStringList found;
+    MarkdownTree::walk(tree.get(), [&found](cmark_node *node, bool entering) {
+        if (!entering)
+            return;
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableCell)
+            found << u"cell "_qs;
+        else if (type == CMARK_NODE_PARAGRAPH)
+            found << u"paragraph "_qs;
+        else if (type == CMARK_NODE_HEADING)
+            found << u"heading "_qs;
+        else if (type == CMARK_NODE_TEXT)
+            found.last() += MarkdownTree::literal(node);
+        else if (type == CMARK_NODE_LINEBREAK || type == CMARK_NODE_SOFTBREAK)
+            found.last() += u' ';
+        else if (type == CMARK_NODE_HTML_INLINE) // cmark-gfm lets no line-break node stand in a cell
+            found.last() += MarkdownTree::literal(node) == u"<br>" ? u"/"_qs : u"[html]"_qs;
+    });
+    QCOMPARE(found, lines);
 }
 
 QTEST_MAIN(TestMarkdownTree)

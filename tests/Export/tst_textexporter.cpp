@@ -105,7 +105,7 @@ QString pageProblems(const QString &html, bool tables)
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     static const QRegularExpression allowed(QStringLiteral(
         "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote|del|table|thead|tbody|tr)|/ol|/a|/th|/td"
-        "|ol(?: start=\"\\d+\")?|hr /|br /|t[hd](?: align=\"(?:left|center|right)\")?"
+        "|ol(?: start=\"\\d+\")?|hr /|br /|br|t[hd](?: align=\"(?:left|center|right)\")?"
         "|input type=\"checkbox\"(?: checked=\"\")? disabled=\"\" /"
         "|code class=\"language-[A-Za-z][\\w+#.-]*\"|a href=\"(?:https?:|mailto:|xmpp:)[^\"]*\"(?: title=\"[^\"]*\")?"
         ")>$"));
@@ -232,6 +232,8 @@ private slots:
     void markdownAsCommonMarkReadsIt_data();
     void markdownAsCommonMarkReadsIt();
     void generatedMarkdownFilesHoldNoTag();
+    void tableCellLineBreaks_data();
+    void tableCellLineBreaks();
     void lineSeparatorsInHeadings();
     void markdownLineBreaks_data();
     void markdownLineBreaks();
@@ -702,6 +704,29 @@ void TestTextExporter::generatedMarkdownFilesHoldNoTag()
             QVERIFY2(found.isEmpty(), qPrintable(found + context));
         }
     }
+}
+
+void TestTextExporter::tableCellLineBreaks_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("summary") << QStringLiteral("summary");
+    QTest::newRow("answer") << QStringLiteral("answer");
+}
+
+// A "<br>" in a table cell, in any spelling, is the cell's line break: written as exactly "<br>",
+// the one tag a file holds, and shown as a break in the cell. Anywhere else it is text.
+void TestTextExporter::tableCellLineBreaks()
+{
+    QFETCH(QString, place);
+    const QString text = QStringLiteral("| Owner | Due |\n|---|---|\n| Ann<BR/>Bob | *Fri<br />day* |\n\nAfter <br> the table.");
+    const QString md = path(QStringLiteral("cells.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"), place == u"summary" ? text : QString(),
+                                        QStringLiteral("x"), place == u"answer" ? text : QString()));
+    const QByteArray bytes = readAll(md);
+    QVERIFY2(bytes.contains("| Ann<br>Bob | *Fri<br>day* |") && bytes.contains("After &lt;br&gt; the table."), bytes.constData());
+    QCOMPARE(bytes.count('<'), 2);
+    const Run page = run(markdownReaders().front().program, markdownReaders().front().args + QStringList{md});
+    QVERIFY2(page.out.contains(u"<td>Ann<br>Bob</td>\n<td><em>Fri<br>day</em></td>"_qs), qPrintable(page.out));
 }
 
 // A line or paragraph separator in a heading is a space: JavaScript readers end a line there, and

@@ -3,7 +3,6 @@
 #include "ExportLinks.h"
 #include "MarkdownTree.h"
 
-#include <QRegularExpression>
 #include <QStringBuilder>
 
 #include <cmark-gfm.h>
@@ -110,7 +109,6 @@ private:
                 add(MarkdownTree::isHeaderRow(node) ? QStringLiteral("(header row") : QStringLiteral("(row"));
             return;
         case Extension::TableCell:
-            ++m_cells;
             if (m_github)
                 add(QStringLiteral("(cell"));
             return;
@@ -171,21 +169,16 @@ private:
                 add(QStringLiteral("softbreak"));
             break;
         case CMARK_NODE_LINEBREAK:
-            if (m_cells > 0)
-                add(QStringLiteral("br"));
-            else if (!m_table)
+            if (!m_table)
                 add(QStringLiteral("linebreak"));
             break;
         case CMARK_NODE_CODE:
             add(u"code "_qs % MarkdownTree::literal(node));
             break;
         case CMARK_NODE_HTML_INLINE:
-            // A table cell's line break: in a tree any spelling of "<br>" (the writer writes it as
-            // "<br>"), in a reading that alone.
-            if (m_cells > 0 && (m_side == Side::Tree ? isLineBreakTag(MarkdownTree::literal(node))
-                                                     : MarkdownTree::literal(node) == u"<br>"))
+            if (MarkdownTree::isCellLineBreak(node))
                 add(QStringLiteral("br"));
-            else if (!MarkdownTree::literal(node).isEmpty() || m_side == Side::Reading)
+            else
                 add(u"html "_qs % MarkdownTree::literal(node));
             break;
         case CMARK_NODE_EMPH:
@@ -240,7 +233,6 @@ private:
                 add(QStringLiteral(")"));
             return;
         case Extension::TableCell:
-            --m_cells;
             if (m_github)
                 add(QStringLiteral(")"));
             return;
@@ -269,13 +261,6 @@ private:
         default: // what opened nothing: an image, a node no reading makes
             break;
         }
-    }
-
-    static bool isLineBreakTag(const QString &html)
-    {
-        static const QRegularExpression tag(QRegularExpression::anchoredPattern(QStringLiteral("<br[ \\t]*/?>")),
-                                            QRegularExpression::CaseInsensitiveOption);
-        return tag.match(html).hasMatch();
     }
 
     // Whether `link` shows its own address as its only text, as a reader's link of an address in
@@ -336,7 +321,6 @@ private:
     std::vector<QStringList> m_blocks;
     QString m_text; // the text run so far: null when none
     cmark_node *m_skip = nullptr; // whose children are not read
-    int m_cells = 0;
     bool m_table = false; // in a table read as plain CommonMark
     QStringList m_tableTokens;
     QString m_taskBox; // to start the item's first paragraph

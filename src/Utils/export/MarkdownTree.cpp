@@ -243,6 +243,18 @@ bool isSpaceOrTab(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+// A table cell's line break as the inert tree holds it (see MarkdownTree::isCellLineBreak).
+constexpr const char *kCellLineBreak = "<br>";
+
+// "<br>", "<br/>" or "<br />" in any case: how language models break a line inside a table cell,
+// where Markdown has no line break of its own.
+bool isLineBreakTag(const QString &html)
+{
+    static const QRegularExpression tag =
+        ExportDocument::compiledPattern(QRegularExpression::anchoredPattern(QStringLiteral("(?i)<br[ \\t]*/?>")));
+    return tag.match(html).hasMatch();
+}
+
 // A code block's info string is kept only when it is a language's name, a word of ASCII letters
 // and digits with "+", "#", ".", "_" or "-" after its first letter: written back, cmark leaves the
 // info as it stands (a backslash in it is read again as an escape), and readers differ on what
@@ -331,6 +343,7 @@ private:
         int links = 0;
         int keptImages = 0;
         int headings = 0;
+        int cells = 0;
         QString destination; // of an image that becomes a link
     };
 
@@ -346,6 +359,10 @@ private:
             return nullptr;
         case CMARK_NODE_HTML_INLINE: {
             QString literal = MarkdownTree::literal(node);
+            if (m_cells > 0 && isLineBreakTag(literal)) {
+                cmark_node_set_literal(node, kCellLineBreak);
+                return nullptr;
+            }
             if (m_headings > 0) // a heading is one line
                 literal = MarkdownTree::oneLine(literal);
             replaceLeaf(node, textLines(literal, CMARK_NODE_SOFTBREAK, false));
@@ -421,6 +438,8 @@ private:
             open.inlines = 1;
             break;
         default:
+            if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableCell)
+                open.cells = 1;
             if (MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Strikethrough) {
                 if (tooDeep)
                     return unwrapReturningFirst(node);
@@ -452,6 +471,7 @@ private:
         m_links += sign * open.links;
         m_keptImages += sign * open.keptImages;
         m_headings += sign * open.headings;
+        m_cells += sign * open.cells;
     }
 
     std::vector<Open> m_open; // the nodes entered and not yet left
@@ -460,6 +480,7 @@ private:
     int m_links = 0; // kept or not
     int m_keptImages = 0;
     int m_headings = 0;
+    int m_cells = 0;
 };
 
 // Lines as cmark's renderer can write them back. White space at either end of a line shows
@@ -467,17 +488,21 @@ private:
 // the break; at a line's start, four spaces for code. A break that starts a paragraph, or follows
 // another, would be written as a line of spaces alone, which ends the paragraph. All of it goes.
 // Whether a node starts a line (of its paragraph, heading or cell, however deep in emphasis or a
-// link) is carried along the walk.
+// link) is carried along the walk. A table cell's line breaks (its "<br>"s) are written back as
+// "<br>" and keep their lines, empty ones too, as a web page shows them; those that end the
+// cell show nothing there and go.
 void tidyLines(cmark_node *root)
 {
     bool lineStart = true;
-    const auto enter = [&lineStart](cmark_node *node) -> cmark_node * {
+    int cells = 0;
+    const auto enter = [&lineStart, &cells](cmark_node *node) -> cmark_node * {
         if (MarkdownTree::isBlock(node)) {
             lineStart = true;
+            cells += MarkdownTree::extensionOf(node) == MarkdownTree::Extension::TableCell;
             return node;
         }
-        if (isLineBreak(node)) {
-            if (lineStart) {
+        if (isLineBreak(node) || MarkdownTree::isCellLineBreak(node)) {
+            if (lineStart && cells == 0) {
                 cmark_node_free(node);
                 return nullptr;
             }
@@ -511,7 +536,20 @@ void tidyLines(cmark_node *root)
             lineStart = false;
         return node;
     };
-    walkChanging(root, enter, [](cmark_node *) {});
+    const auto leave = [&cells](cmark_node *node) {
+        if (MarkdownTree::extensionOf(node) != MarkdownTree::Extension::TableCell)
+            return;
+        --cells;
+        cmark_node *last = cmark_node_last_child(node);
+        while (last && cmark_node_first_child(last))
+            last = cmark_node_last_child(last);
+        while (last && MarkdownTree::isCellLineBreak(last)) {
+            cmark_node *before = cmark_node_previous(last);
+            cmark_node_free(last);
+            last = before;
+        }
+    };
+    walkChanging(root, enter, leave);
 }
 
 void makeInert(cmark_node *root)
@@ -611,8 +649,8 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
 //   that it is never read as part of a list before it;
 // - a list followed by a list or a code block: an empty block between them, where the renderer
 //   would write an HTML comment ("<!-- end list -->") to keep them apart (a blank line and the
-//   fence, or the other list's own marker, keep them apart as well);
-// - a table cell's line break ("<br>" in any spelling): written as exactly "<br>".
+//   fence, or the other list's own marker, keep them apart as well).
+// A table cell's line break, the one HTML an inert tree holds, is written as it stands: "<br>".
 class WritingForm
 {
 public:
@@ -637,13 +675,6 @@ public:
                     const cmark_node_type type = cmark_node_get_type(next);
                     if (type == CMARK_NODE_LIST || type == CMARK_NODE_CODE_BLOCK)
                         insertAfter(node, cmark_node_new(CMARK_NODE_CUSTOM_BLOCK));
-                }
-                break;
-            case CMARK_NODE_HTML_INLINE:
-                if (MarkdownTree::extensionOf(cmark_node_parent(node)) == MarkdownTree::Extension::TableCell
-                    && MarkdownTree::literal(node) != u"<br>") {
-                    m_literals.push_back({node, cmark_node_get_literal(node)});
-                    cmark_node_set_literal(node, "<br>");
                 }
                 break;
             default:
@@ -926,6 +957,19 @@ Tree codeBlock(const QString &text)
     Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
     cmark_node_append_child(document.get(), newNode(CMARK_NODE_CODE_BLOCK, code));
     return document;
+}
+
+bool isCellLineBreak(cmark_node *node)
+{
+    if (cmark_node_get_type(node) != CMARK_NODE_HTML_INLINE)
+        return false;
+    const char *text = cmark_node_get_literal(node);
+    if (!text || std::strcmp(text, kCellLineBreak) != 0)
+        return false;
+    cmark_node *block = cmark_node_parent(node);
+    while (block && isInline(block))
+        block = cmark_node_parent(block);
+    return block && extensionOf(block) == Extension::TableCell;
 }
 
 QString literal(cmark_node *node)

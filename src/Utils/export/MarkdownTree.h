@@ -13,7 +13,9 @@ struct cmark_node;
 // Summaries, answers and transcripts are outside text (what was said, what an imported file held,
 // what the language model wrote), so the tree an export gets is made inert first, and each format
 // writes from that tree instead of reading the text again by itself:
-// - raw HTML, blocks and inline alike, becomes the text it is (a block keeps its lines);
+// - raw HTML, blocks and inline alike, becomes the text it is (a block keeps its lines), but for
+//   "<br>" in a table cell (also "<br/>" or "<br />", any case), which language models write to
+//   break a line there: it stays, as exactly "<br>", the cell's line break (isCellLineBreak);
 // - a link whose destination is not a web or mail address becomes its text;
 // - an image becomes its text, or an ordinary link to it when it is on the web;
 // - nothing written back as it stands holds a "|": GitHub's readers split a table row into cells
@@ -24,7 +26,8 @@ struct cmark_node;
 // - a heading is one line: its line ends, and the line and paragraph separators U+2028 and U+2029
 //   at which JavaScript's readers end a line, are spaces;
 // - a code block keeps its info string only when that is a language's name.
-// Table cells hold inline content, made inert like any other.
+// Table cells hold inline content, made inert like any other. A cell's line breaks that start it
+// or follow one another stay (empty lines of the cell), those that end it go.
 // Pure and thread-safe: every call works on its own tree.
 namespace MarkdownTree {
 
@@ -94,6 +97,10 @@ Tree plainText(const QString &text);
 
 // `text` as a document of one code block, its lines as they are.
 Tree codeBlock(const QString &text);
+
+// Whether `node` is a line break of a table cell in an inert tree: its "<br>", kept as the HTML
+// node it was read as, since cmark-gfm lets no line-break node stand in a table cell.
+bool isCellLineBreak(cmark_node *node);
 
 // The node's text (a text, code, code block or HTML node), empty for others.
 QString literal(cmark_node *node);
