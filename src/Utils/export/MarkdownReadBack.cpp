@@ -7,6 +7,8 @@
 
 #include <cmark-gfm.h>
 
+#include <utility>
+
 namespace MarkdownReadBack {
 
 namespace {
@@ -39,20 +41,25 @@ public:
     // The tokens of each block of `document`, in order.
     std::vector<QStringList> of(cmark_node *document)
     {
-        m_blocks.clear();
-        MarkdownTree::walk(document, [this, document](cmark_node *node, bool entering) {
+        std::vector<QStringList> blocks;
+        for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block))
+            blocks.push_back(ofBlock(block));
+        return blocks;
+    }
+
+    // The tokens of one block.
+    QStringList ofBlock(cmark_node *block)
+    {
+        m_block.clear();
+        MarkdownTree::walk(block, [this](cmark_node *node, bool entering) {
             if (m_skip) {
                 if (node == m_skip && !entering)
                     m_skip = nullptr;
                 return;
             }
-            if (node == document)
-                return;
-            if (entering && cmark_node_parent(node) == document)
-                m_blocks.emplace_back();
             entering ? enter(node) : leave(node);
         });
-        return std::move(m_blocks);
+        return std::exchange(m_block, QStringList());
     }
 
 private:
@@ -62,7 +69,7 @@ private:
         if (m_table)
             m_tableTokens << token;
         else
-            m_blocks.back() << token;
+            m_block << token;
     }
 
     void flushText()
@@ -70,7 +77,7 @@ private:
         if (m_text.isNull())
             return;
         if (!m_table)
-            m_blocks.back() << u"text "_qs % m_text;
+            m_block << u"text "_qs % m_text;
         m_text = QString();
     }
 
@@ -318,7 +325,7 @@ private:
 
     const bool m_github;
     const Side m_side;
-    std::vector<QStringList> m_blocks;
+    QStringList m_block; // the tokens of the block read so far
     QString m_text; // the text run so far: null when none
     cmark_node *m_skip = nullptr; // whose children are not read
     bool m_table = false; // in a table read as plain CommonMark
@@ -445,6 +452,11 @@ Expected expectedOf(cmark_node *document, Tokens::Side side)
     Expected expected;
     expected.github = Tokens(Dialect::GitHub, side).of(document);
     expected.commonMark = Tokens(Dialect::CommonMark, side).of(document);
+    // Most blocks read the same in both: those share one list (lists are implicitly shared).
+    for (std::size_t i = 0; i < expected.github.size() && i < expected.commonMark.size(); ++i) {
+        if (expected.commonMark[i] == expected.github[i])
+            expected.commonMark[i] = expected.github[i];
+    }
     return expected;
 }
 
@@ -500,23 +512,25 @@ std::vector<Problem> problemsOf(const Document &document)
         const bool github = dialect == Dialect::GitHub;
         const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
         const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect);
-        const std::vector<QStringList> blocks = Tokens(dialect, Tokens::Side::Reading).of(tree.get());
-        std::size_t next = 0;
+        // Block by block: only the block compared is held as tokens.
+        Tokens tokens(dialect, Tokens::Side::Reading);
+        cmark_node *next = cmark_node_first_child(tree.get());
         QString reason;
         const PartOf *at = nullptr;
         for (const PartOf &part : parts) {
             at = &part;
             for (const QStringList &written : github ? part.written->expected.github : part.written->expected.commonMark) {
-                reason = next < blocks.size() ? difference(written, blocks[next++])
-                                              : u"reads nothing more where it wrote "_qs % described(written.value(0));
+                reason = next ? difference(written, tokens.ofBlock(next))
+                              : u"reads nothing more where it wrote "_qs % described(written.value(0));
+                next = next ? cmark_node_next(next) : nullptr;
                 if (!reason.isEmpty())
                     break;
             }
             if (!reason.isEmpty())
                 break;
         }
-        if (reason.isEmpty() && next < blocks.size())
-            reason = u"reads "_qs % described(blocks[next].value(0)) % u" after it";
+        if (reason.isEmpty() && next)
+            reason = u"reads "_qs % described(tokens.ofBlock(next).value(0)) % u" after it";
         if (reason.isEmpty())
             continue;
         Problem problem;
