@@ -247,33 +247,32 @@ private:
         return changed;
     }
 
-    // Each writes its part again in `form` when that is plainer than the part's own.
+    // Writes a part again in `form` when that is plainer than its `current` one.
+    template <typename Write>
+    static bool rewritten(Form &current, Form form, MarkdownReadBack::Written &part, Write &&write)
+    {
+        if (form <= current)
+            return false;
+        current = form;
+        part = write(form);
+        return true;
+    }
+
     bool setTitleForm(Form form)
     {
-        if (form <= m_titleForm)
-            return false;
-        m_titleForm = form;
-        m_document.title = titlePart(m_title, form);
-        return true;
+        return rewritten(m_titleForm, form, m_document.title, [this](Form f) { return titlePart(m_title, f); });
     }
 
     bool setDateForm(Form form)
     {
-        if (form <= m_dateForm)
-            return false;
-        m_dateForm = form;
-        m_document.date = datePart(m_date, form);
-        return true;
+        return rewritten(m_dateForm, form, m_document.date, [this](Form f) { return datePart(m_date, f); });
     }
 
     bool setBodyForm(std::size_t index, Form form)
     {
-        if (form <= m_bodyForms[index])
-            return false;
-        m_bodyForms[index] = form;
         const Body &body = m_bodies[index];
-        m_document.sections[index].body = bodyPart(body.markdown, body.lineBreaks, form);
-        return true;
+        return rewritten(m_bodyForms[index], form, m_document.sections[index].body,
+                         [&body](Form f) { return bodyPart(body.markdown, body.lineBreaks, f); });
     }
 
     QString m_title;
