@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,9 @@ inline const QList<ReaderCase> &readerCases()
         // markdown-it read a fence opened as "~~~ |" with "|---|" after it as a table.
         {"a fence whose info is a pipe", QStringLiteral("~~~ |\n|---|\n<b>code</b>\n~~~"),
          {QStringLiteral("&lt;b&gt;code&lt;/b&gt;")}},
+        // marked linked "www." after a backslash on into a code span's opening backtick.
+        {"a www address before code", QStringLiteral("\\www.z.test`<img src=x onerror=alert(1)>` and http://x.test/`<b>`"),
+         {QStringLiteral("<code>&lt;img src=x onerror=alert(1)&gt;</code>"), QStringLiteral("<code>&lt;b&gt;</code>")}},
         // cmark-gfm links xmpp: even through backslash escapes.
         {"an xmpp address", QStringLiteral("Ask alice on xmpp:alice@example.org."),
          {QStringLiteral("Ask alice on ")}},
@@ -54,6 +58,33 @@ inline bool isWebMailOrXmpp(const QString &url)
             return true;
     }
     return false;
+}
+
+// How many places of `markdown` outside code and link destinations a reader could start a link of
+// its own at from the file's characters as they stand, running on up to the next space: "www."
+// and "://" without a backslash before it. (GitHub's and marked's autolinks read the raw
+// characters.)
+inline int autolinkStartsOutsideCode(const QByteArray &markdown)
+{
+    const auto starts = [](const QByteArray &text) {
+        static const QRegularExpression start(QStringLiteral("(?i)www\\.|(?<!\\\\)://"));
+        int count = 0;
+        for (auto it = start.globalMatch(QString::fromUtf8(text)); it.hasNext(); it.next())
+            ++count;
+        return count;
+    };
+    int outside = starts(markdown);
+    const MarkdownTree::Tree tree = MarkdownTree::read(markdown, MarkdownTree::Dialect::Export);
+    MarkdownTree::walk(tree.get(), [&](cmark_node *node, bool entering) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (entering && (type == CMARK_NODE_CODE || type == CMARK_NODE_CODE_BLOCK))
+            outside -= starts(MarkdownTree::literal(node).toUtf8());
+        if (entering && type == CMARK_NODE_CODE_BLOCK) // its language, on the fence's line
+            outside -= starts(QByteArray(cmark_node_get_fence_info(node)));
+        else if (entering && type == CMARK_NODE_LINK)
+            outside -= starts(QByteArray(cmark_node_get_url(node)));
+    });
+    return outside;
 }
 
 // How many "<" of `markdown` stand outside code as cmark-gfm reads it with GitHub's tables: every

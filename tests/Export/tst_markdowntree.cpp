@@ -130,7 +130,7 @@ void TestMarkdownTree::inert_data()
         << "[a](https://x.test/p?q=(1) \"t\") [b](<http://x.test/a b>) <mailto:m@x.test>"
         << "[a](https://x.test/p?q=\\(1\\) \"t\") [b](http://x.test/a%20b) [mailto:m@x.test](mailto:m@x.test)\n";
     QTest::newRow("other links show their text")
-        << "[a](javascript:alert(1)) [*b*](notes.md) <file:///etc/passwd>" << "a *b* file:///etc/passwd\n";
+        << "[a](javascript:alert(1)) [*b*](notes.md) <file:///etc/passwd>" << "a *b* file\\:///etc/passwd\n";
     QTest::newRow("reference definition with a backtick in its label")
         << "[x][a`b]\n\n[a`b]: javascript:alert(1) \"`\"" << "x\n";
     QTest::newRow("images") << "![a](http://x.test/a.png \"t\") ![b](javascript:x) [![c](http://x.test/c.png)](https://x.test/)"
@@ -152,7 +152,7 @@ void TestMarkdownTree::inert_data()
                                 << "script javascript:x [a@x.test](mailto:a@x.test) b [étienne@x.test](mailto:%C3%A9tienne@x.test)\n";
     QTest::newRow("autolink with a decoded tag")
         << "<http://x.test/&gt;&lt;script&gt;/*>*/alert(1)"
-        << "[http://x.test/&gt;&lt;script&gt;/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
+        << "[http\\://x.test/&gt;&lt;script&gt;/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
     // cmark-gfm would write a numbered task item with a bullet of its own.
     QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
@@ -238,6 +238,8 @@ void TestMarkdownTree::generatedTextsWrittenBack()
         QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
         QVERIFY2(lessThanOutsideCode(text.toUtf8()) == 0,
                  qPrintable(u"a \"<\" outside code\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
+        QVERIFY2(autolinkStartsOutsideCode(text.toUtf8()) == 0,
+                 qPrintable(u"an address a reader links\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
     }
 }
 

@@ -638,6 +638,7 @@ void TestTextExporter::markdownAsCommonMarkReadsIt()
     const QByteArray bytes = readAll(md);
     const QString file = QString::fromUtf8(bytes);
     QCOMPARE(lessThanOutsideCode(bytes), 0);
+    QCOMPARE(autolinkStartsOutsideCode(bytes), 0);
     for (const QString &target : markdownLinkTargets(file)) {
         QVERIFY2(target.startsWith(u"http://"_qs) || target.startsWith(u"https://"_qs) || target.startsWith(u"mailto:"_qs),
                  qPrintable(target + u"\n\n"_qs + file));
@@ -688,6 +689,7 @@ void TestTextExporter::generatedMarkdownFilesHoldNoTag()
         const QString context = u"\n--- title:\n"_qs + title + u"\n--- summary:\n"_qs + summary + u"\n--- transcript:\n"_qs
                                 + transcript + u"\n--- chat:\n"_qs + chat + u"\n--- written:\n"_qs + QString::fromUtf8(bytes);
         QVERIFY2(lessThanOutsideCode(bytes) == 0, qPrintable(u"a \"<\" outside code"_qs + context));
+        QVERIFY2(autolinkStartsOutsideCode(bytes) == 0, qPrintable(u"an address a reader links from the file"_qs + context));
         for (const MarkdownTree::Dialect dialect : {MarkdownTree::Dialect::GitHub, MarkdownTree::Dialect::CommonMark}) {
             const MarkdownTree::Tree tree = MarkdownTree::read(bytes, dialect);
             QString found;

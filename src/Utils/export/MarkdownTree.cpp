@@ -621,7 +621,11 @@ QString withReferences(const QString &text)
 // backslash into a web address and leave the "<" to start a tag): a reference is read as text by
 // every reader. A "&" that would start a reference is written as one too (the renderer leaves
 // "&#" as it is). A "|" outside a table is escaped, which the renderer leaves out: else the line
-// may be a table's row. With `AllPunctuation`, every other ASCII punctuation character is escaped.
+// may be a table's row. The "." of "www." and the ":" of "://" are escaped, so that no reader
+// links an address the text holds from the file's characters as they stand, where the address
+// runs on up to the next space: marked linked "www." after a backslash on into a code span's
+// opening backtick, and the "<" of the code became a tag. With `AllPunctuation`, every other
+// ASCII punctuation character is escaped.
 QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escapes)
 {
     const QChar c = text.at(at);
@@ -631,6 +635,14 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
     case u'>': return QStringLiteral("&gt;");
     case u'&': return all || startsReference(text, at) ? QStringLiteral("&amp;") : QString();
     case u'|': return QStringLiteral("\\|");
+    case u'.':
+        if (at >= 3 && QStringView(text).mid(at - 3, 3).compare(QLatin1String("www"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("\\.");
+        break;
+    case u':':
+        if (QStringView(text).mid(at + 1, 2) == QLatin1String("//"))
+            return QStringLiteral("\\:");
+        break;
     default: break;
     }
     if (all && c.unicode() < 0x80 && (c.isPunct() || c.isSymbol()))

@@ -71,7 +71,8 @@ void joinAdjacentLists(cmark_node *document);
 enum class Escapes {
     // As the renderer escapes it, and what no reader may take for markup whatever its quirks: "<"
     // and ">" as the references "&lt;" and "&gt;", a "&" that would start a reference as "&amp;",
-    // and "|" escaped.
+    // "|" escaped, and the "." of "www." and the ":" of "://" escaped (no reader links an address
+    // of the text).
     Needed,
     // The same, and every other ASCII punctuation character escaped.
     AllPunctuation,
