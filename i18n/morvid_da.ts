@@ -1158,6 +1158,10 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Filen kunne ikke skrives. Vælg en anden mappe eller et andet filnavn, og prøv igen.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Filen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Kunne ikke omdøbe</translation>
     </message>

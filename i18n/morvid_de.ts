@@ -1158,6 +1158,10 @@ Möchtest du einen anderen Speicherort wählen?</translation>
         <translation>Die Datei konnte nicht geschrieben werden. Wähle einen anderen Ordner oder Dateinamen und versuche es erneut.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Umbenennen nicht möglich</translation>
     </message>

@@ -1158,6 +1158,10 @@ Would you like to choose a different storage location?</translation>
         <translation>The file could not be written. Choose another folder or file name and try again.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Could not rename</translation>
     </message>

@@ -1158,6 +1158,10 @@ Archivo: %1
         <translation>No se pudo escribir el archivo. Elige otra carpeta u otro nombre de archivo e inténtalo de nuevo.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>No se pudo cambiar el nombre</translation>
     </message>

@@ -1158,6 +1158,10 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tiedostoa ei voitu kirjoittaa. Valitse toinen kansio tai tiedostonimi ja yritä uudelleen.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Tiedostoa ei voitu kirjoittaa: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Nimeäminen epäonnistui</translation>
     </message>

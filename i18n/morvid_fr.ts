@@ -1158,6 +1158,10 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
         <translation>Impossible d’écrire le fichier. Choisissez un autre dossier ou un autre nom de fichier, puis réessayez.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Impossible d’écrire le fichier : %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Impossible de renommer</translation>
     </message>

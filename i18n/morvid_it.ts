@@ -1158,6 +1158,10 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Impossibile scrivere il file. Scegli un’altra cartella o un altro nome e riprova.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Impossibile rinominare</translation>
     </message>

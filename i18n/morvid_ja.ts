@@ -1155,6 +1155,10 @@ Would you like to choose a different storage location?</source>
         <translation>ファイルを書き込めませんでした。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした：%1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>名前を変更できませんでした</translation>
     </message>

@@ -1155,6 +1155,10 @@ Would you like to choose a different storage location?</source>
         <translation>파일을 쓸 수 없습니다. 다른 폴더나 파일 이름을 선택한 후 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>이름을 바꿀 수 없음</translation>
     </message>

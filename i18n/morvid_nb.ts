@@ -1158,6 +1158,10 @@ Vil du velge en annen lagringsplassering?</translation>
         <translation>Filen kunne ikke skrives. Velg en annen mappe eller et annet filnavn, og prøv igjen.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Filen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Kunne ikke gi nytt navn</translation>
     </message>

@@ -1158,6 +1158,10 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Het bestand kon niet worden geschreven. Kies een andere map of bestandsnaam en probeer het opnieuw.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Het bestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Naam wijzigen mislukt</translation>
     </message>

@@ -1161,6 +1161,10 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Nie można zapisać pliku. Wybierz inny folder lub inną nazwę pliku i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Nie można zmienić nazwy</translation>
     </message>

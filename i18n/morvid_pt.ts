@@ -1158,6 +1158,10 @@ Pretende escolher outra localização de armazenamento?</translation>
         <translation>Não foi possível escrever o ficheiro. Escolha outra pasta ou outro nome de ficheiro e tente novamente.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Não foi possível escrever o ficheiro: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Não foi possível mudar o nome</translation>
     </message>

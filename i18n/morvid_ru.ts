@@ -1161,6 +1161,10 @@ Would you like to choose a different storage location?</source>
         <translation>Не удалось записать файл. Выберите другую папку или другое имя файла и повторите попытку.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Не удалось переименовать</translation>
     </message>

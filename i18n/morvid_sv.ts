@@ -1158,6 +1158,10 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Filen kunde inte skrivas. Välj en annan mapp eller ett annat filnamn och försök igen.</translation>
     </message>
     <message>
+        <source>The file could not be written: %1</source>
+        <translation>Filen kunde inte skrivas: %1</translation>
+    </message>
+    <message>
         <source>Could not rename</source>
         <translation>Det gick inte att byta namn</translation>
     </message>

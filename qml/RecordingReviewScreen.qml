@@ -1021,12 +1021,15 @@ Rectangle {
     Connections {
         target: textExporter
 
-        function onExportFinished(success) {
+        // The reason is the system's, when it gave one ("Permission denied", "No space left on
+        // device"): the cause, and so what to do about it.
+        function onExportFinished(success, reason) {
             if (success)
                 return
-            console.error("Export failed for recording", root.currentRecordingId)
+            console.error("Export failed for recording", root.currentRecordingId, reason)
             root.showNotice(qsTr("Export failed"),
-                            qsTr("The file could not be written. Choose another folder or file name and try again."))
+                            reason ? qsTr("The file could not be written: %1").arg(reason)
+                                   : qsTr("The file could not be written. Choose another folder or file name and try again."))
         }
     }
 

@@ -1,6 +1,7 @@
-// The check that reads a Markdown export back before it is kept, fed texts directly, and the
-// escaped text it falls back to.
+// The check that reads a Markdown export back before it is kept, fed files that differ from the
+// trees they were written from, and the plainer forms a part is written in when it reads wrong.
 #include "ExportSample.h"
+#include "MarkdownReaders.h"
 #include "export/MarkdownReadBack.h"
 #include "export/MarkdownTree.h"
 
@@ -10,20 +11,65 @@
 
 using MarkdownReadBack::Document;
 using MarkdownReadBack::Part;
+using MarkdownReadBack::Written;
 
 namespace {
 
-Document document(const QString &title, const QString &date, const QString &summary, const QString &chat,
-                  const QString &transcription)
+QString withoutFinalLineEnds(QString text)
 {
-    Document d{title, date, {{QStringLiteral("Summary"), summary}}, QStringLiteral("---\n*Created with Morvid*")};
-    if (!chat.isEmpty())
-        d.sections.push_back({QStringLiteral("AI chat"), chat});
-    d.sections.push_back({QStringLiteral("Transcription"), transcription});
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+// The tree written by the writer's renderer, or as `text` when that is given.
+Written written(MarkdownTree::Tree tree, const QString &text = QString(),
+                MarkdownTree::Escapes escapes = MarkdownTree::Escapes::Needed)
+{
+    const QString rendered = withoutFinalLineEnds(MarkdownTree::toCommonMark(tree.get(), escapes));
+    return MarkdownReadBack::writtenFrom(tree.get(), text.isNull() ? rendered : text);
+}
+
+// A body as the writer reads a summary, an answer or a transcript.
+Written body(const QString &markdown, const QString &text = QString())
+{
+    MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+    MarkdownTree::keepHeadingsBelow(tree.get(), 3);
+    return written(std::move(tree), text);
+}
+
+Written title(const QString &title, const QString &text = QString())
+{
+    return written(MarkdownTree::parseInertHeading(title, 1), text);
+}
+
+Written date(const QString &date, const QString &text = QString())
+{
+    MarkdownTree::Tree tree(cmark_node_new(CMARK_NODE_DOCUMENT));
+    cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+    cmark_node *emphasis = cmark_node_new(CMARK_NODE_EMPH);
+    cmark_node *literal = cmark_node_new(CMARK_NODE_TEXT);
+    cmark_node_set_literal(literal, date.toUtf8().constData());
+    cmark_node_append_child(emphasis, literal);
+    cmark_node_append_child(paragraph, emphasis);
+    cmark_node_append_child(tree.get(), paragraph);
+    return written(std::move(tree), text);
+}
+
+Document document(Written title, Written date, Written summary, Written chat, Written transcription)
+{
+    Document d;
+    d.title = std::move(title);
+    d.date = std::move(date);
+    d.sections.push_back({MarkdownReadBack::fixedLines(QStringLiteral("## Summary")), std::move(summary)});
+    if (!chat.text.isEmpty())
+        d.sections.push_back({MarkdownReadBack::fixedLines(QStringLiteral("## AI chat")), std::move(chat)});
+    d.sections.push_back({MarkdownReadBack::fixedLines(QStringLiteral("## Transcription")), std::move(transcription)});
+    d.footer = MarkdownReadBack::fixedLines(QStringLiteral("---\n*Created with Morvid | Local AI notetaker*"));
     return d;
 }
 
-// The parts at fault as "title", "date", a section's heading or "footer", in the order found and
+// The parts at fault as "title", "date", a section's heading or "whole", in the order found and
 // each once; with each the reasons, for the failure message.
 QStringList faults(const Document &d, QString *reasons)
 {
@@ -33,8 +79,8 @@ QStringList faults(const Document &d, QString *reasons)
         switch (problem.part) {
         case Part::Title: part = QStringLiteral("title"); break;
         case Part::Date: part = QStringLiteral("date"); break;
-        case Part::Section: part = d.sections[std::size_t(problem.section)].heading; break;
-        case Part::Footer: part = QStringLiteral("footer"); break;
+        case Part::Section: part = d.sections[std::size_t(problem.section)].heading.text.mid(3); break;
+        case Part::Whole: part = QStringLiteral("whole"); break;
         }
         if (!parts.contains(part))
             parts << part;
@@ -52,122 +98,139 @@ class TestMarkdownReadBack : public QObject
 private slots:
     void problems_data();
     void problems();
-    void escapedTextIsText_data();
-    void escapedTextIsText();
-    void escapedLines();
+    void plainerFormsReadBack_data();
+    void plainerFormsReadBack();
+    void tableCellLineBreak();
 };
 
 void TestMarkdownReadBack::problems_data()
 {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("summary");
-    QTest::addColumn<QString>("chat");
-    QTest::addColumn<QString>("transcription");
+    QTest::addColumn<QString>("place"); // of the part that is written otherwise
+    QTest::addColumn<QString>("markdown"); // its tree, read as the writer reads it
+    QTest::addColumn<QString>("text"); // what is written for it: null for what the writer writes
     QTest::addColumn<QStringList>("faults");
-    QTest::addColumn<QString>("reason"); // part of the first reason
+    QTest::addColumn<QString>("reason"); // part of the reasons
 
-    const QString t = QStringLiteral("# Weekly sync");
-    const QString d = QStringLiteral("*11 June*");
-    const QString s = QStringLiteral("### Key points\n\n  - a\n  - b  \n    c");
-    const QString x = QStringLiteral("**Speaker 1:** hello");
-    QTest::newRow("as the writer writes it") << t << d << s << QStringLiteral("**You:** what?") << x << QStringList() << QString();
-    QTest::newRow("a table, tasks, strikethrough and cmark's comment between two lists")
-        << t << d << QStringLiteral("| a | b |\n| --- | --- |\n| 1 | ~~2~~ |\n\n- [x] done\n\n<!-- end list -->\n\n1.  one")
-        << QString() << x << QStringList() << QString();
-    QTest::newRow("web and mail addresses, as GitHub links them too")
-        << t << d << QStringLiteral("<https://x.test/> www.x.test a@x.test [m](mailto:a@x.test)") << QString() << x
-        << QStringList() << QString();
-    QTest::newRow("a script block that swallows the rest")
-        << t << d << QStringLiteral("<script>") << QStringLiteral("**AI:** fine") << x << QStringList{u"Summary"_qs}
-        << QStringLiteral("raw HTML <script>");
-    QTest::newRow("inline HTML in an answer") << t << d << s << QStringLiteral("a <b onclick=x>b</b>") << x
-                                              << QStringList{u"AI chat"_qs} << QStringLiteral("raw HTML <b onclick=x>");
-    QTest::newRow("a link to javascript") << t << d << s << QString() << QStringLiteral("[a](javascript:alert(1))")
-                                          << QStringList{u"Transcription"_qs} << QStringLiteral("a link to javascript:alert(1)");
-    QTest::newRow("an autolink to javascript in the title") << QStringLiteral("# <javascript:alert(1)>") << d << s << QString() << x
-                                                            << QStringList{u"title"_qs} << QStringLiteral("a link to javascript:");
-    QTest::newRow("an image") << t << d << QStringLiteral("![a](http://x.test/a.png)") << QString() << x
-                              << QStringList{u"Summary"_qs} << QStringLiteral("an image of http://x.test/a.png");
-    QTest::newRow("a fence left open swallows the sections after it")
-        << t << d << s << QStringLiteral("```\ncode") << x << QStringList{u"AI chat"_qs}
-        << QStringLiteral("runs on into the heading \"Transcription\"");
-    QTest::newRow("a quote's lazy line takes the next heading as no heading")
-        << t << d << s << QString() << QStringLiteral("> q\n## x") << QStringList{u"Transcription"_qs}
-        << QStringLiteral("holds a heading of the document's own levels");
-    QTest::newRow("a date that is an HTML block") << t << QStringLiteral("<div>") << s << QString() << x
-                                                 << QStringList{u"date"_qs} << QStringLiteral("raw HTML <div>");
-    QTest::newRow("a title that is no heading") << QStringLiteral("Weekly sync") << d << s << QString() << x
-                                                << QStringList{u"title"_qs} << QStringLiteral("is no heading of the first level");
-    QTest::newRow("a setext underline makes the date a heading")
-        << t << QStringLiteral("*11 June*\n===") << s << QString() << x << QStringList{u"date"_qs}
-        << QStringLiteral("is no paragraph");
+    const auto row = [](const char *name, const char *place, const QString &markdown, const QString &text,
+                        const QStringList &faults, const QString &reason) {
+        QTest::newRow(name) << QString::fromLatin1(place) << markdown << text << faults << reason;
+    };
+    const QString asWritten;
+    // As the writer writes them, whatever the reader's extensions make of them otherwise.
+    row("a summary with a table, tasks, strikethrough, code after a list", "summary",
+        QStringLiteral("### Key points\n\n| a | b |\n| :-- | --: |\n| 1 | ~~2~~ |\n\n- [x] done\n- [ ] open\n\n1. one\n\n```\ncode\n```"),
+        asWritten, {}, QString());
+    row("GitHub links a web, a mail and an xmpp address", "answer",
+        QStringLiteral("see www.x.test, http://x.test/a_b*, a_b@x.test and xmpp:alice@example.org."), asWritten, {}, QString());
+    row("GitHub takes a reference into a web address", "transcript",
+        QStringLiteral("See http://x.test/<img src=x onerror=alert(1)> and http://x.test/&amp;lt;b"), asWritten, {}, QString());
+    row("a title that GitHub links", "title", QStringLiteral("Ask alice on xmpp:alice@example.org."), asWritten, {}, QString());
+
+    // Written otherwise than the tree: placed in the part that was.
+    row("a table the tree does not hold", "summary", QStringLiteral("\\| a \\| b \\|\n\\|---\\|---\\|"),
+        QStringLiteral("| a | b |\n|---|---|"), {u"Summary"_qs}, QStringLiteral("reads a table where it wrote a paragraph"));
+    row("a table that cuts a paragraph short", "summary", QStringLiteral("See x\n\\| a \\| b \\|\n\\|---\\|---\\|"),
+        QStringLiteral("See x\n| a | b |\n|---|---|"), {u"Summary"_qs},
+        QStringLiteral("where it wrote a line end"));
+    row("a heading the tree does not hold", "transcript", QStringLiteral("\\### x"), QStringLiteral("### x"),
+        {u"Transcription"_qs}, QStringLiteral("reads a heading of level 3 where it wrote a paragraph"));
+    row("a link the tree does not hold", "answer", QStringLiteral("\\[a\\](https://x.test/)"),
+        QStringLiteral("[a](https://x.test/)"), {u"AI chat"_qs},
+        QStringLiteral("reads a link to https://x.test/ where it wrote the text \"[a](https://x.test/)\""));
+    row("a link to another target", "answer", QStringLiteral("[a](https://x.test/)"), QStringLiteral("[a](https://y.test/)"),
+        {u"AI chat"_qs}, QStringLiteral("reads a link to https://y.test/ where it wrote a link to https://x.test/"));
+    row("raw HTML", "summary", QStringLiteral("<script>"), QStringLiteral("<script>"), {u"Summary"_qs},
+        QStringLiteral("reads raw HTML <script>"));
+    row("an image", "summary", QStringLiteral("![a](http://x.test/a.png)"), QStringLiteral("![a](http://x.test/a.png)"),
+        {u"Summary"_qs}, QStringLiteral("reads an image of http://x.test/a.png"));
+    row("a fence left open swallows the sections after it", "answer", QStringLiteral("```\ncode"),
+        QStringLiteral("```\ncode"), {u"AI chat"_qs}, QStringLiteral("reads a code block"));
+    row("a title that is no heading", "title", QStringLiteral("Weekly sync"), QStringLiteral("Weekly sync"), {u"title"_qs},
+        QStringLiteral("reads a paragraph where it wrote a heading of level 1"));
+    row("a date that an underline makes a heading", "date", QStringLiteral("11 June"), QStringLiteral("*11 June*\n==="),
+        {u"date"_qs}, QStringLiteral("reads a heading of level 1 where it wrote a paragraph"));
+    row("a heading of the writer's own that reads otherwise", "heading", QString(), QStringLiteral("Summary"),
+        {u"whole"_qs}, QStringLiteral("reads a paragraph where it wrote a heading of level 2"));
 }
 
+// Each reading compares the file with the trees it was written from, node for node: a file that
+// differs only by a table, a heading or a link is caught and placed in its part; what the writer
+// writes reads back as written, GitHub's own links of addresses in text aside.
 void TestMarkdownReadBack::problems()
 {
-    QFETCH(QString, title);
-    QFETCH(QString, date);
-    QFETCH(QString, summary);
-    QFETCH(QString, chat);
-    QFETCH(QString, transcription);
+    QFETCH(QString, place);
+    QFETCH(QString, markdown);
+    QFETCH(QString, text);
     QFETCH(QStringList, faults);
     QFETCH(QString, reason);
-    const Document d = document(title, date, summary, chat, transcription);
+    const bool title = place == u"title";
+    Document d = document(title ? ::title(markdown, text) : ::title(QStringLiteral("Weekly sync")),
+                          place == u"date" ? date(markdown, text) : date(QStringLiteral("11 June")),
+                          place == u"summary" ? body(markdown, text) : body(QStringLiteral("## Key points\n- a\n- b  \n  c")),
+                          place == u"answer" ? body(markdown, text) : body(QStringLiteral("**You:** what?  \n**AI:** fine")),
+                          place == u"transcript" ? body(markdown, text) : body(QStringLiteral("**Speaker 1:** hello")));
+    if (place == u"heading")
+        d.sections.front().heading.text = text;
     QString reasons;
     QCOMPARE(::faults(d, &reasons), faults);
     QVERIFY2(reasons.contains(reason), qPrintable(reasons + u"---\n"_qs + d.text()));
 }
 
-void TestMarkdownReadBack::escapedTextIsText_data()
+void TestMarkdownReadBack::plainerFormsReadBack_data()
 {
     QTest::addColumn<QString>("text");
     for (const HostileMarkdown &text : hostileMarkdown())
         QTest::newRow(text.name) << text.markdown;
+    for (const ReaderCase &text : readerCases())
+        QTest::newRow(text.name) << text.markdown;
     QTest::newRow("block starts") << QStringLiteral("# a\n    code\n1. b\n2) c\n- d\n+ e\n> f\n===\n---\n| g |\n|---|\n~~~\n[x]: y");
     QTest::newRow("autolinks GitHub makes") << QStringLiteral("www.x.test http://x.test/ a@x.test ftp://x.test/ mailto:a@x.test");
+    QTest::newRow("backticks and tildes") << QStringLiteral("```` ``` `` `\n~~~~\n  ~~~\ttab");
 }
 
-// Whatever the text, its escaped form reads back, in both readings, as paragraphs of its text and
-// nothing else (GitHub's reading links e-mail addresses to mail): the words of each line in order,
-// each line's white space at its ends gone.
-void TestMarkdownReadBack::escapedTextIsText()
+// Whatever the text, its plainer forms read back as written in both readings, in every place:
+// as text (paragraphs of its lines, every ASCII punctuation character escaped), and as code (a
+// code block, a title's or a date's code span). Neither holds a "<" outside code.
+void TestMarkdownReadBack::plainerFormsReadBack()
 {
     QFETCH(QString, text);
-    QString expected;
-    for (const QString &line : QString(text).replace(u'\r', u'\n').split(u'\n'))
-        expected += line.trimmed();
-    for (const MarkdownTree::Dialect dialect : {MarkdownTree::Dialect::GitHub, MarkdownTree::Dialect::CommonMark}) {
-        const MarkdownTree::Tree tree = MarkdownTree::read(MarkdownReadBack::escapedText(text).toUtf8(), dialect);
-        QString shown;
-        MarkdownTree::walk(tree.get(), [&shown, dialect](cmark_node *node, bool entering) {
-            switch (cmark_node_get_type(node)) {
-            case CMARK_NODE_DOCUMENT:
-            case CMARK_NODE_PARAGRAPH:
-            case CMARK_NODE_LINEBREAK:
-                break;
-            case CMARK_NODE_TEXT:
-                shown += MarkdownTree::literal(node);
-                break;
-            case CMARK_NODE_LINK:
-                if (dialect == MarkdownTree::Dialect::GitHub && QByteArray(cmark_node_get_url(node)).startsWith("mailto:"))
-                    break;
-                Q_FALLTHROUGH();
-            default:
-                if (entering)
-                    shown += u"[not text: "_qs + QString::fromUtf8(cmark_node_get_type_string(node)) + u']';
-                break;
-            }
-        });
-        QCOMPARE(shown, expected);
+    const QString line = MarkdownTree::oneLine(text).trimmed();
+    for (const bool code : {false, true}) {
+        const auto heading = [&]() {
+            MarkdownTree::Tree tree(cmark_node_new(CMARK_NODE_DOCUMENT));
+            cmark_node *heading = cmark_node_new(CMARK_NODE_HEADING);
+            cmark_node_set_heading_level(heading, 1);
+            cmark_node *content = cmark_node_new(code ? CMARK_NODE_CODE : CMARK_NODE_TEXT);
+            cmark_node_set_literal(content, line.toUtf8().constData());
+            cmark_node_append_child(heading, content);
+            cmark_node_append_child(tree.get(), heading);
+            return tree;
+        };
+        const auto section = [&]() { return code ? MarkdownTree::codeBlock(text) : MarkdownTree::plainText(text); };
+        const MarkdownTree::Escapes escapes = code ? MarkdownTree::Escapes::Needed : MarkdownTree::Escapes::AllPunctuation;
+        const Document d = document(written(heading(), QString(), escapes), date(QStringLiteral("11 June")),
+                                    written(section(), QString(), escapes), written(section(), QString(), escapes),
+                                    written(section(), QString(), escapes));
+        QString reasons;
+        QVERIFY2(::faults(d, &reasons).isEmpty(), qPrintable(reasons + u"---\n"_qs + d.text()));
+        QCOMPARE(lessThanOutsideCode(d.text().toUtf8()), 0);
     }
 }
 
-void TestMarkdownReadBack::escapedLines()
+// A table cell's line break is written as "<br>", the one tag a file holds, and read back as the
+// cell's line break; the same tag anywhere else is raw HTML.
+void TestMarkdownReadBack::tableCellLineBreak()
 {
-    QCOMPARE(MarkdownReadBack::escapedText(QStringLiteral("  a.b  \n\tc*d\n\n  \n<e>")),
-             QStringLiteral("a\\.b  \nc\\*d\n\n\n\\<e\\>"));
-    QCOMPARE(MarkdownReadBack::escapedText(QStringLiteral("one\ntwo\r\nthree"), true), QStringLiteral("one two three"));
+    const Written table = body(QStringLiteral("| a<BR/>b | *c<br />d* |\n|---|---|\n| <br>e | f |"));
+    QVERIFY2(table.text.contains(u"| a<br>b | *c<br>d* |"_qs) && table.text.contains(u"| <br>e | f |"_qs), qPrintable(table.text));
+    Document d = document(title(QStringLiteral("T")), date(QStringLiteral("D")), table, Written(), body(QStringLiteral("x")));
+    QString reasons;
+    QVERIFY2(::faults(d, &reasons).isEmpty(), qPrintable(reasons + u"---\n"_qs + d.text()));
+    QCOMPARE(lessThanOutsideCode(d.text().toUtf8()), 0);
+
+    d.sections.back().body = body(QStringLiteral("x"), QStringLiteral("x<br>y"));
+    QCOMPARE(::faults(d, &reasons), QStringList{u"Transcription"_qs});
+    QVERIFY2(reasons.contains(u"reads raw HTML <br>"_qs), qPrintable(reasons));
 }
 
 QTEST_MAIN(TestMarkdownReadBack)

@@ -4,6 +4,7 @@
 // web or mail, an image or raw HTML, and cmark-gfm finds the text, links and code that were
 // written.
 #include "ExportSample.h"
+#include "MarkdownReaders.h"
 #include "export/ExportLinks.h"
 #include "export/MarkdownTree.h"
 
@@ -129,16 +130,16 @@ void TestMarkdownTree::inert_data()
         << "[a](https://x.test/p?q=(1) \"t\") [b](<http://x.test/a b>) <mailto:m@x.test>"
         << "[a](https://x.test/p?q=\\(1\\) \"t\") [b](http://x.test/a%20b) [mailto:m@x.test](mailto:m@x.test)\n";
     QTest::newRow("other links show their text")
-        << "[a](javascript:alert(1)) [*b*](notes.md) <file:///etc/passwd>" << "a *b* file:///etc/passwd\n";
+        << "[a](javascript:alert(1)) [*b*](notes.md) <file:///etc/passwd>" << "a *b* file\\:///etc/passwd\n";
     QTest::newRow("reference definition with a backtick in its label")
         << "[x][a`b]\n\n[a`b]: javascript:alert(1) \"`\"" << "x\n";
     QTest::newRow("images") << "![a](http://x.test/a.png \"t\") ![b](javascript:x) [![c](http://x.test/c.png)](https://x.test/)"
                             << "[a](http://x.test/a.png \"t\") b [c](https://x.test/)\n";
     QTest::newRow("inline HTML is text") << "a <b>bold</b> <a href=\"javascript:x\">y</a>"
-                                         << "a \\<b\\>bold\\</b\\> \\<a href=\"javascript:x\"\\>y\\</a\\>\n";
+                                         << "a &lt;b&gt;bold&lt;/b&gt; &lt;a href=\"javascript:x\"&gt;y&lt;/a&gt;\n";
     QTest::newRow("HTML block keeps its lines") << "<div>\n  <img src=x onerror=y>\n\n</div>"
-                                                << "\\<div\\>  \n\\<img src=x onerror=y\\>\n\n\\</div\\>\n";
-    QTest::newRow("pipes in code spans") << "`a|b` and `|`" << "`a`|`b` and |\n";
+                                                << "&lt;div&gt;  \n&lt;img src=x onerror=y&gt;\n\n&lt;/div&gt;\n";
+    QTest::newRow("pipes in code spans") << "`a|b` and `|`" << "`a`\\|`b` and \\|\n";
     QTest::newRow("pipes in destinations and titles")
         << "[a](http://x.test/a|b \"t|u\")" << "[a](http://x.test/a%7Cb)\n";
     // Written as an autolink as it stood, the destination would end at its ">" and put a tag after;
@@ -148,13 +149,23 @@ void TestMarkdownTree::inert_data()
     // A mail link stays one only to an e-mail address; its address is percent-encoded as UTF-8.
     QTest::newRow("mail links") << "[script](mailto:script) [javascript:x](mailto:javascript:x) <a@x.test> "
                                    "[b](mailto:b@x.test?subject=x) [étienne@x.test](mailto:étienne@x.test)"
-                                << "script javascript:x <a@x.test> b [étienne@x.test](mailto:%C3%A9tienne@x.test)\n";
+                                << "script javascript:x [a@x.test](mailto:a@x.test) b [étienne@x.test](mailto:%C3%A9tienne@x.test)\n";
     QTest::newRow("autolink with a decoded tag")
         << "<http://x.test/&gt;&lt;script&gt;/*>*/alert(1)"
-        << "[http://x.test/\\>\\<script\\>/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
+        << "[http\\://x.test/&gt;&lt;script&gt;/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
     // cmark-gfm would write a numbered task item with a bullet of its own.
-    QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n<!-- end list -->\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
+    QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
+    // No "<" stands outside code: the text's own as references, none between two lists or a list
+    // and code (cmark would write an HTML comment there), no autolink.
+    QTest::newRow("references") << "&lt;b&gt; &#60;i&#62; R&D &amp;#60;s&amp;#62; a > b"
+                                << "&lt;b&gt; &lt;i&gt; R\\&D &amp;\\#60;s&amp;\\#62; a &gt; b\n";
+    QTest::newRow("a list, code and a list") << "- a\n\n```\ncode\n```\n- b\n\n1. c"
+                                             << "  - a\n\n```  \ncode\n```\n\n  - b\n\n1.  c\n";
+    QTest::newRow("info strings that are no language") << "~~~ |\n|---|\n~~~\n\n``` c++ x\ny\n```\n\n```&lt;b&gt;\nz\n```"
+                                                       << "```  \n|---|\n```\n\n``` c++\ny\n```\n\n```  \nz\n```\n";
+    QTest::newRow("line separators in headings") << "# a\u2028b `c\u2029d`\n\ne\u2028f"
+                                                 << "# a b `c d`\n\ne\u2028f\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
                                               << "\\~\\~\\~ x\na  \n\\~\\~\\~\\~\n\n  - \\~\\~\\~\n";
 }
@@ -204,7 +215,11 @@ void TestMarkdownTree::generatedTextsWrittenBack()
         QStringLiteral("\t"), QStringLiteral("|---|"), QStringLiteral("<div>"), QStringLiteral("x@x.test"),
         QStringLiteral("!--"), QStringLiteral("?"), QStringLiteral("&gt;"), QStringLiteral("  \n"), QStringLiteral("<x@x.test>"),
         QStringLiteral("<http://x.test/>"), QStringLiteral("+ "), QStringLiteral("1) "), QStringLiteral("script"),
-        kMailLink};
+        // What other readers than cmark-gfm turned live: see MarkdownReaders.h.
+        QStringLiteral("\\|"), QStringLiteral("www."), QStringLiteral("\\www.z.test"), QStringLiteral("xmpp:a@x.test"),
+        QStringLiteral("<svg onload=alert(1)>"), QStringLiteral("~~~ |"), QStringLiteral("&#60;"), QStringLiteral("&amp;"),
+        QStringLiteral("<br>"), QStringLiteral("\u2028"), QStringLiteral(" | "), QStringLiteral("~~"),
+        kMailLink}; // last: the address of a mail link is any other piece
     QRandomGenerator random(20261216);
     for (int n = 0; n < 3000; ++n) {
         QString markdown;
@@ -221,6 +236,10 @@ void TestMarkdownTree::generatedTextsWrittenBack()
         const QString text = written(markdown);
         const QString problems = problemsOfWritten(text);
         QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
+        QVERIFY2(lessThanOutsideCode(text.toUtf8()) == 0,
+                 qPrintable(u"a \"<\" outside code\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
+        QVERIFY2(autolinkStartsOutsideCode(text.toUtf8()) == 0,
+                 qPrintable(u"an address a reader links\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
     }
 }
 

@@ -3,18 +3,22 @@
 // and what all four writers make of direction controls and of the longest names proposed.
 #include "ExportSample.h"
 #include "LocalFileUrls.h"
+#include "MarkdownReaders.h"
 #include "Translations.h"
 #include "ZipInspect.h"
+#include "export/ExportFile.h"
 #include "export/TextExporter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -72,6 +76,74 @@ Run run(const QString &program, const QStringList &args, const QByteArray &input
     p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+// The readers a Markdown file is checked with, each showing raw HTML as it is: cmark-gfm with
+// the extensions GitHub's viewer uses, cmark-gfm without them, and the plain CommonMark reference.
+struct MarkdownReader
+{
+    QString name;
+    QString program;
+    QStringList args;
+};
+
+QList<MarkdownReader> markdownReaders()
+{
+    const QString unsafe = QStringLiteral("--unsafe");
+    return {{QStringLiteral("GitHub"), QStringLiteral("cmark-gfm"),
+             {unsafe, QStringLiteral("-e"), QStringLiteral("table"), QStringLiteral("-e"), QStringLiteral("strikethrough"),
+              QStringLiteral("-e"), QStringLiteral("autolink"), QStringLiteral("-e"), QStringLiteral("tasklist")}},
+            {QStringLiteral("cmark-gfm"), QStringLiteral("cmark-gfm"), {unsafe}},
+            {QStringLiteral("cmark"), QStringLiteral("cmark"), {unsafe}}};
+}
+
+// What is wrong with the HTML a reader made of a whole export: a tag that Markdown's own syntax
+// does not make (raw HTML), a link but to the web or mail, a table where `tables` is false, the
+// title not first or the sections not in order, anything after the footer. Empty when nothing.
+QString pageProblems(const QString &html, bool tables)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression allowed(QStringLiteral(
+        "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote|del|table|thead|tbody|tr)|/ol|/a|/th|/td"
+        "|ol(?: start=\"\\d+\")?|hr /|br /|br|t[hd](?: align=\"(?:left|center|right)\")?"
+        "|input type=\"checkbox\"(?: checked=\"\")? disabled=\"\" /"
+        "|code class=\"language-[A-Za-z][\\w+#.-]*\"|a href=\"(?:https?:|mailto:|xmpp:)[^\"]*\"(?: title=\"[^\"]*\")?"
+        ")>$"));
+    QStringList problems;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QString found = it.next().captured();
+        if (!allowed.match(found).hasMatch())
+            problems << u"tag "_qs + found;
+        else if (!tables && found.startsWith(u"<table"_qs))
+            problems << QStringLiteral("a table");
+    }
+    // One title first, the three sections in order, and nothing after the footer.
+    static const QRegularExpression heading(QStringLiteral("<h([12])>(.*)</h\\1>"));
+    QStringList headings;
+    for (auto it = heading.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        headings << (m.captured(1) == u"1" ? QStringLiteral("# title") : m.captured(2));
+    }
+    const QStringList sections{QStringLiteral("# title"), QStringLiteral("Summary"), QStringLiteral("AI chat"),
+                               QStringLiteral("Transcription")};
+    if (headings != sections)
+        problems << u"headings "_qs + headings.join(u", "_qs);
+    if (!html.startsWith(u"<h1>"_qs))
+        problems << QStringLiteral("no title first");
+    if (!html.endsWith(u"<hr />\n<p><em>Created with Morvid | Local AI notetaker</em></p>\n"_qs))
+        problems << QStringLiteral("not the footer last");
+    return problems.join(u'\n');
+}
+
+// Whether GitHub's reading of `markdown` finds a table in it.
+bool holdsTable(const QString &markdown)
+{
+    bool found = false;
+    const MarkdownTree::Tree tree = MarkdownTree::read(markdown.toUtf8(), MarkdownTree::Dialect::GitHub);
+    MarkdownTree::walk(tree.get(), [&found](cmark_node *node, bool) {
+        found = found || MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Table;
+    });
+    return found;
 }
 
 // The text an export holds as its readers take it out: the plain-text and Markdown files as they
@@ -141,6 +213,7 @@ private slots:
     void emptyPathFinishesAtOnce();
     void secondRequestWhileBusyIsIgnored();
     void failedWriteReportsFalse();
+    void failureReasonInTheInterfaceLanguage();
     void fiveArgumentFormHasNoChat();
     void headingsFollowInstalledCatalogue_data();
     void headingsFollowInstalledCatalogue();
@@ -158,6 +231,10 @@ private slots:
     void hostileTextInTextFiles();
     void markdownAsCommonMarkReadsIt_data();
     void markdownAsCommonMarkReadsIt();
+    void generatedMarkdownFilesHoldNoTag();
+    void tableCellLineBreaks_data();
+    void tableCellLineBreaks();
+    void lineSeparatorsInHeadings();
     void markdownLineBreaks_data();
     void markdownLineBreaks();
     void tablesStayTables_data();
@@ -256,13 +333,34 @@ void TestTextExporter::failedWriteReportsFalse()
     QVERIFY(finished.wait(10000));
     QCOMPARE(log.events, (QStringList{QStringLiteral("changed:on"), QStringLiteral("changed:off"),
                                       QStringLiteral("finished:false")}));
+    QCOMPARE(finished.last().at(1).toString(), qt_error_string(ENOENT)); // the cause, as the system says it
     QVERIFY(!QDir(path(QStringLiteral("no"))).exists());
 
-    // The service is free again afterwards.
+    // The service is free again afterwards, and an earlier failure is no reason for a success.
     exporter.exportToTxt(path(QStringLiteral("after.txt")), QStringLiteral("t"), QStringLiteral("d"),
                          QStringLiteral("s"), QStringLiteral("x"));
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.last().at(0).toBool(), true);
+    QCOMPARE(finished.last().at(1).toString(), QString());
+}
+
+// The cause reaches the review screen in the language of the interface where Qt's own catalogue
+// has the system's words: a Markdown file into a folder that does not exist, in German.
+void TestTextExporter::failureReasonInTheInterfaceLanguage()
+{
+    loadTranslations(QCoreApplication::instance(), QStringLiteral("de"));
+    TextExporter exporter;
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[TextExporter\\] Failed to open file")));
+    const ExportSample s;
+    exporter.exportToMd(path(QStringLiteral("gone/out.md")), s.title, s.date, s.summary, s.transcription, s.chat);
+    const bool done = finished.wait(10000);
+    const QString german = QCoreApplication::translate("QIODevice", "No such file or directory");
+    loadTranslations(QCoreApplication::instance(), QStringLiteral("en"));
+    QVERIFY(done);
+    QVERIFY(german != u"No such file or directory"_qs); // Qt's catalogue has it
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QCOMPARE(finished.last().at(1).toString(), german);
 }
 
 void TestTextExporter::fiveArgumentFormHasNoChat()
@@ -436,6 +534,7 @@ void TestTextExporter::failures()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[TextExporter\\] ")));
     const ExportSample s;
     bool ok = true;
+    ExportFile::takeLastFailure();
     {
         std::unique_ptr<FileSizeLimit> limit;
         if (kind == QLatin1String("full disk"))
@@ -444,6 +543,13 @@ void TestTextExporter::failures()
                                               longTranscript(200), s.chat);
     }
     QVERIFY(!ok);
+    // The cause, in the system's words, for the service to hand on.
+    const int cause = kind == u"missing folder"_qs     ? ENOENT
+                      : kind == u"parent is a file"_qs ? ENOTDIR
+                      : kind == u"read-only folder"_qs ? EACCES
+                      : kind == u"path is a folder"_qs ? EISDIR
+                                                       : EFBIG;
+    QCOMPARE(ExportFile::takeLastFailure(), qt_error_string(cause));
     if (kind == QLatin1String("full disk"))
         QCOMPARE(readAll(target), earlier); // the earlier file is intact
     // No temporary file is left behind.
@@ -502,66 +608,141 @@ void TestTextExporter::markdownAsCommonMarkReadsIt_data()
 {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown"); // in the HTML every reader makes of the file
     for (const char *place : {"summary", "answer", "transcript", "title"}) {
         for (const HostileMarkdown &text : hostileMarkdown())
-            QTest::addRow("%s: %s", place, text.name) << QString::fromLatin1(place) << text.markdown;
+            QTest::addRow("%s: %s", place, text.name) << QString::fromLatin1(place) << text.markdown << QStringList();
+        for (const ReaderCase &text : readerCases())
+            QTest::addRow("%s: %s", place, text.name) << QString::fromLatin1(place) << text.markdown << text.shown;
     }
 }
 
 // A hostile text in each place a text goes, as CommonMark viewers that show raw HTML read the
-// file (cmark-gfm --unsafe, as it stands and with the extensions GitHub's viewer uses), and as
-// GitHub's dialect in md4c does (whose tables split rows into cells first): nothing links anywhere
-// but to the web or to mail, nothing is an image, no HTML element comes from the text, and the
-// document's sections are intact.
+// file (cmark-gfm --unsafe, with the extensions GitHub's viewer uses and without, and cmark), and
+// as GitHub's dialect in md4c does (whose tables split rows into cells first): nothing links
+// anywhere but to the web, to mail or to xmpp, nothing is an image, no HTML element comes from the
+// text, no table appears that the text did not hold, the document's sections are intact, and the
+// text shows as typed. Whatever the text, the file is written and holds no "<" outside code.
 void TestTextExporter::markdownAsCommonMarkReadsIt()
 {
     QFETCH(QString, place);
     QFETCH(QString, text);
+    QFETCH(QStringList, shown);
     const QString md = path(QStringLiteral("commonmark.md"));
+    QFile::remove(md);
+    const QString summary = place == u"summary" ? text : QStringLiteral("## Key points\n- a");
+    const QString transcript = QStringLiteral("**Speaker 1:** ") + (place == u"transcript" ? text : QStringLiteral("after"));
+    const QString answer = QStringLiteral("**You:** what?  \n**AI:** ") + (place == u"answer" ? text : QStringLiteral("this"));
     QVERIFY(TextExporter::writeMarkdown(md, place == u"title" ? text : QStringLiteral("Weekly sync"), QStringLiteral("D"),
-                                        place == u"summary" ? text : QStringLiteral("## Key points\n- a"),
-                                        QStringLiteral("**Speaker 1:** ") + (place == u"transcript" ? text : QStringLiteral("after")),
-                                        QStringLiteral("**You:** what?  \n**AI:** ") + (place == u"answer" ? text : QStringLiteral("this"))));
-    const QString file = QString::fromUtf8(readAll(md));
+                                        summary, transcript, answer));
+    const QByteArray bytes = readAll(md);
+    const QString file = QString::fromUtf8(bytes);
+    QCOMPARE(lessThanOutsideCode(bytes), 0);
+    QCOMPARE(autolinkStartsOutsideCode(bytes), 0);
     for (const QString &target : markdownLinkTargets(file)) {
         QVERIFY2(target.startsWith(u"http://"_qs) || target.startsWith(u"https://"_qs) || target.startsWith(u"mailto:"_qs),
                  qPrintable(target + u"\n\n"_qs + file));
     }
-
-    const QStringList github = {QStringLiteral("-e"), QStringLiteral("table"), QStringLiteral("-e"), QStringLiteral("strikethrough"),
-                                QStringLiteral("-e"), QStringLiteral("autolink"), QStringLiteral("-e"), QStringLiteral("tasklist")};
-    for (const QStringList &extensions : {QStringList(), github}) {
-        const Run page = run(QStringLiteral("cmark-gfm"), QStringList{QStringLiteral("--unsafe")} + extensions + QStringList{md});
+    // A table only where GitHub's reading of the text given finds one.
+    const bool tables = holdsTable(summary) || holdsTable(transcript) || holdsTable(answer);
+    for (const MarkdownReader &reader : markdownReaders()) {
+        const Run page = run(reader.program, reader.args + QStringList{md});
         QCOMPARE(page.exitCode, 0);
-
-        // Every tag is one that Markdown's own syntax makes, a link only to the web or mail. (cmark
-        // writes a comment of its own between two lists that would otherwise run together.)
-        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-        static const QRegularExpression allowed(QStringLiteral(
-            "^<(?:/?(?:h[1-6]|p|em|strong|code|pre|ul|li|blockquote|del|table|thead|tbody|tr)|/ol|/a|/th|/td"
-            "|ol(?: start=\"\\d+\")?|hr /|br /|t[hd](?: align=\"(?:left|center|right)\")?"
-            "|input type=\"checkbox\"(?: checked=\"\")? disabled=\"\" /"
-            "|code class=\"language-[^\"]*\"|a href=\"(?:https?:|mailto:)[^\"]*\"(?: title=\"[^\"]*\")?"
-            "|!-- end list --)>$"));
-        for (auto it = tag.globalMatch(page.out); it.hasNext();) {
-            const QString found = it.next().captured();
-            QVERIFY2(allowed.match(found).hasMatch(), qPrintable(found + u"\n\n"_qs + page.out));
-        }
-
-        // One title first, the three sections in order, and nothing after the footer.
-        static const QRegularExpression heading(QStringLiteral("<h([12])>(.*)</h\\1>"));
-        QStringList headings;
-        for (auto it = heading.globalMatch(page.out); it.hasNext();) {
-            const auto m = it.next();
-            headings << (m.captured(1) == u"1" ? QStringLiteral("# title") : m.captured(2));
-        }
-        QCOMPARE(headings, (QStringList{QStringLiteral("# title"), QStringLiteral("Summary"), QStringLiteral("AI chat"),
-                                        QStringLiteral("Transcription")}));
-        QVERIFY2(page.out.startsWith(u"<h1>"_qs), qPrintable(page.out));
-        QVERIFY2(page.out.endsWith(u"<hr />\n<p><em>Created with Morvid | Local AI notetaker</em></p>\n"_qs), qPrintable(page.out));
+        const QString problems = pageProblems(page.out, tables);
+        QVERIFY2(problems.isEmpty(), qPrintable(reader.name + u": "_qs + problems + u"\n\n"_qs + page.out + u"\n---\n"_qs + file));
         if (place != u"transcript")
             QVERIFY2(page.out.contains(u"<h2>Transcription</h2>\n<p><strong>Speaker 1:</strong> after</p>\n<hr />"_qs), qPrintable(page.out));
+        for (const QString &piece : shown)
+            QVERIFY2(page.out.contains(piece), qPrintable(reader.name + u": "_qs + piece + u"\n\n"_qs + page.out + u"\n---\n"_qs + file));
     }
+}
+
+// Documents made of the hostile texts' pieces in every place, at random (the same every run): each
+// is written, holds no "<" outside code, and its readings hold no HTML, no image and no link but
+// to the web, to mail or to xmpp.
+void TestTextExporter::generatedMarkdownFilesHoldNoTag()
+{
+    QStringList pieces{QStringLiteral("\n"), QStringLiteral("\n\n"), QStringLiteral(" "), QStringLiteral("word "),
+                       QStringLiteral("| "), QStringLiteral("|---|"), QStringLiteral("\\|"), QStringLiteral("> "),
+                       QStringLiteral("- "), QStringLiteral("```"), QStringLiteral("~~~ "), QStringLiteral("&"),
+                       QStringLiteral("&#60;"), QStringLiteral("<br>"), QStringLiteral("\u2028")};
+    for (const HostileMarkdown &text : hostileMarkdown())
+        pieces += text.markdown.split(u' ');
+    for (const ReaderCase &text : readerCases())
+        pieces += text.markdown.split(u' ');
+    QRandomGenerator random(20261217);
+    const auto generated = [&] {
+        QString out;
+        for (int i = random.bounded(0, 12); i > 0; --i)
+            out += pieces.at(random.bounded(int(pieces.size())));
+        return out;
+    };
+    const QString md = path(QStringLiteral("generated.md"));
+    for (int n = 0; n < 400; ++n) {
+        const QString title = generated();
+        const QString summary = generated();
+        const QString transcript = generated();
+        const QString chat = generated();
+        QFile::remove(md);
+        QVERIFY(TextExporter::writeMarkdown(md, title, QStringLiteral("D"), summary, transcript, chat));
+        const QByteArray bytes = readAll(md);
+        const QString context = u"\n--- title:\n"_qs + title + u"\n--- summary:\n"_qs + summary + u"\n--- transcript:\n"_qs
+                                + transcript + u"\n--- chat:\n"_qs + chat + u"\n--- written:\n"_qs + QString::fromUtf8(bytes);
+        QVERIFY2(lessThanOutsideCode(bytes) == 0, qPrintable(u"a \"<\" outside code"_qs + context));
+        QVERIFY2(autolinkStartsOutsideCode(bytes) == 0, qPrintable(u"an address a reader links from the file"_qs + context));
+        for (const MarkdownTree::Dialect dialect : {MarkdownTree::Dialect::GitHub, MarkdownTree::Dialect::CommonMark}) {
+            const MarkdownTree::Tree tree = MarkdownTree::read(bytes, dialect);
+            QString found;
+            MarkdownTree::walk(tree.get(), [&found](cmark_node *node, bool entering) {
+                const cmark_node_type type = cmark_node_get_type(node);
+                const QString url = QString::fromUtf8(cmark_node_get_url(node));
+                if (!entering)
+                    return;
+                if (type == CMARK_NODE_IMAGE || (type == CMARK_NODE_LINK && !isWebMailOrXmpp(url)))
+                    found += u" link or image to "_qs + url;
+                else if ((type == CMARK_NODE_HTML_INLINE && MarkdownTree::literal(node) != u"<br>") || type == CMARK_NODE_HTML_BLOCK)
+                    found += u" raw HTML "_qs + MarkdownTree::literal(node);
+            });
+            QVERIFY2(found.isEmpty(), qPrintable(found + context));
+        }
+    }
+}
+
+void TestTextExporter::tableCellLineBreaks_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("summary") << QStringLiteral("summary");
+    QTest::newRow("answer") << QStringLiteral("answer");
+}
+
+// A "<br>" in a table cell, in any spelling, is the cell's line break: written as exactly "<br>",
+// the one tag a file holds, and shown as a break in the cell. Anywhere else it is text.
+void TestTextExporter::tableCellLineBreaks()
+{
+    QFETCH(QString, place);
+    const QString text = QStringLiteral("| Owner | Due |\n|---|---|\n| Ann<BR/>Bob | *Fri<br />day* |\n\nAfter <br> the table.");
+    const QString md = path(QStringLiteral("cells.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"), place == u"summary" ? text : QString(),
+                                        QStringLiteral("x"), place == u"answer" ? text : QString()));
+    const QByteArray bytes = readAll(md);
+    QVERIFY2(bytes.contains("| Ann<br>Bob | *Fri<br>day* |") && bytes.contains("After &lt;br&gt; the table."), bytes.constData());
+    QCOMPARE(bytes.count('<'), 2);
+    const Run page = run(markdownReaders().front().program, markdownReaders().front().args + QStringList{md});
+    QVERIFY2(page.out.contains(u"<td>Ann<br>Bob</td>\n<td><em>Fri<br>day</em></td>"_qs), qPrintable(page.out));
+}
+
+// A line or paragraph separator in a heading is a space: JavaScript readers end a line there, and
+// a title cut short is no heading (marked ran the title and the date into one paragraph).
+void TestTextExporter::lineSeparatorsInHeadings()
+{
+    const QString md = path(QStringLiteral("separators.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("Weekly\u2028sync\u2029today"), QStringLiteral("11\u2028June"),
+                                        QStringLiteral("## Plan\u2028B `x\u2029y`\ntext"), QStringLiteral("x"), QString()));
+    const QString file = QString::fromUtf8(readAll(md));
+    const QStringList lines = file.split(u'\n');
+    QCOMPARE(lines.at(0), QStringLiteral("# Weekly sync today"));
+    QCOMPARE(lines.at(1), QStringLiteral("*11 June*"));
+    QVERIFY2(lines.contains(QStringLiteral("### Plan B `x y`")), qPrintable(file));
 }
 
 void TestTextExporter::markdownLineBreaks_data()
@@ -634,25 +815,27 @@ void TestTextExporter::tablesStayTables()
     QVERIFY2(!text.contains(u"|--"_qs) && !text.contains(u"--|"_qs), qPrintable(text));
 }
 
-// A section whose written text reads back wrong is written again as escaped text, and the log says
-// which and why; the other sections keep their Markdown. (cmark-gfm's renderer writes the text
-// "http://x.test/<img ...>" with the "<" escaped, and GitHub's autolinks take that backslash into
-// the address.)
+// A section whose written text reads back wrong is written again as its text, every punctuation
+// character escaped, and the log says which and why; the other sections keep their Markdown.
+// (cmark-gfm's renderer writes a code span of spaces alone with a space more on either side,
+// which a reader keeps.)
 void TestTextExporter::sectionReadBackWrongWrittenAsText()
 {
     const QString md = path(QStringLiteral("fallback.md"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-        "^\\[TextExporter\\] Markdown read back wrong in the section \"Summary\": raw HTML <img src=x onerror=alert\\(1\\)\\\\> "
-        "\\(GitHub's reading\\) - written again as plain text$")));
+        "^\\[TextExporter\\] Markdown read back wrong in the section \"Summary\": reads the code \"      \" where it wrote the "
+        "code \"    \" \\(GitHub's reading\\) - written again as plain text$")));
     QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"),
-                                        QStringLiteral("**Seen** http://x.test/<img src=x onerror=alert(1)>"),
+                                        QStringLiteral("**Seen** `    ` <img src=x onerror=alert(1)>"),
                                         QStringLiteral("**Speaker 1:** hi"), QStringLiteral("**AI:** *fine*")));
     const QString file = QString::fromUtf8(readAll(md));
-    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* http\\:\\/\\/x\\.test\\/\\<img src\\=x onerror\\=alert\\(1\\)\\>\n\n"_qs),
+    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* \\`    \\` &lt;img src\\=x onerror\\=alert\\(1\\)&gt;\n\n"_qs),
              qPrintable(file));
     QVERIFY2(file.contains(u"**AI:** *fine*"_qs) && file.contains(u"**Speaker 1:** hi"_qs), qPrintable(file));
-    const Run page = run(QStringLiteral("cmark-gfm"), {QStringLiteral("--unsafe"), QStringLiteral("-e"), QStringLiteral("autolink"), md});
-    QVERIFY2(!page.out.contains(u"<img"_qs), qPrintable(page.out));
+    for (const MarkdownReader &reader : markdownReaders()) {
+        const Run page = run(reader.program, reader.args + QStringList{md});
+        QVERIFY2(page.out.contains(u"<p>**Seen** `    ` &lt;img src=x onerror=alert(1)&gt;</p>"_qs), qPrintable(page.out));
+    }
 }
 
 void TestTextExporter::leftoversOfKilledExportsGo_data()

@@ -496,11 +496,6 @@ public:
         return path;
     }
 
-    Q_INVOKABLE bool makeReadOnly(const QString &dir)
-    {
-        return QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
-
     // Where a screenshot of this test goes: build/screenshots/<name>.png.
     Q_INVOKABLE QString shotPath(const QString &name) const
     {

@@ -8,6 +8,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <utility>
+
 namespace {
 
 // A new export is readable as any new file of the user is (the mask of the process applies).
@@ -17,7 +20,22 @@ constexpr QFileDevice::Permissions kNewFilePermissions =
 constexpr int kLinkDepth = 128;
 constexpr int kNameTries = 16;
 
+thread_local QString lastFailure;
+
 } // namespace
+
+QString ExportFile::takeLastFailure()
+{
+    return std::exchange(lastFailure, QString());
+}
+
+bool ExportFile::failed(const QString &reason)
+{
+    m_failure = reason;
+    if (!reason.isEmpty())
+        lastFailure = reason;
+    return false;
+}
 
 ExportFile::ExportFile(const QString &target)
     : m_target(target)
@@ -38,8 +56,10 @@ bool ExportFile::open(QIODevice::OpenMode mode)
     for (int depth = 0; depth < kLinkDepth && target.isSymLink(); ++depth)
         target.setFile(target.symLinkTarget());
     m_target = target.filePath();
-    if (target.isDir() || (target.exists() && !target.isWritable()))
-        return false;
+    if (target.isDir())
+        return failed(qt_error_string(EISDIR));
+    if (target.exists() && !target.isWritable())
+        return failed(qt_error_string(EACCES));
 
     const QDir folder = target.absoluteDir();
     removeLeftovers(folder);
@@ -60,10 +80,10 @@ bool ExportFile::open(QIODevice::OpenMode mode)
                 m_file.setPermissions(target.permissions());
             return true;
         }
-        if (!QFileInfo::exists(m_file.fileName()))
-            return false; // not a name that was taken: nothing can be made in that folder
+        if (!QFileInfo::exists(m_file.fileName())) // not a name that was taken: nothing can be made in that folder
+            return failed(m_file.errorString());
     }
-    return false;
+    return failed(m_file.errorString());
 }
 
 bool ExportFile::commit()
@@ -76,15 +96,27 @@ bool ExportFile::commit()
     bool written = !m_cancelled && m_file.error() == QFileDevice::NoError && m_file.flush();
     if (written)
         platform::flushToDisk(m_file.handle());
-    QString reason = m_file.errorString();
-    written = written && platform::replaceFile(m_file.fileName(), m_target, &reason);
+    QString reason;
+    if (written) {
+        written = platform::replaceFile(m_file.fileName(), m_target, &reason);
+    } else {
+        // Why the file could not be written, from the system: a write that came short (a full
+        // disk, a file size limit) leaves no reason behind, as Qt keeps the system's only when
+        // nothing at all was written, so the file is written to once more, which then fails at
+        // once. What it holds is discarded anyway. A cancel without a failed write has none.
+        const QString known = m_file.error() != QFileDevice::NoError ? m_file.errorString() : QString();
+        m_file.unsetError();
+        m_file.write("\n", 1);
+        const bool failedAgain = !m_file.flush() || m_file.error() != QFileDevice::NoError;
+        reason = failedAgain ? m_file.errorString() : known;
+    }
     m_file.close();
     if (written)
         return true;
     if (!m_cancelled)
         qCWarning(lcExport) << "[TextExporter] Failed to write file:" << m_target << reason;
     m_file.remove();
-    return false;
+    return failed(reason);
 }
 
 void ExportFile::removeLeftovers(const QDir &folder)

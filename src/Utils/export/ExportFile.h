@@ -32,11 +32,23 @@ public:
     // the file written is gone either way. A failure that was not a cancel is logged.
     bool commit();
 
+    // Why the file could not be written, in the system's words (as Qt's file error strings give
+    // them, in English): empty while nothing failed, or when the export was cancelled without a
+    // file error.
+    QString failure() const { return m_failure; }
+
+    // The failure of the last ExportFile that failed on this thread, taken (empty afterwards):
+    // a writer returns only whether its file was written, so the export service asks here why
+    // not, on the thread that ran the writer, before and after it runs. Empty when none failed.
+    static QString takeLastFailure();
+
 private:
     static void removeLeftovers(const QDir &folder);
+    bool failed(const QString &reason);
 
     QString m_target;
     QFile m_file;
+    QString m_failure;
     bool m_cancelled = false;
     bool m_finished = false;
 };

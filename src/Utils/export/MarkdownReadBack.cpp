@@ -4,249 +4,543 @@
 #include "MarkdownTree.h"
 
 #include <QStringBuilder>
-#include <QStringList>
 
 #include <cmark-gfm.h>
+
+#include <utility>
 
 namespace MarkdownReadBack {
 
 namespace {
 
-// The lines one part of the document takes in its text (counted from 1, as cmark does).
-struct Span
-{
-    enum Kind { TitleLine, DateLine, Heading, Body, Footer };
-    Kind kind;
-    int section; // for a heading or a body
-    int first;
-    int last;
-};
+using MarkdownTree::Dialect;
+using MarkdownTree::Extension;
 
-int lineCount(const QString &text)
-{
-    return int(text.count(u'\n')) + 1;
-}
-
-// The spans of `document`'s parts in the order of its text (see Document).
-std::vector<Span> layout(const Document &document)
-{
-    std::vector<Span> spans;
-    int line = 1;
-    const auto add = [&](Span::Kind kind, int section, const QString &text) {
-        spans.push_back({kind, section, line, line + lineCount(text) - 1});
-        line = spans.back().last + 2; // and a blank line
-    };
-    spans.push_back({Span::TitleLine, -1, 1, lineCount(document.title)});
-    line = spans.back().last + 1;
-    add(Span::DateLine, -1, document.date);
-    for (std::size_t i = 0; i < document.sections.size(); ++i) {
-        add(Span::Heading, int(i), document.sections[i].heading);
-        add(Span::Body, int(i), document.sections[i].body);
-    }
-    add(Span::Footer, -1, document.footer);
-    return spans;
-}
-
-// The span that `line` stands in, or the one before it when it stands on a blank line between two.
-const Span *spanAt(const std::vector<Span> &spans, int line)
-{
-    const Span *found = nullptr;
-    for (const Span &span : spans) {
-        if (span.first > line)
-            break;
-        found = &span;
-    }
-    return found;
-}
-
-class Reading
+// A node's content as a list of tokens, one a string each: a container opens with "(" and its
+// kind and closes with ")", a leaf is its kind and what it holds, text runs are merged into one
+// "text" token whatever nodes a reader cut them into. A tree and a reading of its text give the
+// same tokens when the reading shows what the tree holds.
+//
+// In GitHub's dialect, a link to a web, mail or xmpp address that shows the address is text: a
+// reader links such text of its own accord, and a reader's link shows the address as the file
+// holds it, escapes and references included (GitHub's autolinks read the file's characters), so
+// those are read as the reader reads them elsewhere. In plain CommonMark a table is a paragraph
+// whose links, code and line breaks stand in for it, a strikethrough is its text between "~~" and
+// a task item's text starts with its box.
+class Tokens
 {
 public:
-    Reading(const Document &document, const std::vector<Span> &spans, MarkdownTree::Dialect dialect,
-            std::vector<Problem> &problems)
-        : m_document(document)
-        , m_spans(spans)
-        , m_name(dialect == MarkdownTree::Dialect::GitHub ? QStringLiteral("GitHub's reading")
-                                                           : QStringLiteral("CommonMark's reading"))
-        , m_problems(problems)
+    enum class Side { Tree, Reading };
+
+    Tokens(Dialect dialect, Side side)
+        : m_github(dialect == Dialect::GitHub)
+        , m_side(side)
     {
-        m_tree = MarkdownTree::read(document.text().toUtf8(), dialect, true);
     }
 
-    void check()
+    // The tokens of each block of `document`, in order.
+    std::vector<QStringList> of(cmark_node *document)
     {
-        checkNodes();
-        checkSkeleton();
+        std::vector<QStringList> blocks;
+        for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block))
+            blocks.push_back(ofBlock(block));
+        return blocks;
+    }
+
+    // The tokens of one block.
+    QStringList ofBlock(cmark_node *block)
+    {
+        m_block.clear();
+        MarkdownTree::walk(block, [this](cmark_node *node, bool entering) {
+            if (m_skip) {
+                if (node == m_skip && !entering)
+                    m_skip = nullptr;
+                return;
+            }
+            entering ? enter(node) : leave(node);
+        });
+        return std::exchange(m_block, QStringList());
     }
 
 private:
-    // What each part of the text is called in the log.
-    QString nameOf(const Span &span) const
+    void add(const QString &token)
     {
-        switch (span.kind) {
-        case Span::TitleLine: return QStringLiteral("the title");
-        case Span::DateLine: return QStringLiteral("the date");
-        case Span::Heading: return u"the heading \""_qs % m_document.sections[std::size_t(span.section)].heading % u'"';
-        case Span::Body: return u"the section \""_qs % m_document.sections[std::size_t(span.section)].heading % u'"';
-        case Span::Footer: return QStringLiteral("the footer");
-        }
-        return QString();
+        flushText();
+        if (m_table)
+            m_tableTokens << token;
+        else
+            m_block << token;
     }
 
-    // A part's fault. A section's heading is the writer's own line: when it reads wrong, what
-    // comes before it is at fault.
-    void report(const Span &span, const QString &reason)
+    void flushText()
     {
-        const Span &culprit = span.kind == Span::Heading ? *(&span - 1) : span; // a heading is never first
-        Problem problem;
-        switch (culprit.kind) {
-        case Span::TitleLine: problem.part = Part::Title; break;
-        case Span::DateLine: problem.part = Part::Date; break;
-        case Span::Heading:
-        case Span::Body: problem.part = Part::Section; break;
-        case Span::Footer: problem.part = Part::Footer; break;
-        }
-        problem.section = problem.part == Part::Section ? culprit.section : -1;
-        problem.where = nameOf(culprit);
-        problem.reason = reason % u" ("_qs % m_name % u')';
-        m_problems.push_back(problem);
+        if (m_text.isNull())
+            return;
+        if (!m_table)
+            m_block << u"text "_qs % m_text;
+        m_text = QString();
     }
 
-    // Raw HTML, images and links elsewhere than the web or mail, each put down to the part its
-    // top-level block starts in.
-    void checkNodes()
+    void text(const QString &text)
     {
-        cmark_node *document = m_tree.get();
-        const Span *span = nullptr;
-        MarkdownTree::walk(document, [&](cmark_node *node, bool entering) {
-            if (!entering)
-                return;
-            if (cmark_node_parent(node) == document)
-                span = spanAt(m_spans, cmark_node_get_start_line(node));
-            if (!span)
-                return;
-            switch (cmark_node_get_type(node)) {
-            case CMARK_NODE_HTML_BLOCK:
-            case CMARK_NODE_HTML_INLINE: {
-                const QString html = MarkdownTree::literal(node).trimmed();
-                if (html != u"<!-- end list -->") // cmark's own, between two lists
-                    report(*span, u"raw HTML "_qs % html.left(40));
-                break;
+        if (text.isEmpty()) // a reader leaves empty text nodes where it cut text for a link
+            return;
+        if (m_text.isNull())
+            m_text = QLatin1String("");
+        m_text += text;
+    }
+
+    void skipChildren(cmark_node *node)
+    {
+        if (cmark_node_first_child(node))
+            m_skip = node;
+    }
+
+    void enter(cmark_node *node)
+    {
+        const cmark_node_type type = cmark_node_get_type(node);
+        switch (MarkdownTree::extensionOf(node)) {
+        case Extension::Table:
+            if (m_github) {
+                QString columns;
+                for (const MarkdownTree::Alignment alignment : MarkdownTree::columnAlignments(node))
+                    columns += QStringLiteral("nlcr").at(int(alignment));
+                add(u"(table "_qs % columns);
+            } else { // a paragraph of the rows' text
+                add(QStringLiteral("(paragraph"));
+                m_table = true;
             }
-            case CMARK_NODE_IMAGE:
-                report(*span, u"an image of "_qs % QString::fromUtf8(cmark_node_get_url(node)).left(80));
-                break;
-            case CMARK_NODE_LINK: {
-                const QString url = QString::fromUtf8(cmark_node_get_url(node));
-                if (!ExportLinks::isLinkTarget(url))
-                    report(*span, u"a link to "_qs % url.left(80));
-                break;
+            return;
+        case Extension::TableRow:
+            if (m_github)
+                add(MarkdownTree::isHeaderRow(node) ? QStringLiteral("(header row") : QStringLiteral("(row"));
+            return;
+        case Extension::TableCell:
+            if (m_github)
+                add(QStringLiteral("(cell"));
+            return;
+        case Extension::Strikethrough:
+            m_github ? add(QStringLiteral("(strike")) : text(QStringLiteral("~~"));
+            return;
+        case Extension::None:
+            break;
+        }
+        switch (type) {
+        case CMARK_NODE_PARAGRAPH:
+            add(QStringLiteral("(paragraph"));
+            if (!m_taskBox.isEmpty()) {
+                text(m_taskBox);
+                m_taskBox.clear();
             }
-            default:
-                break;
+            break;
+        case CMARK_NODE_HEADING:
+            add(u"(heading "_qs % QString::number(cmark_node_get_heading_level(node)));
+            break;
+        case CMARK_NODE_BLOCK_QUOTE:
+            add(QStringLiteral("(quote"));
+            break;
+        case CMARK_NODE_LIST:
+            add(cmark_node_get_list_type(node) == CMARK_ORDERED_LIST ? u"(list "_qs % MarkdownTree::itemNumber(node, 0)
+                                                                   : QStringLiteral("(list -"));
+            break;
+        case CMARK_NODE_ITEM: {
+            const MarkdownTree::Task task = MarkdownTree::taskOf(node);
+            if (m_github || task == MarkdownTree::Task::None) {
+                add(task == MarkdownTree::Task::None ? QStringLiteral("(item")
+                                                     : task == MarkdownTree::Task::Done ? QStringLiteral("(item [x]")
+                                                                                        : QStringLiteral("(item [ ]"));
+            } else { // the box is the start of the item's text
+                add(QStringLiteral("(item"));
+                m_taskBox = task == MarkdownTree::Task::Done ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
             }
+            break;
+        }
+        case CMARK_NODE_CODE_BLOCK: {
+            QString code = MarkdownTree::literal(node);
+            if (!code.isEmpty() && !code.endsWith(u'\n')) // as a reader ends it
+                code += u'\n';
+            add(u"code block "_qs % QString::fromUtf8(cmark_node_get_fence_info(node)) % u'\n' % code);
+            break;
+        }
+        case CMARK_NODE_HTML_BLOCK:
+            add(u"html "_qs % MarkdownTree::literal(node));
+            break;
+        case CMARK_NODE_THEMATIC_BREAK:
+            add(QStringLiteral("rule"));
+            break;
+        case CMARK_NODE_TEXT:
+            text(MarkdownTree::literal(node));
+            break;
+        case CMARK_NODE_SOFTBREAK:
+            if (!m_table)
+                add(QStringLiteral("softbreak"));
+            break;
+        case CMARK_NODE_LINEBREAK:
+            if (!m_table)
+                add(QStringLiteral("linebreak"));
+            break;
+        case CMARK_NODE_CODE:
+            add(u"code "_qs % MarkdownTree::literal(node));
+            break;
+        case CMARK_NODE_HTML_INLINE:
+            if (MarkdownTree::isCellLineBreak(node))
+                add(QStringLiteral("br"));
+            else
+                add(u"html "_qs % MarkdownTree::literal(node));
+            break;
+        case CMARK_NODE_EMPH:
+            if (!m_table)
+                add(QStringLiteral("(emph"));
+            break;
+        case CMARK_NODE_STRONG:
+            if (!m_table)
+                add(QStringLiteral("(strong"));
+            break;
+        case CMARK_NODE_LINK: {
+            const QString url = QString::fromUtf8(cmark_node_get_url(node));
+            if (m_github && !m_table) {
+                QString shown;
+                if (showsItsAddress(node, &shown)) {
+                    text(shown);
+                    skipChildren(node);
+                    break;
+                }
+            }
+            add(u"(link "_qs % url % (m_table ? QString() : u' ' % QString::fromUtf8(cmark_node_get_title(node))));
+            if (m_table) // only where it leads counts
+                skipChildren(node);
+            break;
+        }
+        case CMARK_NODE_IMAGE:
+            add(u"image "_qs % QString::fromUtf8(cmark_node_get_url(node)));
+            skipChildren(node);
+            break;
+        default:
+            add(u"node "_qs % QString::fromUtf8(cmark_node_get_type_string(node)));
+            skipChildren(node);
+            break;
+        }
+    }
+
+    void leave(cmark_node *node)
+    {
+        const cmark_node_type type = cmark_node_get_type(node);
+        switch (MarkdownTree::extensionOf(node)) {
+        case Extension::Table:
+            if (!m_github) {
+                flushText(); // the rows' text is not compared
+                m_table = false;
+                add(u"table "_qs % m_tableTokens.join(u'\x1f'));
+                m_tableTokens.clear();
+            }
+            add(QStringLiteral(")"));
+            return;
+        case Extension::TableRow:
+            if (m_github)
+                add(QStringLiteral(")"));
+            return;
+        case Extension::TableCell:
+            if (m_github)
+                add(QStringLiteral(")"));
+            return;
+        case Extension::Strikethrough:
+            m_github ? add(QStringLiteral(")")) : text(QStringLiteral("~~"));
+            return;
+        case Extension::None:
+            break;
+        }
+        switch (type) {
+        case CMARK_NODE_ITEM:
+            m_taskBox.clear();
+            Q_FALLTHROUGH();
+        case CMARK_NODE_PARAGRAPH:
+        case CMARK_NODE_HEADING:
+        case CMARK_NODE_BLOCK_QUOTE:
+        case CMARK_NODE_LIST:
+            add(QStringLiteral(")"));
+            break;
+        case CMARK_NODE_EMPH:
+        case CMARK_NODE_STRONG:
+        case CMARK_NODE_LINK:
+            if (!m_table) // a table read as plain CommonMark keeps no spans
+                add(QStringLiteral(")"));
+            break;
+        default: // what opened nothing: an image, a node no reading makes
+            break;
+        }
+    }
+
+    // Whether `link` shows its own address as its only text, as a reader's link of an address in
+    // text does; `shown` is then that text as the reader shows it elsewhere.
+    bool showsItsAddress(cmark_node *link, QString *shown) const
+    {
+        cmark_node *child = cmark_node_first_child(link);
+        if (!child || cmark_node_next(child) || cmark_node_get_type(child) != CMARK_NODE_TEXT)
+            return false;
+        const QString url = QString::fromUtf8(cmark_node_get_url(link));
+        const QString address = MarkdownTree::literal(child);
+        bool web = false;
+        for (const QLatin1String scheme : {QLatin1String("http:"), QLatin1String("https:"), QLatin1String("mailto:"),
+                                           QLatin1String("xmpp:")}) {
+            web = web || url.startsWith(scheme, Qt::CaseInsensitive);
+        }
+        if (!web || (url != address && url != u"mailto:"_qs % address && url != u"http://"_qs % address))
+            return false;
+        if (m_side == Side::Tree) {
+            *shown = address;
+            return true;
+        }
+        // The reader took the address from the file as it stands. When it took the backslash of
+        // an escape and left the character escaped after it (a trailing "*" or "." is no part of
+        // an address), the backslash shows nothing.
+        QString raw = address;
+        qsizetype backslashes = 0;
+        while (backslashes < raw.size() && raw.at(raw.size() - 1 - backslashes) == u'\\')
+            ++backslashes;
+        cmark_node *next = cmark_node_next(link);
+        const QString after = next && cmark_node_get_type(next) == CMARK_NODE_TEXT ? MarkdownTree::literal(next) : QString();
+        if (backslashes % 2 == 1 && !after.isEmpty() && after.front().unicode() < 0x80
+            && (after.front().isPunct() || after.front().isSymbol())) {
+            raw.chop(1);
+        }
+        *shown = textOf(raw);
+        return true;
+    }
+
+    // The text that `raw` shows where a reader reads it as text: what the reference library reads.
+    static QString textOf(const QString &raw)
+    {
+        if (!raw.contains(u'\\') && !raw.contains(u'&'))
+            return raw;
+        // After a letter nothing the raw text holds starts a block.
+        const MarkdownTree::Tree tree = MarkdownTree::read((u'x' + raw).toUtf8(), Dialect::CommonMark);
+        QString text;
+        MarkdownTree::walk(tree.get(), [&text](cmark_node *node, bool entering) {
+            const cmark_node_type type = cmark_node_get_type(node);
+            if (entering && (type == CMARK_NODE_TEXT || type == CMARK_NODE_CODE))
+                text += MarkdownTree::literal(node);
         });
+        return text.mid(1);
     }
 
-    // The title, the date, each heading and the footer start the block they should, and every
-    // block ends in the part it starts in. A part that a block from before swallowed is put down
-    // to that block's part alone.
-    void checkSkeleton()
-    {
-        std::vector<bool> started(m_spans.size(), false);
-        std::vector<bool> swallowed(m_spans.size(), false);
-        for (cmark_node *block = cmark_node_first_child(m_tree.get()); block; block = cmark_node_next(block)) {
-            const int first = cmark_node_get_start_line(block);
-            const Span *span = spanAt(m_spans, first);
-            if (!span)
-                continue;
-            const std::size_t index = std::size_t(span - m_spans.data());
-            const int end = MarkdownTree::lastLine(block);
-            if (end > span->last) {
-                report(*span, u"runs on into "_qs
-                                  % (index + 1 < m_spans.size() ? nameOf(m_spans[index + 1]) : QStringLiteral("what follows")));
-                for (std::size_t next = index + 1; next < m_spans.size() && m_spans[next].first <= end; ++next)
-                    swallowed[next] = true;
-            }
-            const cmark_node_type type = cmark_node_get_type(block);
-            const int level = type == CMARK_NODE_HEADING ? cmark_node_get_heading_level(block) : 0;
-            const bool atStart = first == span->first;
-            started[index] = started[index] || atStart;
-            switch (span->kind) {
-            case Span::TitleLine:
-                if (!atStart || level != 1)
-                    report(*span, QStringLiteral("is no heading of the first level"));
-                break;
-            case Span::DateLine:
-                if (!atStart || type != CMARK_NODE_PARAGRAPH)
-                    report(*span, QStringLiteral("is no paragraph"));
-                break;
-            case Span::Heading:
-                if (!atStart || level != 2)
-                    report(*span, QStringLiteral("is no heading of the second level"));
-                break;
-            case Span::Body:
-                if (level == 1 || level == 2)
-                    report(*span, QStringLiteral("holds a heading of the document's own levels"));
-                break;
-            case Span::Footer:
-                break;
-            }
-        }
-        // The footer comes last in the text: when it starts its own blocks, they are the last.
-        for (std::size_t i = 0; i < m_spans.size(); ++i) {
-            if (m_spans[i].kind != Span::Body && !started[i] && !swallowed[i])
-                report(m_spans[i], QStringLiteral("starts no block of its own"));
-        }
-    }
+    const bool m_github;
+    const Side m_side;
+    QStringList m_block; // the tokens of the block read so far
+    QString m_text; // the text run so far: null when none
+    cmark_node *m_skip = nullptr; // whose children are not read
+    bool m_table = false; // in a table read as plain CommonMark
+    QStringList m_tableTokens;
+    QString m_taskBox; // to start the item's first paragraph
+};
 
-    const Document &m_document;
-    const std::vector<Span> &m_spans;
-    const QString m_name;
-    std::vector<Problem> &m_problems;
-    MarkdownTree::Tree m_tree;
+// A token as the log names it.
+QString described(const QString &token)
+{
+    const qsizetype space = token.indexOf(u' ');
+    const QString kind = space < 0 ? token : token.left(space);
+    const QString rest = space < 0 ? QString() : token.mid(space + 1);
+    const auto quoted = [](const QString &text) -> QString {
+        QString shown = text.left(40);
+        shown.replace(u'\n', u' ');
+        return u'"' % shown % (text.size() > 40 ? u"…\""_qs : u"\""_qs);
+    };
+    if (kind == u"(paragraph")
+        return QStringLiteral("a paragraph");
+    if (kind == u"(heading")
+        return u"a heading of level "_qs % rest;
+    if (kind == u"(quote")
+        return QStringLiteral("a block quote");
+    if (kind == u"(list")
+        return QStringLiteral("a list");
+    if (kind == u"(item")
+        return QStringLiteral("a list item");
+    if (kind == u"code" && rest.startsWith(u"block "_qs))
+        return u"a code block "_qs % quoted(rest.mid(6));
+    if (kind == u"code")
+        return u"the code "_qs % quoted(rest);
+    if (kind == u"html")
+        return u"raw HTML "_qs % rest.trimmed().left(40);
+    if (kind == u"rule")
+        return QStringLiteral("a rule");
+    if (kind == u"(table" || kind == u"table")
+        return QStringLiteral("a table");
+    if (kind == u"(header" || kind == u"(row")
+        return QStringLiteral("a table row");
+    if (kind == u"(cell")
+        return QStringLiteral("a table cell");
+    if (kind == u"text")
+        return u"the text "_qs % quoted(rest);
+    if (kind == u"softbreak")
+        return QStringLiteral("a line end");
+    if (kind == u"linebreak" || kind == u"br")
+        return QStringLiteral("a line break");
+    if (kind == u"(emph" || kind == u"(strong")
+        return QStringLiteral("emphasis");
+    if (kind == u"(strike")
+        return QStringLiteral("strikethrough");
+    if (kind == u"(link")
+        return u"a link to "_qs % rest.section(u' ', 0, 0).left(80);
+    if (kind == u"image")
+        return u"an image of "_qs % rest.left(80);
+    if (kind == u")")
+        return QStringLiteral("the end of a block or span");
+    return token.left(40);
+}
+
+// Whether a token is what no reading may hold, written or not: raw HTML, an image, a link but to
+// the web or mail.
+bool forbidden(const QString &token)
+{
+    if (token.startsWith(u"html "_qs) || token.startsWith(u"image "_qs) || token.startsWith(u"node "_qs))
+        return true;
+    return token.startsWith(u"(link "_qs) && !ExportLinks::isLinkTarget(token.mid(6));
+}
+
+// What a table read as plain CommonMark shows of the expected table's tokens: its links (where
+// they lead), code and line breaks, from the paragraph's tokens `read` from `at` to its end. `at`
+// ends on the paragraph's ")".
+QString tableOf(const QStringList &read, qsizetype &at)
+{
+    QStringList kept;
+    int depth = 0;
+    for (; at < read.size(); ++at) {
+        const QString &token = read.at(at);
+        if (token == u")") {
+            if (depth == 0)
+                break;
+            --depth;
+            continue;
+        }
+        if (token.startsWith(u'('))
+            ++depth;
+        if (token.startsWith(u"(link "_qs))
+            kept << u"(link "_qs % token.mid(6).section(u' ', 0, 0);
+        else if (token.startsWith(u"code "_qs) || token == u"br" || token == u"html <br>" || forbidden(token))
+            kept << (token == u"html <br>" ? QStringLiteral("br") : token);
+    }
+    return u"table "_qs % kept.join(u'\x1f');
+}
+
+// The first difference between the tokens of a block as written and as read, for the log; empty
+// when they are the same.
+QString difference(const QStringList &written, const QStringList &read)
+{
+    qsizetype r = 0;
+    for (qsizetype w = 0; w < written.size(); ++w, ++r) {
+        if (r >= read.size())
+            return u"reads nothing more where it wrote "_qs % described(written.at(w));
+        if (written.at(w).startsWith(u"table "_qs)) {
+            const QString table = tableOf(read, r);
+            if (table != written.at(w))
+                return QStringLiteral("reads a table's links, code, line breaks or HTML otherwise");
+            --r; // on the paragraph's end, which the written tokens have next
+            continue;
+        }
+        const QString &token = read.at(r);
+        if (forbidden(token))
+            return u"reads "_qs % described(token);
+        if (token != written.at(w))
+            return u"reads "_qs % described(token) % u" where it wrote "_qs % described(written.at(w));
+    }
+    if (r < read.size())
+        return u"reads "_qs % described(read.at(r)) % u" after what it wrote";
+    return QString();
+}
+
+Expected expectedOf(cmark_node *document, Tokens::Side side)
+{
+    Expected expected;
+    expected.github = Tokens(Dialect::GitHub, side).of(document);
+    expected.commonMark = Tokens(Dialect::CommonMark, side).of(document);
+    // Most blocks read the same in both: those share one list (lists are implicitly shared).
+    for (std::size_t i = 0; i < expected.github.size() && i < expected.commonMark.size(); ++i) {
+        if (expected.commonMark[i] == expected.github[i])
+            expected.commonMark[i] = expected.github[i];
+    }
+    return expected;
+}
+
+struct PartOf
+{
+    const Written *written;
+    Part part;
+    int section;
+    QString where;
 };
 
 } // namespace
 
+Written writtenFrom(cmark_node *document, const QString &text)
+{
+    return {text, expectedOf(document, Tokens::Side::Tree)};
+}
+
+Written fixedLines(const QString &text)
+{
+    const MarkdownTree::Tree github = MarkdownTree::read(text.toUtf8(), Dialect::GitHub);
+    const MarkdownTree::Tree commonMark = MarkdownTree::read(text.toUtf8(), Dialect::CommonMark);
+    return {text,
+            {Tokens(Dialect::GitHub, Tokens::Side::Reading).of(github.get()),
+             Tokens(Dialect::CommonMark, Tokens::Side::Reading).of(commonMark.get())}};
+}
+
 QString Document::text() const
 {
-    QString out = title % u'\n' % date % u"\n\n"_qs;
+    QString out = title.text % u'\n' % date.text % u"\n\n"_qs;
     for (const Section &section : sections)
-        out += u"## "_qs % section.heading % u"\n\n"_qs % section.body % u"\n\n"_qs;
-    return out % footer % u'\n';
+        out += section.heading.text % u"\n\n"_qs % section.body.text % u"\n\n"_qs;
+    return out % footer.text % u'\n';
 }
 
 std::vector<Problem> problemsOf(const Document &document)
 {
-    const std::vector<Span> spans = layout(document);
-    std::vector<Problem> problems;
-    for (const MarkdownTree::Dialect dialect : {MarkdownTree::Dialect::GitHub, MarkdownTree::Dialect::CommonMark})
-        Reading(document, spans, dialect, problems).check();
-    return problems;
-}
-
-QString escapedText(const QString &text, bool oneLine)
-{
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    if (oneLine)
-        lines.replace(u'\n', u' ');
-    QStringList out;
-    for (const QString &line : lines.split(u'\n')) {
-        QString escaped;
-        escaped.reserve(line.size() + line.size() / 4);
-        for (const QChar c : line.trimmed()) {
-            if (c.unicode() < 0x80 && (c.isPunct() || c.isSymbol())) // CommonMark's ASCII punctuation
-                escaped += u'\\';
-            escaped += c;
-        }
-        // A line that a line of text follows ends in a hard break; blank lines stay.
-        if (!out.isEmpty() && !escaped.isEmpty() && !out.last().isEmpty())
-            out.last() += QLatin1String("  ");
-        out << escaped;
+    std::vector<PartOf> parts{{&document.title, Part::Title, -1, QStringLiteral("the title")},
+                              {&document.date, Part::Date, -1, QStringLiteral("the date")}};
+    for (std::size_t i = 0; i < document.sections.size(); ++i) {
+        const Section &section = document.sections[i];
+        QString name = section.heading.text;
+        if (name.startsWith(u"## "_qs))
+            name.remove(0, 3);
+        parts.push_back({&section.heading, Part::Whole, -1, u"the heading \""_qs % name % u'"'});
+        parts.push_back({&section.body, Part::Section, int(i), u"the section \""_qs % name % u'"'});
     }
-    return out.join(u'\n');
+    parts.push_back({&document.footer, Part::Whole, -1, QStringLiteral("the footer")});
+
+    std::vector<Problem> problems;
+    const QByteArray text = document.text().toUtf8();
+    for (const Dialect dialect : {Dialect::GitHub, Dialect::CommonMark}) {
+        const bool github = dialect == Dialect::GitHub;
+        const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
+        const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect);
+        // Block by block: only the block compared is held as tokens.
+        Tokens tokens(dialect, Tokens::Side::Reading);
+        cmark_node *next = cmark_node_first_child(tree.get());
+        QString reason;
+        const PartOf *at = nullptr;
+        for (const PartOf &part : parts) {
+            at = &part;
+            for (const QStringList &written : github ? part.written->expected.github : part.written->expected.commonMark) {
+                reason = next ? difference(written, tokens.ofBlock(next))
+                              : u"reads nothing more where it wrote "_qs % described(written.value(0));
+                next = next ? cmark_node_next(next) : nullptr;
+                if (!reason.isEmpty())
+                    break;
+            }
+            if (!reason.isEmpty())
+                break;
+        }
+        if (reason.isEmpty() && next)
+            reason = u"reads "_qs % described(tokens.ofBlock(next).value(0)) % u" after it";
+        if (reason.isEmpty())
+            continue;
+        Problem problem;
+        problem.part = at->part;
+        problem.section = at->section;
+        problem.where = at->where;
+        problem.reason = reason % u" ("_qs % reading % u')';
+        problems.push_back(problem);
+    }
+    return problems;
 }
 
 } // namespace MarkdownReadBack

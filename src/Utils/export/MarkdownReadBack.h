@@ -1,61 +1,88 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
-// The Markdown export file read back the way its readers read it, before it is kept: the writer
-// makes each section's text inert and lets cmark-gfm write it, but a renderer can still write a
-// tree as text that reads back as something else (it wrote a mail link as "<script>", which
-// swallowed the rest of the file). So the file's text is read with cmark-gfm twice, once with the
-// extensions a GitHub viewer uses (tables, strikethrough, autolinks, task lists) and once as
-// plain CommonMark, and each reading must find:
-// - no raw HTML (cmark's own "<!-- end list -->" between two lists aside);
-// - no image, and no link but to an "http:", "https:" or "mailto:" address;
-// - the document's own skeleton: the title as the first heading, the date, each section's
-//   "## " heading, and the footer last, with each section's text in blocks of its own section
-//   that stand below its heading.
-// A part that fails is written again as escapedText(), which no reader takes for markup.
+struct cmark_node;
+
+// The Markdown export file read back the way its readers read it, before it is kept, and compared
+// with the trees it was written from: the writer makes each part's text inert and lets cmark-gfm
+// write it, but what a renderer writes can still read back as something else (a mail link came
+// back as "<script>", which swallowed the rest of the file; text after a web address came back as
+// a tag). So the file's text is read with cmark-gfm twice, once with the extensions a GitHub viewer
+// uses (tables, strikethrough, autolinks, task lists) and once as plain CommonMark, and each
+// reading must give, part by part, the blocks of the part's tree in the same order and nesting,
+// with the same text, the same spans and the same links to the same targets, and no raw HTML and
+// no image anywhere (a table cell's "<br>" is its line break). Every node counts. The one
+// difference let through is a reader's own link of a web, mail or xmpp address that the file holds
+// as text (GitHub's reading links them, even through escapes). Plain CommonMark has no tables,
+// strikethrough or task items: there a table must be one paragraph with the table's links, code
+// and line breaks in order, a strikethrough its text between "~~", a task item an item whose text
+// starts with its box.
 // Pure and thread-safe.
 namespace MarkdownReadBack {
 
-struct Section
+// What the two readings must find of one part of the file: its blocks in order, each as the list
+// of what it holds.
+struct Expected
 {
-    QString heading; // written after "## "
-    QString body; // Markdown, one or more lines
+    std::vector<QStringList> github;
+    std::vector<QStringList> commonMark;
 };
 
-// The file's text by its parts, laid out as the Markdown writer writes it: the title line, the
-// date line, a blank line, then for each section its "## " heading, a blank line, its body and a
-// blank line, then the footer's lines, and a line end.
+// One part of the file: the Markdown written for it, one or more lines without a final line end,
+// and what it must read back as.
+struct Written
+{
+    QString text;
+    Expected expected;
+};
+
+// `text`, written from `document` (a document node holding the part's blocks): it must read back
+// as that tree.
+Written writtenFrom(cmark_node *document, const QString &text);
+
+// Lines of the writer's own (a section's heading, the footer, a date line of nothing): they must
+// read back in the file as they read on their own.
+Written fixedLines(const QString &text);
+
+struct Section
+{
+    Written heading; // "## " and the heading
+    Written body;
+};
+
+// The file by its parts, in the order of its text: the title line, the date line, a blank line,
+// then for each section its heading, a blank line, its body and a blank line, then the footer's
+// lines and a line end.
 struct Document
 {
-    QString title; // the whole line, "# " included
-    QString date;
+    Written title;
+    Written date;
     std::vector<Section> sections;
-    QString footer;
+    Written footer;
 
     QString text() const;
 };
 
-enum class Part { Title, Date, Section, Footer };
+// Where a reading differs: a part written from outside text, or the whole document when the
+// difference lies in the writer's own lines (a section's heading, the footer), which nothing
+// before them accounts for.
+enum class Part { Title, Date, Section, Whole };
 
 struct Problem
 {
-    Part part = Part::Title;
+    Part part = Part::Whole;
     int section = -1; // for Part::Section, its index
     QString where; // for the log: the part, as "the title" or "the section \"Summary\""
-    QString reason; // for the log: what was read back, and by which reading
+    QString reason; // for the log: what was read back where, and by which reading
 };
 
-// What the two readings find wrong in `document`'s text, by the part at fault (a part whose
-// blocks run on into what follows is at fault for the parts it swallows); empty when nothing.
+// What the two readings of `document`'s text find different from its parts, by the part at fault:
+// each reading's first difference (after it the readings' blocks no longer line up with the
+// parts), so empty only when both readings give every part as written.
 std::vector<Problem> problemsOf(const Document &document);
-
-// `text` as plain text in Markdown: every ASCII punctuation character backslash-escaped, white
-// space at either end of each line dropped, each line kept apart from the next by a hard break and
-// blank lines kept. No reader makes markup of it, but for the e-mail addresses in it that GitHub's
-// reading links (to mail). With `oneLine`, line ends become spaces.
-QString escapedText(const QString &text, bool oneLine = false);
 
 } // namespace MarkdownReadBack

@@ -255,18 +255,31 @@ bool isLineBreakTag(const QString &html)
     return tag.match(html).hasMatch();
 }
 
-// A code block's info string keeps only a language name: written back, cmark leaves the rest
-// unescaped (a backslash in it is read again as an escape), and nothing but the language is used.
+// A code block's info string is kept only when it is a language's name, a word of ASCII letters
+// and digits with "+", "#", ".", "_" or "-" after its first letter: written back, cmark leaves the
+// info as it stands (a backslash in it is read again as an escape), and readers differ on what
+// else it may be (markdown-it read a fence opened as "~~~ |" followed by "|---|" as a table).
 void keepLanguageOnly(cmark_node *codeBlock)
 {
     const QString info = QString::fromUtf8(cmark_node_get_fence_info(codeBlock));
     const QString language = info.section(u' ', 0, 0, QString::SectionSkipEmpty);
-    const bool plain = std::all_of(language.cbegin(), language.cend(), [](QChar c) {
-        return (c.isLetterOrNumber() && c.unicode() < 0x80) || c == u'-' || c == u'_' || c == u'+' || c == u'.'
-               || c == u'#';
-    });
-    if (language != info)
-        cmark_node_set_fence_info(codeBlock, plain ? language.toUtf8().constData() : "");
+    const auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const bool plain = !language.isEmpty() && isAsciiLetter(language.front())
+                       && std::all_of(language.cbegin(), language.cend(), [&isAsciiLetter](QChar c) {
+                              return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' || c == u'+'
+                                     || c == u'.' || c == u'#';
+                          });
+    const QString kept = plain ? language : QString();
+    if (kept != info)
+        cmark_node_set_fence_info(codeBlock, kept.toUtf8().constData());
+}
+
+// Whether a heading's literal holds a line or paragraph separator (U+2028, U+2029), at which
+// JavaScript's readers end a line (marked read a title holding U+2028 as no heading, and ran it
+// into the date below): it becomes a space, as a line end does.
+bool holdsLineSeparator(const QString &text)
+{
+    return text.contains(QChar(u'\u2028')) || text.contains(QChar(u'\u2029'));
 }
 
 // Walks the nodes under `root` in document order, and lets the walk change them as it goes.
@@ -351,11 +364,17 @@ private:
                 return nullptr;
             }
             if (m_headings > 0) // a heading is one line
-                literal.replace(u'\r', u' ').replace(u'\n', u' ');
+                literal = MarkdownTree::oneLine(literal);
             replaceLeaf(node, textLines(literal, CMARK_NODE_SOFTBREAK, false));
             return nullptr;
         }
+        case CMARK_NODE_TEXT:
+            if (m_headings > 0 && holdsLineSeparator(MarkdownTree::literal(node)))
+                cmark_node_set_literal(node, MarkdownTree::oneLine(MarkdownTree::literal(node)).toUtf8().constData());
+            break;
         case CMARK_NODE_CODE:
+            if (m_headings > 0 && holdsLineSeparator(MarkdownTree::literal(node)))
+                cmark_node_set_literal(node, MarkdownTree::oneLine(MarkdownTree::literal(node)).toUtf8().constData());
             if (MarkdownTree::literal(node).contains(u'|')) {
                 splitCodeAtPipes(node);
                 return nullptr;
@@ -551,6 +570,237 @@ bool sameKindOfList(cmark_node *a, cmark_node *b)
            && cmark_node_get_list_delim(a) == cmark_node_get_list_delim(b);
 }
 
+// Whether the "&" at `at` in `text` would start a character reference ("&name;", "&#9;",
+// "&#x9;") as a reader reads it.
+bool startsReference(const QString &text, qsizetype at)
+{
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto isHex = [&isDigit](QChar c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); };
+    const auto isAlnum = [&isDigit](QChar c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    qsizetype i = at + 1;
+    const auto run = [&](auto &&accepts) {
+        const qsizetype start = i;
+        while (i < text.size() && accepts(text.at(i)))
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && text.at(i) == u'#') {
+        ++i;
+        const bool hex = i < text.size() && (text.at(i) == u'x' || text.at(i) == u'X');
+        if (hex)
+            ++i;
+        const qsizetype digits = hex ? run(isHex) : run(isDigit);
+        return digits > 0 && i < text.size() && text.at(i) == u';';
+    }
+    return run(isAlnum) > 0 && i < text.size() && text.at(i) == u';';
+}
+
+// `text` with "<" and ">" as the references "&lt;" and "&gt;", and each "&" that would start a
+// reference as "&amp;" (a link's destination and title are read with references decoded).
+QString withReferences(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'<')
+            out += QLatin1String("&lt;");
+        else if (c == u'>')
+            out += QLatin1String("&gt;");
+        else if (c == u'&' && startsReference(text, i))
+            out += QLatin1String("&amp;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+// How one character of text is written in place of what the renderer would write, or null when
+// the renderer's own way stands. A "<" or ">" escaped by a backslash is still a "<" in the file,
+// and readers differ in what they make of what stands around it (GitHub's autolinks take the
+// backslash into a web address and leave the "<" to start a tag): a reference is read as text by
+// every reader. A "&" that would start a reference is written as one too (the renderer leaves
+// "&#" as it is). A "|" outside a table is escaped, which the renderer leaves out: else the line
+// may be a table's row. The "." of "www." and the ":" of "://" are escaped, so that no reader
+// links an address the text holds from the file's characters as they stand, where the address
+// runs on up to the next space: marked linked "www." after a backslash on into a code span's
+// opening backtick, and the "<" of the code became a tag. With `AllPunctuation`, every other
+// ASCII punctuation character is escaped.
+QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escapes)
+{
+    const QChar c = text.at(at);
+    const bool all = escapes == MarkdownTree::Escapes::AllPunctuation;
+    switch (c.unicode()) {
+    case u'<': return QStringLiteral("&lt;");
+    case u'>': return QStringLiteral("&gt;");
+    case u'&': return all || startsReference(text, at) ? QStringLiteral("&amp;") : QString();
+    case u'|': return QStringLiteral("\\|");
+    case u'.':
+        if (at >= 3 && QStringView(text).mid(at - 3, 3).compare(QLatin1String("www"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("\\.");
+        break;
+    case u':':
+        if (QStringView(text).mid(at + 1, 2) == QLatin1String("//"))
+            return QStringLiteral("\\:");
+        break;
+    default: break;
+    }
+    if (all && c.unicode() < 0x80 && (c.isPunct() || c.isSymbol()))
+        return QString(u'\\') + c;
+    return QString();
+}
+
+// The changes that make cmark-gfm's renderer write a tree in a form that no reader can take for
+// more than the tree holds, made for one rendering and undone after it (the tree is as it was):
+// - text: each character of writtenAs() is cut out of its text node and written as it says, by a
+//   node the renderer writes as it stands (raw HTML, which a tree made inert holds nowhere else);
+// - a link: an empty such node first in it, so that the renderer never writes it as an autolink
+//   (the address between "<" and ">"), and a "&" in its destination or a "<", ">" or "&" in its
+//   title that a reader would decode as references;
+// - a code block without a language: fenced (its info string a space, which reads as none), so
+//   that it is never read as part of a list before it;
+// - a list followed by a list or a code block: an empty block between them, where the renderer
+//   would write an HTML comment ("<!-- end list -->") to keep them apart (a blank line and the
+//   fence, or the other list's own marker, keep them apart as well).
+// A table cell's line break, the one HTML an inert tree holds, is written as it stands: "<br>".
+class WritingForm
+{
+public:
+    WritingForm(cmark_node *document, MarkdownTree::Escapes escapes)
+    {
+        for (cmark_node *node : nodesOf(document)) {
+            switch (cmark_node_get_type(node)) {
+            case CMARK_NODE_TEXT:
+                cutOut(node, escapes);
+                break;
+            case CMARK_NODE_LINK:
+                keepOutOfAutolinks(node);
+                break;
+            case CMARK_NODE_CODE_BLOCK:
+                if (!*cmark_node_get_fence_info(node)) {
+                    m_infos.push_back(node);
+                    cmark_node_set_fence_info(node, " ");
+                }
+                break;
+            case CMARK_NODE_LIST:
+                if (cmark_node *next = cmark_node_next(node)) {
+                    const cmark_node_type type = cmark_node_get_type(next);
+                    if (type == CMARK_NODE_LIST || type == CMARK_NODE_CODE_BLOCK)
+                        insertAfter(node, cmark_node_new(CMARK_NODE_CUSTOM_BLOCK));
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    ~WritingForm()
+    {
+        for (cmark_node *node : m_added)
+            cmark_node_free(node);
+        for (const auto &[node, literal] : m_literals)
+            cmark_node_set_literal(node, literal.constData());
+        for (const auto &[node, url] : m_urls)
+            cmark_node_set_url(node, url.constData());
+        for (const auto &[node, title] : m_titles)
+            cmark_node_set_title(node, title.constData());
+        for (cmark_node *node : m_infos)
+            cmark_node_set_fence_info(node, "");
+    }
+
+    WritingForm(const WritingForm &) = delete;
+    WritingForm &operator=(const WritingForm &) = delete;
+
+private:
+    void insertAfter(cmark_node *node, cmark_node *added)
+    {
+        if (cmark_node_insert_after(node, added))
+            m_added.push_back(added);
+        else
+            cmark_node_free(added);
+    }
+
+    // The text node keeps the text before the first character written otherwise; the rest
+    // follows it in nodes of their own.
+    void cutOut(cmark_node *text, MarkdownTree::Escapes escapes)
+    {
+        const QString literal = MarkdownTree::literal(text);
+        std::vector<std::pair<QString, bool>> pieces; // text, or written as it stands
+        QString plain;
+        QString raw;
+        for (qsizetype i = 0; i < literal.size(); ++i) {
+            const QString written = writtenAs(literal, i, escapes);
+            if (!written.isNull()) {
+                if (!plain.isEmpty()) {
+                    pieces.emplace_back(plain, false);
+                    plain.clear();
+                }
+                raw += written;
+            } else {
+                if (!raw.isEmpty()) {
+                    pieces.emplace_back(raw, true);
+                    raw.clear();
+                }
+                plain += literal.at(i);
+            }
+        }
+        if (pieces.empty() && raw.isEmpty())
+            return; // nothing to write otherwise
+        if (!plain.isEmpty())
+            pieces.emplace_back(plain, false);
+        if (!raw.isEmpty())
+            pieces.emplace_back(raw, true);
+        m_literals.push_back({text, cmark_node_get_literal(text)});
+        std::size_t first = 0;
+        if (!pieces.front().second) {
+            cmark_node_set_literal(text, pieces.front().first.toUtf8().constData());
+            first = 1;
+        } else {
+            cmark_node_set_literal(text, "");
+        }
+        cmark_node *last = text;
+        for (std::size_t i = first; i < pieces.size(); ++i) {
+            cmark_node *piece = newNode(pieces[i].second ? CMARK_NODE_HTML_INLINE : CMARK_NODE_TEXT, pieces[i].first);
+            if (!cmark_node_insert_after(last, piece)) {
+                cmark_node_free(piece);
+                continue;
+            }
+            m_added.push_back(piece);
+            last = piece;
+        }
+    }
+
+    void keepOutOfAutolinks(cmark_node *link)
+    {
+        cmark_node *empty = cmark_node_new(CMARK_NODE_HTML_INLINE);
+        if (cmark_node_prepend_child(link, empty))
+            m_added.push_back(empty);
+        else
+            cmark_node_free(empty);
+        const QString url = QString::fromUtf8(cmark_node_get_url(link));
+        QString writtenUrl;
+        for (qsizetype i = 0; i < url.size(); ++i)
+            writtenUrl += url.at(i) == u'&' && startsReference(url, i) ? QStringLiteral("&amp;") : QString(url.at(i));
+        if (writtenUrl != url) {
+            m_urls.push_back({link, cmark_node_get_url(link)});
+            cmark_node_set_url(link, writtenUrl.toUtf8().constData());
+        }
+        const QString title = QString::fromUtf8(cmark_node_get_title(link));
+        const QString writtenTitle = withReferences(title);
+        if (writtenTitle != title) {
+            m_titles.push_back({link, cmark_node_get_title(link)});
+            cmark_node_set_title(link, writtenTitle.toUtf8().constData());
+        }
+    }
+
+    std::vector<cmark_node *> m_added; // freed afterwards
+    std::vector<std::pair<cmark_node *, QByteArray>> m_literals; // as they were
+    std::vector<std::pair<cmark_node *, QByteArray>> m_urls;
+    std::vector<std::pair<cmark_node *, QByteArray>> m_titles;
+    std::vector<cmark_node *> m_infos; // had none
+};
+
 } // namespace
 
 namespace MarkdownTree {
@@ -597,9 +847,7 @@ Tree parseInert(const QString &markdown)
 
 Tree parseInertHeading(const QString &text, int level)
 {
-    QString line = text;
-    line.replace(u'\r', u' ').replace(u'\n', u' ');
-    Tree document = parseInert(QLatin1String("# ") + line);
+    Tree document = parseInert(QLatin1String("# ") + oneLine(text));
     cmark_node *heading = cmark_node_first_child(document.get());
     if (!heading || cmark_node_get_type(heading) != CMARK_NODE_HEADING) {
         heading = cmark_node_new(CMARK_NODE_HEADING);
@@ -648,6 +896,14 @@ void joinAdjacentLists(cmark_node *document)
     }
 }
 
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    for (const char16_t end : {u'\r', u'\n', u'\u2028', u'\u2029'})
+        line.replace(QChar(end), u' ');
+    return line;
+}
+
 // cmark-gfm's renderer writes every task item with a "- " of its own, so a numbered list of tasks
 // would come back as bullets; such an item is written as an ordinary one whose text starts with
 // its box, which keeps the numbers and shows the box as it was typed.
@@ -668,13 +924,51 @@ static void numberedTasksAsText(cmark_node *document)
     }
 }
 
-QString toCommonMark(cmark_node *document)
+QString toCommonMark(cmark_node *document, Escapes escapes)
 {
     numberedTasksAsText(document);
-    char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+    char *rendered = nullptr;
+    {
+        const WritingForm form(document, escapes);
+        rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+    }
     const QString text = QString::fromUtf8(rendered);
     std::free(rendered);
     return text;
+}
+
+Tree plainText(const QString &text)
+{
+    Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    cmark_node *paragraph = nullptr;
+    for (const QString &line : lines.split(u'\n')) {
+        const QString shown = line.trimmed();
+        if (shown.isEmpty()) {
+            paragraph = nullptr;
+            continue;
+        }
+        if (paragraph) {
+            cmark_node_append_child(paragraph, newNode(CMARK_NODE_LINEBREAK));
+        } else {
+            paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+            cmark_node_append_child(document.get(), paragraph);
+        }
+        cmark_node_append_child(paragraph, newNode(CMARK_NODE_TEXT, shown));
+    }
+    return document;
+}
+
+Tree codeBlock(const QString &text)
+{
+    QString code = text;
+    code.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (!code.endsWith(u'\n'))
+        code += u'\n';
+    Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
+    cmark_node_append_child(document.get(), newNode(CMARK_NODE_CODE_BLOCK, code));
+    return document;
 }
 
 bool isCellLineBreak(cmark_node *node)

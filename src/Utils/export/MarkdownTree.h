@@ -22,7 +22,10 @@ struct cmark_node;
 //   before they read the spans in it, so a "|" in a code span or a link's destination or title
 //   would end the span there and let what follows be read as a link.
 // - nesting deeper than 32 block quotes and lists, or 64 inline spans, is shown at the deepest
-//   level kept.
+//   level kept;
+// - a heading is one line: its line ends, and the line and paragraph separators U+2028 and U+2029
+//   at which JavaScript's readers end a line, are spaces;
+// - a code block keeps its info string only when that is a language's name.
 // Table cells hold inline content, made inert like any other. A cell's line breaks that start it
 // or follow one another stay (empty lines of the cell), those that end it go.
 // Pure and thread-safe: every call works on its own tree.
@@ -64,11 +67,37 @@ void makeLineBreaksHard(cmark_node *document);
 // between them to keep them apart, and they look like one anyway.
 void joinAdjacentLists(cmark_node *document);
 
+// How the text of a tree is escaped when it is written.
+enum class Escapes {
+    // As the renderer escapes it, and what no reader may take for markup whatever its quirks: "<"
+    // and ">" as the references "&lt;" and "&gt;", a "&" that would start a reference as "&amp;",
+    // "|" escaped, and the "." of "www." and the ":" of "://" escaped (no reader links an address
+    // of the text).
+    Needed,
+    // The same, and every other ASCII punctuation character escaped.
+    AllPunctuation,
+};
+
 // The tree written as CommonMark by cmark-gfm's own renderer (tables as pipe tables, task items
 // with their box, strikethrough between "~~", every "~" of text escaped): line ends "\n", no
-// wrapping. A numbered list's task items are written as ordinary items whose text starts with
-// the box (the renderer would write them as bullets): the tree is changed for that.
-QString toCommonMark(cmark_node *document);
+// wrapping. No "<" stands in it outside code but a table cell's line break, written as "<br>":
+// no HTML comment between lists, no autolink, references for the text's "<" and ">". A numbered
+// list's task items are written as ordinary items whose text starts with the box (the renderer
+// would write them as bullets): the tree is changed for that, and is otherwise as it was.
+QString toCommonMark(cmark_node *document, Escapes escapes = Escapes::Needed);
+
+// `text` on one line: line ends and the line and paragraph separators U+2028 and U+2029 (where
+// JavaScript's readers end a line) become spaces. What a heading's text is.
+QString oneLine(const QString &text);
+
+// `text` shown as it is, as a document: its lines as the lines of paragraphs, each apart from the
+// next by a hard break, blank lines between paragraphs, white space at either end of each line
+// dropped. Written with Escapes::AllPunctuation, no reader makes markup of it (but for e-mail,
+// web and xmpp addresses, which GitHub's reading links).
+Tree plainText(const QString &text);
+
+// `text` as a document of one code block, its lines as they are.
+Tree codeBlock(const QString &text);
 
 // Whether `node` is a line break of a table cell in an inert tree: its "<br>", kept as the HTML
 // node it was read as, since cmark-gfm lets no line-break node stand in a table cell.

@@ -1,8 +1,10 @@
 #include "TextExporter.h"
 
 #include "ExportDocument.h"
+#include "ExportFile.h"
 #include "MarkdownText.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -68,7 +70,7 @@ void TextExporter::request(const char *operation, Writer writer, const QString &
     }
     if (filePath.isEmpty()) {
         qCWarning(lcExport, "[TextExporter] %s called with empty filePath", operation);
-        emit exportFinished(false);
+        emit exportFinished(false, QString());
         return;
     }
     // Copies (implicitly shared) so that later changes on the QML side never reach the job.
@@ -83,13 +85,15 @@ void TextExporter::runAsync(ExportJob job)
     QThreadPool *pool = QThreadPool::globalInstance();
     if (!pool) { // only while the process shuts down
         qCWarning(lcExport, "[TextExporter] No thread pool, export not started");
-        QMetaObject::invokeMethod(this, [this] { complete(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { complete(false, QString()); }, Qt::QueuedConnection);
         return;
     }
     m_job = QtConcurrent::run(pool, [this, job = std::move(job)] {
         bool result = false;
-        // The writers report failures through their result; anything that still escapes must
-        // not leave the service busy for the rest of the run.
+        // The writers report failures through their result, and the file's failure stays with
+        // this thread (an earlier export's is dropped first); anything that still escapes must not
+        // leave the service busy for the rest of the run.
+        ExportFile::takeLastFailure();
         try {
             result = job();
         } catch (const std::exception &e) {
@@ -97,13 +101,18 @@ void TextExporter::runAsync(ExportJob job)
         } catch (...) {
             qCWarning(lcExport, "[TextExporter] Export failed with an exception");
         }
-        QMetaObject::invokeMethod(this, [this, result] { complete(result); }, Qt::QueuedConnection);
+        const QString failure = ExportFile::takeLastFailure();
+        QMetaObject::invokeMethod(this, [this, result, failure] { complete(result, failure); }, Qt::QueuedConnection);
     });
 }
 
-void TextExporter::complete(bool result)
+void TextExporter::complete(bool result, const QString &failure)
 {
     m_exporting = false;
     emit exportingChanged();
-    emit exportFinished(result);
+    // Qt's file errors are the system's words in English; Qt's own catalogue, installed with the
+    // program's, translates those it knows (on this thread, where the catalogues are installed).
+    emit exportFinished(result, result || failure.isEmpty()
+                                    ? QString()
+                                    : QCoreApplication::translate("QIODevice", failure.toUtf8().constData()));
 }

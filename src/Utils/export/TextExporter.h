@@ -8,7 +8,8 @@
 
 // Writes one recording's texts (title, date, summary, chat, transcription) as plain text,
 // Markdown, PDF or DOCX. One export at a time, run on Qt's global thread pool; the outcome comes
-// back on the service's thread as exportingChanged() followed by exportFinished(bool).
+// back on the service's thread as exportingChanged() followed by exportFinished(), which says why
+// a file could not be written when the system said so.
 // Published to QML as "textExporter". The export operations belong to the service's thread.
 class TextExporter : public QObject
 {
@@ -56,7 +57,10 @@ public:
                           const QString &summary, const QString &transcription, const QString &chat);
 
 signals:
-    void exportFinished(bool success);
+    // `reason`: why the file could not be written, in the system's words, translated where Qt's
+    // own catalogue has them ("Permission denied", "No space left on device"); empty on success
+    // and where no cause is known (an empty path, a PDF page that could not be started).
+    void exportFinished(bool success, const QString &reason);
     void exportingChanged();
 
 private:
@@ -68,7 +72,7 @@ private:
                  const QString &title, const QString &date, const QString &summary,
                  const QString &transcription, const QString &chat);
     void runAsync(ExportJob job);
-    void complete(bool result);
+    void complete(bool result, const QString &reason);
 
     bool m_exporting = false;
     QFuture<void> m_job;

@@ -9,7 +9,8 @@
 #include <QStringBuilder>
 #include <QTextStream>
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include <cmark-gfm.h>
 
@@ -43,91 +44,245 @@ QString withoutFinalLineEnds(QString text)
     return text;
 }
 
-// "# " and the title, as a reader makes it of that line, made inert.
-QString markdownTitleLine(const QString &title)
+// How plainly a part of the Markdown file is written: its Markdown made inert, its text as it
+// stands (every ASCII punctuation character escaped), or its text as code. A part that reads back
+// otherwise than it was written is written again in the next form; code reads back as it is.
+enum class Form { Markdown, Text, Code };
+
+QString formName(Form form)
 {
-    const MarkdownTree::Tree heading = MarkdownTree::parseInertHeading(title, 1);
-    const QString line = withoutFinalLineEnds(MarkdownTree::toCommonMark(heading.get()));
-    return line == u"#" ? QStringLiteral("# ") : line;
+    switch (form) {
+    case Form::Markdown: break;
+    case Form::Text: return QStringLiteral("plain text");
+    case Form::Code: return QStringLiteral("code");
+    }
+    return QStringLiteral("Markdown");
 }
 
-// The date in emphasis, every character of it shown as written.
-QString markdownDateLine(const QString &date)
+Form plainer(Form form)
 {
-    QString text = date;
-    text.replace(u'\r', u' ').replace(u'\n', u' ');
-    const MarkdownTree::Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
-    cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
-    cmark_node *emphasis = cmark_node_new(CMARK_NODE_EMPH);
-    cmark_node *literal = cmark_node_new(CMARK_NODE_TEXT);
-    cmark_node_set_literal(literal, text.toUtf8().constData());
-    cmark_node_append_child(emphasis, literal);
-    cmark_node_append_child(paragraph, emphasis);
-    cmark_node_append_child(document.get(), paragraph);
-    return withoutFinalLineEnds(MarkdownTree::toCommonMark(document.get()));
+    return form == Form::Markdown ? Form::Text : Form::Code;
+}
+
+MarkdownReadBack::Written written(MarkdownTree::Tree tree, MarkdownTree::Escapes escapes = MarkdownTree::Escapes::Needed)
+{
+    const QString text = withoutFinalLineEnds(MarkdownTree::toCommonMark(tree.get(), escapes));
+    return MarkdownReadBack::writtenFrom(tree.get(), text);
+}
+
+// A document of one block holding one inline node, which holds `inner` when that is not null.
+MarkdownTree::Tree oneBlock(cmark_node_type block, cmark_node *node, cmark_node *inner = nullptr)
+{
+    MarkdownTree::Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
+    cmark_node *parent = cmark_node_new(block);
+    if (inner)
+        cmark_node_append_child(node, inner);
+    cmark_node_append_child(parent, node);
+    cmark_node_append_child(document.get(), parent);
+    return document;
+}
+
+cmark_node *literalNode(cmark_node_type type, const QString &literal)
+{
+    cmark_node *node = cmark_node_new(type);
+    cmark_node_set_literal(node, literal.toUtf8().constData());
+    return node;
+}
+
+// "# " and the title on one line: as a reader makes it of that line made inert, as its text, or
+// as code.
+MarkdownReadBack::Written titlePart(const QString &title, Form form)
+{
+    MarkdownTree::Tree tree;
+    if (form == Form::Markdown) {
+        tree = MarkdownTree::parseInertHeading(title, 1);
+    } else {
+        const QString line = MarkdownTree::oneLine(title).trimmed();
+        tree = oneBlock(CMARK_NODE_HEADING, literalNode(form == Form::Text ? CMARK_NODE_TEXT : CMARK_NODE_CODE, line));
+        cmark_node_set_heading_level(cmark_node_first_child(tree.get()), 1);
+    }
+    MarkdownReadBack::Written part =
+        written(std::move(tree), form == Form::Text ? MarkdownTree::Escapes::AllPunctuation : MarkdownTree::Escapes::Needed);
+    if (part.text == u"#") // as a title of nothing has been written
+        part.text = QStringLiteral("# ");
+    return part;
+}
+
+// The date in emphasis on one line, every character of it shown as written (or as code); a date of
+// nothing is a line of two asterisks.
+MarkdownReadBack::Written datePart(const QString &date, Form form)
+{
+    const QString line = MarkdownTree::oneLine(date).trimmed();
+    if (line.isEmpty())
+        return MarkdownReadBack::fixedLines(QStringLiteral("**"));
+    if (form == Form::Code)
+        return written(oneBlock(CMARK_NODE_PARAGRAPH, literalNode(CMARK_NODE_CODE, line)));
+    return written(oneBlock(CMARK_NODE_PARAGRAPH, cmark_node_new(CMARK_NODE_EMPH), literalNode(CMARK_NODE_TEXT, line)),
+                   form == Form::Text ? MarkdownTree::Escapes::AllPunctuation : MarkdownTree::Escapes::Needed);
 }
 
 enum class LineBreaks { AsWritten, Hard };
 
-// One section's body: the text's inert reading, written back by cmark as a document of its own,
-// so that nothing the text holds can open, close or join a section of the file (a code block
-// left open is closed, a reference definition is written into its links). Its headings stand
-// below the section's "##".
-QString markdownSection(const QString &markdown, LineBreaks lineBreaks)
+// One section's body. As Markdown: the text's inert reading, written back by cmark as a document
+// of its own, so that nothing the text holds can open, close or join a section of the file (a
+// code block left open is closed, a reference definition is written into its links), its headings
+// below the section's "##". As text or code: the text as it stands. An empty body is the
+// placeholder.
+MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreaks, Form form)
 {
-    const MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
-    if (lineBreaks == LineBreaks::Hard)
-        MarkdownTree::makeLineBreaksHard(document.get());
-    MarkdownTree::keepHeadingsBelow(document.get(), 3);
-    MarkdownTree::joinAdjacentLists(document.get());
-    return withoutFinalLineEnds(MarkdownTree::toCommonMark(document.get()));
+    if (markdown.isEmpty())
+        return MarkdownReadBack::fixedLines(QString(ExportDocument::placeholder));
+    switch (form) {
+    case Form::Markdown: {
+        MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
+        if (lineBreaks == LineBreaks::Hard)
+            MarkdownTree::makeLineBreaksHard(document.get());
+        MarkdownTree::keepHeadingsBelow(document.get(), 3);
+        MarkdownTree::joinAdjacentLists(document.get());
+        return written(std::move(document));
+    }
+    case Form::Text:
+        return written(MarkdownTree::plainText(markdown), MarkdownTree::Escapes::AllPunctuation);
+    case Form::Code:
+        break;
+    }
+    return written(MarkdownTree::codeBlock(markdown));
 }
 
-// Reads `document` back as its readers will (MarkdownReadBack) and writes each part that reads
-// wrong again as plain text, from the text it was given (`title`, `date`, `bodies` by section);
-// each such part is logged with what was wrong. False when even then the document reads wrong.
-bool keepReadingAsWritten(MarkdownReadBack::Document &document, const QString &title, const QString &date,
-                          const QStringList &bodies)
+// The Markdown file of one export, each part in the form it is written in.
+class MarkdownFile
 {
-    using MarkdownReadBack::Part;
-    using MarkdownReadBack::escapedText;
-    const std::vector<MarkdownReadBack::Problem> problems = MarkdownReadBack::problemsOf(document);
-    if (problems.empty())
-        return true;
-    std::map<std::pair<Part, int>, QStringList> reasons; // by part: where, then what was wrong
-    for (const MarkdownReadBack::Problem &problem : problems) {
-        QStringList &partReasons = reasons[{problem.part, problem.section}];
-        if (partReasons.isEmpty())
-            partReasons << problem.where;
-        if (!partReasons.contains(problem.reason))
-            partReasons << problem.reason;
+public:
+    struct Body
+    {
+        QString heading;
+        QString markdown; // as given, cleaned
+        LineBreaks lineBreaks;
+    };
+
+    MarkdownFile(const QString &title, const QString &date, std::vector<Body> bodies)
+        : m_title(title)
+        , m_date(date)
+        , m_bodies(std::move(bodies))
+        , m_bodyForms(m_bodies.size(), Form::Markdown)
+    {
+        m_document.title = titlePart(m_title, m_titleForm);
+        m_document.date = datePart(m_date, m_dateForm);
+        for (const Body &body : m_bodies) {
+            m_document.sections.push_back({MarkdownReadBack::fixedLines(u"## "_qs % body.heading),
+                                           bodyPart(body.markdown, body.lineBreaks, Form::Markdown)});
+        }
+        m_document.footer = MarkdownReadBack::fixedLines(u"---\n*"_qs % ExportDocument::footerText() % u'*');
     }
-    for (const auto &[part, partReasons] : reasons) {
-        qCWarning(lcExport).noquote() << "[TextExporter] Markdown read back wrong in" << partReasons.first() + u':'
-                                      << partReasons.mid(1).join(QLatin1String("; ")) << "- written again as plain text";
-        switch (part.first) {
+
+    // Reads the file back as its readers will (MarkdownReadBack) and writes each part that reads
+    // wrong again in a plainer form, until it reads back as written; a difference that no part
+    // accounts for writes every part plainer. What was wrong is logged each time. Code reads back
+    // as it is: if even that does not, it is written as it is and the log says so.
+    void keepReadingAsWritten()
+    {
+        for (;;) {
+            const std::vector<MarkdownReadBack::Problem> problems = MarkdownReadBack::problemsOf(m_document);
+            if (problems.empty())
+                return;
+            // Each part once, though both readings may find it wrong.
+            bool changed = false;
+            std::vector<std::pair<MarkdownReadBack::Part, int>> done;
+            for (const MarkdownReadBack::Problem &problem : problems) {
+                const std::pair<MarkdownReadBack::Part, int> part{problem.part, problem.section};
+                if (std::find(done.begin(), done.end(), part) != done.end())
+                    continue;
+                done.push_back(part);
+                changed = writtenPlainer(problem) || changed;
+            }
+            if (!changed) {
+                for (const MarkdownReadBack::Problem &problem : problems)
+                    qCWarning(lcExport).noquote() << "[TextExporter] Markdown still reads back wrong in" << problem.where + u':'
+                                                  << problem.reason << "- written as it is";
+                return;
+            }
+        }
+    }
+
+    QString text() const { return m_document.text(); }
+
+private:
+    // Writes the part at fault again in the next plainer form. A part written as code already, or
+    // a difference no part accounts for, writes every part plainer: at least as text, and as code
+    // when every part is text or code already. False when every part is code.
+    bool writtenPlainer(const MarkdownReadBack::Problem &problem)
+    {
+        using MarkdownReadBack::Part;
+        Form form = Form::Code;
+        bool changed = false;
+        switch (problem.part) {
         case Part::Title:
-            document.title = u"# " % escapedText(title, true);
+            changed = setTitleForm(form = plainer(m_titleForm));
             break;
         case Part::Date:
-            document.date = u'*' % escapedText(date, true) % u'*';
+            changed = setDateForm(form = plainer(m_dateForm));
             break;
-        case Part::Section: {
-            const QString &body = bodies.at(part.second);
-            document.sections[std::size_t(part.second)].body =
-                body.isEmpty() ? QString(ExportDocument::placeholder) : escapedText(body);
+        case Part::Section:
+            changed = setBodyForm(std::size_t(problem.section), form = plainer(m_bodyForms[std::size_t(problem.section)]));
+            break;
+        case Part::Whole:
             break;
         }
-        case Part::Footer:
-            break; // the writer's own lines: there is nothing plainer to write
+        const bool whole = !changed;
+        if (whole) {
+            Form least = std::min(m_titleForm, m_dateForm);
+            for (const Form body : m_bodyForms)
+                least = std::min(least, body);
+            form = plainer(least);
+            changed = setTitleForm(form);
+            changed = setDateForm(form) || changed;
+            for (std::size_t i = 0; i < m_bodies.size(); ++i)
+                changed = setBodyForm(i, form) || changed;
         }
+        if (changed) {
+            qCWarning(lcExport).noquote() << "[TextExporter] Markdown read back wrong in" << problem.where + u':'
+                                          << problem.reason << "- written again as"
+                                          << formName(form) + (whole ? u" throughout"_qs : QString());
+        }
+        return changed;
     }
-    const std::vector<MarkdownReadBack::Problem> left = MarkdownReadBack::problemsOf(document);
-    for (const MarkdownReadBack::Problem &problem : left)
-        qCWarning(lcExport).noquote() << "[TextExporter] Markdown still reads back wrong in" << problem.where + u':'
-                                      << problem.reason;
-    return left.empty();
-}
+
+    // Writes a part again in `form` when that is plainer than its `current` one.
+    template <typename Write>
+    static bool rewritten(Form &current, Form form, MarkdownReadBack::Written &part, Write &&write)
+    {
+        if (form <= current)
+            return false;
+        current = form;
+        part = write(form);
+        return true;
+    }
+
+    bool setTitleForm(Form form)
+    {
+        return rewritten(m_titleForm, form, m_document.title, [this](Form f) { return titlePart(m_title, f); });
+    }
+
+    bool setDateForm(Form form)
+    {
+        return rewritten(m_dateForm, form, m_document.date, [this](Form f) { return datePart(m_date, f); });
+    }
+
+    bool setBodyForm(std::size_t index, Form form)
+    {
+        const Body &body = m_bodies[index];
+        return rewritten(m_bodyForms[index], form, m_document.sections[index].body,
+                         [&body](Form f) { return bodyPart(body.markdown, body.lineBreaks, f); });
+    }
+
+    QString m_title;
+    QString m_date;
+    std::vector<Body> m_bodies;
+    Form m_titleForm = Form::Markdown;
+    Form m_dateForm = Form::Markdown;
+    std::vector<Form> m_bodyForms;
+    MarkdownReadBack::Document m_document;
+};
 
 } // namespace
 
@@ -166,29 +321,19 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
     using namespace ExportDocument;
 
     // Controls go first: one between "]" and "(" would otherwise hide a link from the reading.
+    // The non-characters U+FFFE and U+FFFF are shown as the replacement character: cmark's
+    // renderer writes them as bytes that are no UTF-8 (0xFE, 0xFF), which read as that.
     const auto clean = [](const QString &text) {
-        return withoutDirectionalControls(withoutControlCharacters(text));
+        QString cleaned = withoutDirectionalControls(withoutControlCharacters(text));
+        return cleaned.replace(QChar(0xFFFE), QChar::ReplacementCharacter).replace(QChar(0xFFFF), QChar::ReplacementCharacter);
     };
-    MarkdownReadBack::Document document;
-    document.title = markdownTitleLine(clean(title));
-    document.date = markdownDateLine(clean(date));
-    QStringList bodies; // each section's text as given, cleaned
-    const auto addSection = [&](const QString &heading, const QString &text, LineBreaks lineBreaks) {
-        bodies << clean(text);
-        document.sections.push_back(
-            {heading, text.isEmpty() ? QString(placeholder) : markdownSection(bodies.last(), lineBreaks)});
-    };
-    addSection(summaryHeading(), summary, LineBreaks::Hard);
+    std::vector<MarkdownFile::Body> bodies{{summaryHeading(), clean(summary), LineBreaks::Hard}};
     if (hasChat(chat))
-        addSection(chatHeading(), chat, LineBreaks::Hard);
-    addSection(transcriptionHeading(), transcription, LineBreaks::AsWritten);
-    document.footer = u"---\n*" % footerText() % u'*';
-
-    if (!keepReadingAsWritten(document, clean(title), clean(date), bodies)) {
-        qCWarning(lcExport) << "[TextExporter] Markdown not written, it reads back wrong:" << filePath;
-        return false;
-    }
-    if (!writeTextFile(filePath, document.text()))
+        bodies.push_back({chatHeading(), clean(chat), LineBreaks::Hard});
+    bodies.push_back({transcriptionHeading(), clean(transcription), LineBreaks::AsWritten});
+    MarkdownFile file(clean(title), clean(date), std::move(bodies));
+    file.keepReadingAsWritten();
+    if (!writeTextFile(filePath, file.text()))
         return false;
     qCDebug(lcExport, "[TextExporter] Markdown export done.");
     return true;

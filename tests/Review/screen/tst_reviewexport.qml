@@ -170,16 +170,19 @@ Item {
             verify(uiTest.readFile(md).indexOf("Because\\_of") >= 0)
         }
 
+        // The notice says why the file could not be written, in the system's words: here a folder
+        // that is gone by the time the file is written (a read-only one stops no root).
         function test_failureIsShown() {
-            screen.loadRecording(reviewFixture.addFinished("Read-only", meeting))
-            const dir = reviewFixture.scratch("locked")
-            verify(reviewFixture.makeReadOnly(dir))
-            screen.exports.exportAccepted("txt", localFiles.fromPath(dir + "/out.txt"))
+            screen.loadRecording(reviewFixture.addFinished("Gone", meeting))
+            const dir = reviewFixture.scratch("gone") + "/no/such/folder"
+            screen.exports.exportAccepted("md", localFiles.fromPath(dir + "/out.md"))
             tryCompare(finishedSpy, "count", 1, 60000)
             compare(finishedSpy.signalArguments[0][0], false)
+            compare(finishedSpy.signalArguments[0][1], "No such file or directory")
             const notice = findChild(screen, "noticeDialog")
             tryCompare(notice, "opened", true)
             compare(notice.title, "Export failed")
+            compare(notice.message, "The file could not be written: No such file or directory")
             notice.close()
             tryCompare(notice, "visible", false)
             tryCompare(findChild(screen, "exportChip"), "enabled", true)

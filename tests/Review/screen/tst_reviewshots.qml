@@ -150,8 +150,9 @@ Item {
                         keyClick(c)
                 }
             } else if (name === "exportFailed") {
-                screen.showNotice(qsTranslate("RecordingReviewScreen", "Export failed"),
-                                  qsTranslate("RecordingReviewScreen", "The file could not be written. Choose another folder or file name and try again."))
+                // A real failure, a folder that is gone: the notice names the cause as the system does.
+                screen.exports.exportAccepted("md", localFiles.fromPath(reviewFixture.scratch("gone") + "/no/such/folder/out.md"))
+                tryCompare(findChild(screen, "noticeDialog"), "opened", true, 60000)
             }
         }
 

@@ -1,0 +1,108 @@
+#pragma once
+
+// Markdown that other readers than cmark-gfm turned live, and the check on a written file's bytes
+// that no reader, whatever its quirks, can find a tag in it.
+#include "export/MarkdownTree.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <cmark-gfm.h>
+
+// A text as a summary, an answer, a transcript line or a title brings it, and pieces of what the
+// readers must show of it as text (in the HTML they make of the file).
+struct ReaderCase
+{
+    const char *name;
+    QString markdown;
+    QStringList shown;
+};
+
+inline const QList<ReaderCase> &readerCases()
+{
+    static const QList<ReaderCase> cases = {
+        // GitHub's autolinks took the backslash before "<" into the address, and the writer
+        // dropped the backslashes of "\|", so a table appeared that cut the paragraph short.
+        {"a web address before a tag, then escaped pipes",
+         QStringLiteral("See http://x.test/<img src=x onerror=alert(1)>\n\\| a \\| b \\|\n\\|---\\|---\\|"),
+         {QStringLiteral("src=x onerror=alert(1)&gt;"), QStringLiteral("| a | b |"), QStringLiteral("|---|---|")}},
+        {"a www address before a tag", QStringLiteral("www.x.test/<svg onload=alert(1)>"),
+         {QStringLiteral("onload=alert(1)&gt;")}},
+        // marked links "www." after a backslash and keeps the backslash.
+        {"a backslash before a www address", QStringLiteral("\\www.z.test<svg onload=alert(1)>"),
+         {QStringLiteral("onload=alert(1)&gt;")}},
+        // markdown-it read a fence opened as "~~~ |" with "|---|" after it as a table.
+        {"a fence whose info is a pipe", QStringLiteral("~~~ |\n|---|\n<b>code</b>\n~~~"),
+         {QStringLiteral("&lt;b&gt;code&lt;/b&gt;")}},
+        // marked linked "www." after a backslash on into a code span's opening backtick.
+        {"a www address before code", QStringLiteral("\\www.z.test`<img src=x onerror=alert(1)>` and http://x.test/`<b>`"),
+         {QStringLiteral("<code>&lt;img src=x onerror=alert(1)&gt;</code>"), QStringLiteral("<code>&lt;b&gt;</code>")}},
+        // cmark-gfm links xmpp: even through backslash escapes.
+        {"an xmpp address", QStringLiteral("Ask alice on xmpp:alice@example.org."),
+         {QStringLiteral("Ask alice on ")}},
+        // A reference shows the character it names; text that reads like one shows as typed.
+        {"references and a quote marker", QStringLiteral("&lt;b&gt; &#60;i&#62; R&D &amp;#60;s&amp;#62;\n> quoted <u>"),
+         {QStringLiteral("&lt;b&gt; &lt;i&gt; R&amp;D &amp;#60;s&amp;#62;"), QStringLiteral("&lt;u&gt;")}},
+    };
+    return cases;
+}
+
+// A link target that a reader may make of an address in text: the web, mail or xmpp.
+inline bool isWebMailOrXmpp(const QString &url)
+{
+    for (const char *scheme : {"http:", "https:", "mailto:", "xmpp:"}) {
+        if (url.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// How many places of `markdown` outside code and link destinations a reader could start a link of
+// its own at from the file's characters as they stand, running on up to the next space: "www."
+// and "://" without a backslash before it. (GitHub's and marked's autolinks read the raw
+// characters.)
+inline int autolinkStartsOutsideCode(const QByteArray &markdown)
+{
+    const auto starts = [](const QByteArray &text) {
+        static const QRegularExpression start(QStringLiteral("(?i)www\\.|(?<!\\\\)://"));
+        int count = 0;
+        for (auto it = start.globalMatch(QString::fromUtf8(text)); it.hasNext(); it.next())
+            ++count;
+        return count;
+    };
+    int outside = starts(markdown);
+    const MarkdownTree::Tree tree = MarkdownTree::read(markdown, MarkdownTree::Dialect::Export);
+    MarkdownTree::walk(tree.get(), [&](cmark_node *node, bool entering) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (entering && (type == CMARK_NODE_CODE || type == CMARK_NODE_CODE_BLOCK))
+            outside -= starts(MarkdownTree::literal(node).toUtf8());
+        if (entering && type == CMARK_NODE_CODE_BLOCK) // its language, on the fence's line
+            outside -= starts(QByteArray(cmark_node_get_fence_info(node)));
+        else if (entering && type == CMARK_NODE_LINK)
+            outside -= starts(QByteArray(cmark_node_get_url(node)));
+    });
+    return outside;
+}
+
+// How many "<" of `markdown` stand outside code as cmark-gfm reads it with GitHub's tables: every
+// "<" of the bytes, less those of code spans and code blocks and those of a table cell's "<br>".
+// A "<" anywhere else is one some reader may take for the start of a tag.
+inline int lessThanOutsideCode(const QByteArray &markdown)
+{
+    int outside = int(markdown.count('<'));
+    const MarkdownTree::Tree tree = MarkdownTree::read(markdown, MarkdownTree::Dialect::Export);
+    MarkdownTree::walk(tree.get(), [&outside](cmark_node *node, bool entering) {
+        if (!entering)
+            return;
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (type == CMARK_NODE_CODE || type == CMARK_NODE_CODE_BLOCK) {
+            outside -= int(MarkdownTree::literal(node).count(u'<'));
+        } else if (MarkdownTree::isCellLineBreak(node)) {
+            --outside;
+        }
+    });
+    return outside;
+}
