@@ -24,6 +24,7 @@
 #include "SummaryManager.h"
 #include "SystemResources.h"
 #include "TranscriptionManager.h"
+#include "export/ExportFile.h"
 #include "export/TextExporter.h"
 
 #include <QDebug>
@@ -220,6 +221,35 @@ ServiceObjects::ServiceObjects(const ServiceStart &start) : recordsDir(start.rec
 ServiceObjects::~ServiceObjects()
 {
     destroyInReverseOrder();
+}
+
+void ServiceObjects::requestStop()
+{
+    chatEngine->requestStop();
+    diarizationManager->requestStop();
+    summaryManager->requestStop();
+    transcriptionManager->requestStop();
+    ExportFile::abandonAll();
+    recordingManager->stopBackgroundWork();
+}
+
+QStringList ServiceObjects::waitForWorkers(QDeadlineTimer deadline)
+{
+    QStringList running;
+    if (!chatEngine->waitForStop(deadline))
+        running << u"ChatEngine"_s;
+    if (!diarizationManager->waitForStop(deadline))
+        running << u"DiarizationManager"_s;
+    if (!summaryManager->waitForStop(deadline))
+        running << u"SummaryManager"_s;
+    if (!transcriptionManager->waitForStop(deadline))
+        running << u"TranscriptionManager"_s;
+    return running;
+}
+
+void ServiceObjects::stopRecorder()
+{
+    destroy(audioManager, "AudioManager"); // a recording still running keeps its part file
 }
 
 void ServiceObjects::destroyInReverseOrder()

@@ -10,6 +10,7 @@
 
 #include "CrashReporter.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -54,6 +55,18 @@ class ServiceObjects
 public:
     explicit ServiceObjects(const ServiceStart &start);
     ~ServiceObjects(); // the reverse order of creation
+
+    // At a quit, once the QML engine is gone: every worker is asked to stop at once, none waited
+    // for (the engines are cancelled and stop at their next stop point, a running export is
+    // abandoned with its file, the library's background copies and probes stop).
+    void requestStop();
+    // Waits, until `deadline` at most, for the worker threads asked to stop; returns the names of
+    // the objects whose thread still runs then (empty once all have ended).
+    QStringList waitForWorkers(QDeadlineTimer deadline);
+    // For a quit that leaves a worker running: ends the recorder alone (a recording under way
+    // keeps its part file, a finalization under way is finished and reported) and nothing else,
+    // for the running worker may use any other object.
+    void stopRecorder();
     ServiceObjects(const ServiceObjects &) = delete;
     ServiceObjects &operator=(const ServiceObjects &) = delete;
 

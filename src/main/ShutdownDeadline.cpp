@@ -1,8 +1,10 @@
 #include "ShutdownDeadline.h"
 
 #include "Logger.h"
+#include "ServiceObjects.h"
 #include "platform/ChildProcesses.h"
 
+#include <QDeadlineTimer>
 #include <QThreadPool>
 
 #include <thread>
@@ -16,6 +18,13 @@ namespace {
 void logLine(int level, const QString &message)
 {
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+[[noreturn]] void endProcess(int exitCode)
+{
+    for (qint64 pid : ChildProcesses::killAll())
+        logLine(Logger::Warning, u"shutdown: killed child process %1"_s.arg(pid));
+    ::_exit(exitCode);
 }
 
 } // namespace
@@ -33,6 +42,31 @@ void armShutdownDeadline(int exitCode)
     }).detach();
 }
 
+void endServicesInTime(std::unique_ptr<ServiceObjects> &services, int exitCode, const QElapsedTimer &sinceQuit)
+{
+    const QDeadlineTimer deadline(std::max<qint64>(0, kWorkStopWaitMs - sinceQuit.elapsed()));
+    services->requestStop();
+    QStringList running = services->waitForWorkers(deadline);
+    // An export lays its document out with the application's fonts, and the application object
+    // waits for the pool when it goes: the pool's work ends before the objects go, or the process
+    // leaves without them.
+    if (!QThreadPool::globalInstance()->waitForDone(int(std::max<qint64>(0, deadline.remainingTime()))))
+        running << u"work on the global thread pool"_s;
+    if (running.isEmpty()) {
+        logLine(Logger::Debug, u"shutdown: work stopped %1 ms after the quit"_s.arg(sinceQuit.elapsed()));
+        services.reset();
+        return;
+    }
+    // A running worker may use any service object, and the static objects of the libraries go
+    // with the process's normal end (an engine's compute back end among them): nothing is torn
+    // down under it. Its state is on disk already; the next start takes it up again.
+    services->stopRecorder();
+    logLine(Logger::Info, u"shutdown: %1 still running %2 ms after the quit; leaving without waiting for it"_s
+                              .arg(running.join(u", "_s))
+                              .arg(sinceQuit.elapsed()));
+    endProcess(exitCode);
+}
+
 void finishBackgroundWork(int exitCode, int waitMs)
 {
     if (QThreadPool::globalInstance()->waitForDone(waitMs))
@@ -43,7 +77,5 @@ void finishBackgroundWork(int exitCode, int waitMs)
 void forceProcessEnd(int exitCode, const QString &reason)
 {
     logLine(Logger::Critical, reason + u"; ending the process"_s);
-    for (qint64 pid : ChildProcesses::killAll())
-        logLine(Logger::Warning, u"shutdown: killed child process %1"_s.arg(pid));
-    ::_exit(exitCode);
+    endProcess(exitCode);
 }

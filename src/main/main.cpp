@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSettings>
@@ -289,9 +290,11 @@ int main(int argc, char *argv[])
                      library.location.recordsDir});
     // From here on the main window's handler takes the instance messages.
     if (startupMessages->quitRequested()) {
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
         beginShutdown(settings);
         armShutdownDeadline(0);
-        services.reset();
+        endServicesInTime(services, 0, sinceQuit); // the processing started with the services
         finishBackgroundWork(0);
         return 0;
     }
@@ -317,6 +320,8 @@ int main(int argc, char *argv[])
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
     shuttingDown = true;
     guard.setAnswering(false); // no message is taken any more: a start during the shutdown waits for none
 
@@ -324,7 +329,7 @@ int main(int argc, char *argv[])
     armShutdownDeadline(exitCode);
     engine.reset();
     Logger::instance()->log(Logger::Debug, u"shutdown: QML engine destroyed"_s, QStringLiteral(__FILE__));
-    services.reset();
+    endServicesInTime(services, exitCode, sinceQuit);
     finishBackgroundWork(exitCode);
     return exitCode;
 }

@@ -24,6 +24,7 @@
 #include "SystemResources.h"
 #include "TestLibrary.h"
 #include "UpdateChecker.h"
+#include "export/TextExporter.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -512,6 +513,46 @@ private slots:
             QCOMPARE(lines.size(), 1);
             QVERIFY(lines.first().contains(u"[main.cpp]"_s));
         }
+    }
+
+    // A quit does not wait for a long export: asking the services to stop gives the export up at
+    // once with the file it writes (gone now, so that no partial file and no leftover stays when
+    // the process ends without it), and the target keeps what it held. The export itself cannot
+    // stop inside its layout; when it ends, it puts nothing in the target's place. Last of the
+    // file: a quit's abandonment holds for the rest of the process.
+    void quitDuringALongExportKeepsThePreviousFile()
+    {
+        Run run;
+        ServiceObjects &services = *run.services;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString target = folder.filePath(u"Meeting.pdf"_s);
+        const QByteArray previous = "%PDF- the export made before";
+        writeFile(target, previous);
+        auto targetBytes = [&] {
+            QFile file(target);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        auto folderFiles = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+        // Some hundred pages: its layout takes seconds, long after its file was opened.
+        QStringList paragraphs;
+        for (int i = 0; i < 3000; ++i)
+            paragraphs << u"**Speaker %1:** The quarterly budget review starts with the marketing numbers, which look "
+                          u"better than last year, and the launch moves to the second week of March."_s.arg(i % 4 + 1);
+        QSignalSpy finished(services.textExporter.get(), &TextExporter::exportFinished);
+        services.textExporter->exportToPdf(target, u"Meeting"_s, u"1 June 2024"_s, QString(), paragraphs.join(u"\n\n"_s));
+        QVERIFY(services.textExporter->exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(folderFiles().size() == 2, 60000); // the target and the file being written
+        QVERIFY2(finished.isEmpty(), "the export ended before the quit: make its document longer");
+
+        services.requestStop();
+        QCOMPARE(folderFiles(), QStringList{u"Meeting.pdf"_s});
+        QCOMPARE(targetBytes(), previous);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 600000);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(folderFiles(), QStringList{u"Meeting.pdf"_s});
+        QCOMPARE(targetBytes(), previous);
     }
 };
 

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace {
@@ -17,6 +20,20 @@ constexpr QFileDevice::Permissions kNewFilePermissions =
 constexpr int kLinkDepth = 128;
 constexpr int kNameTries = 16;
 
+// The files being written, for abandonAll(): registered once open, until commit() or the end.
+struct Registry
+{
+    QMutex mutex;
+    QSet<ExportFile *> writing;
+    bool abandoned = false;
+};
+
+Registry &registry()
+{
+    static Registry instance;
+    return instance;
+}
+
 } // namespace
 
 ExportFile::ExportFile(const QString &target)
@@ -26,10 +43,26 @@ ExportFile::ExportFile(const QString &target)
 
 ExportFile::~ExportFile()
 {
+    {
+        QMutexLocker lock(&registry().mutex);
+        registry().writing.remove(this);
+    }
     if (!m_finished && m_file.isOpen()) {
         m_file.close();
         m_file.remove();
     }
+}
+
+void ExportFile::abandonAll()
+{
+    QMutexLocker lock(&registry().mutex);
+    registry().abandoned = true;
+    for (ExportFile *file : std::as_const(registry().writing)) {
+        file->m_abandoned = true;
+        // The writer goes on into a file without a name, which goes when it is closed.
+        QFile::remove(file->m_writtenPath);
+    }
+    registry().writing.clear();
 }
 
 bool ExportFile::open(QIODevice::OpenMode mode)
@@ -58,6 +91,14 @@ bool ExportFile::open(QIODevice::OpenMode mode)
             }
             if (target.exists())
                 m_file.setPermissions(target.permissions());
+            QMutexLocker lock(&registry().mutex);
+            if (registry().abandoned) {
+                m_file.close();
+                m_file.remove();
+                return false;
+            }
+            m_writtenPath = m_file.fileName();
+            registry().writing.insert(this);
             return true;
         }
         if (!QFileInfo::exists(m_file.fileName()))
@@ -77,10 +118,20 @@ bool ExportFile::commit()
     if (written)
         platform::flushToDisk(m_file.handle());
     QString reason = m_file.errorString();
-    written = written && platform::replaceFile(m_file.fileName(), m_target, &reason);
+    bool abandoned = false;
+    {
+        QMutexLocker lock(&registry().mutex);
+        registry().writing.remove(this);
+        abandoned = m_abandoned;
+        written = written && !abandoned && platform::replaceFile(m_file.fileName(), m_target, &reason);
+    }
     m_file.close();
     if (written)
         return true;
+    if (abandoned) {
+        qCDebug(lcExport) << "[TextExporter] Export abandoned at quit:" << m_target;
+        return false; // its file is gone already
+    }
     if (!m_cancelled)
         qCWarning(lcExport) << "[TextExporter] Failed to write file:" << m_target << reason;
     m_file.remove();
