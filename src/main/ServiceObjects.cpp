@@ -52,13 +52,6 @@ void created(const std::unique_ptr<T> &, const char *name)
     logDebug(u"services: created %1"_s.arg(QLatin1String(name)));
 }
 
-template<typename T>
-void destroy(std::unique_ptr<T> &object, const char *name)
-{
-    object.reset();
-    logDebug(u"shutdown: %1 destroyed"_s.arg(QLatin1String(name)));
-}
-
 const char *const kCreationOrder[] = {"RecordingManager",    "AudioManager",         "AnalyticsManager",
                                       "CrashUploader",       "ShellUsageEvents",     "RecordingModel",
                                       "RecordingProxyModel", "TextExporter",         "ModelSetupManager",
@@ -247,9 +240,22 @@ QStringList ServiceObjects::waitForWorkers(QDeadlineTimer deadline)
     return running;
 }
 
-void ServiceObjects::stopRecorder()
+void ServiceObjects::leaveStanding(const QStringList &names)
 {
-    destroy(audioManager, "AudioManager"); // a recording still running keeps its part file
+    m_standing = names;
+}
+
+template<typename T>
+void ServiceObjects::destroy(std::unique_ptr<T> &object, const char *name)
+{
+    if (m_standing.contains(QLatin1String(name))) {
+        // Its work runs on and may still reach it; the process ends with it standing.
+        (void)object.release();
+        logDebug(u"shutdown: %1 left standing"_s.arg(QLatin1String(name)));
+        return;
+    }
+    object.reset();
+    logDebug(u"shutdown: %1 destroyed"_s.arg(QLatin1String(name)));
 }
 
 void ServiceObjects::destroyInReverseOrder()

@@ -42,28 +42,35 @@ void armShutdownDeadline(int exitCode)
     }).detach();
 }
 
-void endServicesInTime(std::unique_ptr<ServiceObjects> &services, int exitCode, const QElapsedTimer &sinceQuit)
+bool endServicesInTime(std::unique_ptr<ServiceObjects> &services, const QElapsedTimer &sinceQuit)
 {
     const QDeadlineTimer deadline(std::max<qint64>(0, kWorkStopWaitMs - sinceQuit.elapsed()));
-    services->requestStop();
-    QStringList running = services->waitForWorkers(deadline);
-    // An export lays its document out with the application's fonts, and the application object
-    // waits for the pool when it goes: the pool's work ends before the objects go, or the process
-    // leaves without them.
-    if (!QThreadPool::globalInstance()->waitForDone(int(std::max<qint64>(0, deadline.remainingTime()))))
+    QStringList standing = services->waitForWorkers(deadline);
+    QStringList running = standing;
+    // An export lays its document out with the application's fonts and reports to the exporter
+    // when it ends, and the application object waits for the pool when it goes.
+    if (!QThreadPool::globalInstance()->waitForDone(int(std::max<qint64>(0, deadline.remainingTime())))) {
+        standing << u"TextExporter"_s;
         running << u"work on the global thread pool"_s;
+    }
     if (running.isEmpty()) {
         logLine(Logger::Debug, u"shutdown: work stopped %1 ms after the quit"_s.arg(sinceQuit.elapsed()));
-        services.reset();
-        return;
+    } else {
+        // Its state is on disk already, and the next start takes it up again. A worker may still
+        // run inside an engine's compute back end, which goes with the libraries' statics at a
+        // normal end of the process: nothing it may use is torn down under it.
+        logLine(Logger::Info, u"shutdown: %1 still running %2 ms after the quit; leaving without waiting for it"_s
+                                  .arg(running.join(u", "_s))
+                                  .arg(sinceQuit.elapsed()));
+        services->leaveStanding(standing);
     }
-    // A running worker may use any service object, and the static objects of the libraries go
-    // with the process's normal end (an engine's compute back end among them): nothing is torn
-    // down under it. Its state is on disk already; the next start takes it up again.
-    services->stopRecorder();
-    logLine(Logger::Info, u"shutdown: %1 still running %2 ms after the quit; leaving without waiting for it"_s
-                              .arg(running.join(u", "_s))
-                              .arg(sinceQuit.elapsed()));
+    services.reset();
+    return running.isEmpty();
+}
+
+void leaveRunningWork(int exitCode)
+{
+    logLine(Logger::Debug, u"shutdown: the process ends with its work left running"_s);
     endProcess(exitCode);
 }
 

@@ -17,8 +17,8 @@
 class ServiceObjects;
 
 // How long after the quit the work asked to stop may take: the engines reach their next stop
-// point in a fraction of that, on a loaded machine too, and what is left of the shutdown still
-// ends within three seconds of the quit.
+// point in a fraction of that, on a loaded machine too (they wind down while the window goes),
+// and what is left of the shutdown still ends within three seconds of the quit.
 constexpr int kWorkStopWaitMs = 1500;
 
 // The last resort, for a step of the orderly part that hangs (a sound device that does not let the
@@ -32,15 +32,22 @@ static_assert(kShutdownLimitMs < InstanceGuard::kRelaunchWaitMs);
 // MORVID_TEST_SHUTDOWN_LIMIT_MS replaces the limit (tests that force the end sooner).
 void armShutdownDeadline(int exitCode);
 
-// Ends the service objects at a quit, `sinceQuit` having started when the quit came: asks every
-// worker to stop and gives them, and the work of the global thread pool, until kWorkStopWaitMs
-// after the quit. When all have ended, the objects are destroyed in the reverse order of their
-// creation and `services` is left empty. Otherwise only the recorder is ended (a recording under
-// way is kept) and the process ends at once with exitCode, the rest left standing.
-void endServicesInTime(std::unique_ptr<ServiceObjects> &services, int exitCode, const QElapsedTimer &sinceQuit);
+// Ends the service objects at a quit that asked them to stop (ServiceObjects::requestStop),
+// `sinceQuit` having started when the quit came: gives their workers, and the work of the global
+// thread pool, until kWorkStopWaitMs after the quit, then destroys the objects in the reverse order
+// of their creation and empties `services`. An object whose work still runs then is left standing
+// (logged); false when one was: the process must then end without running the destructors of the
+// application object and of the libraries' statics (leaveRunningWork), which that work may use.
+bool endServicesInTime(std::unique_ptr<ServiceObjects> &services, const QElapsedTimer &sinceQuit);
 
-// Background work of the global thread pool (a duration probe, a checksum) gets waitMs to end;
-// otherwise the end is forced now (the application object would wait for it without a limit).
+// Ends the process now with exitCode, the work that endServicesInTime left running with it; the
+// child processes are killed (each logged) and no destructor runs. The session lock is gone
+// already, so this is a clean end.
+[[noreturn]] void leaveRunningWork(int exitCode);
+
+// Work the global thread pool took on while the objects went (endServicesInTime found it idle)
+// gets waitMs to end; otherwise the end is forced now (the application object would wait for it
+// without a limit).
 constexpr int kBackgroundWorkWaitMs = 20000; // one duration probe: 3 s to start, 15 s to run
 void finishBackgroundWork(int exitCode, int waitMs = kBackgroundWorkWaitMs);
 

@@ -294,7 +294,11 @@ int main(int argc, char *argv[])
         sinceQuit.start();
         beginShutdown(settings);
         armShutdownDeadline(0);
-        endServicesInTime(services, 0, sinceQuit); // the processing started with the services
+        services->requestStop(); // the processing started with the services
+        if (!endServicesInTime(services, sinceQuit)) {
+            guard.close();
+            leaveRunningWork(0);
+        }
         finishBackgroundWork(0);
         return 0;
     }
@@ -327,9 +331,13 @@ int main(int argc, char *argv[])
 
     beginShutdown(settings);
     armShutdownDeadline(exitCode);
+    services->requestStop(); // the workers wind down while the window goes
     engine.reset();
     Logger::instance()->log(Logger::Debug, u"shutdown: QML engine destroyed"_s, QStringLiteral(__FILE__));
-    endServicesInTime(services, exitCode, sinceQuit);
+    if (!endServicesInTime(services, sinceQuit)) {
+        guard.close(); // as at any end: a later start finds no socket of this one
+        leaveRunningWork(exitCode);
+    }
     finishBackgroundWork(exitCode);
     return exitCode;
 }

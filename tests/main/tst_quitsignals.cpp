@@ -320,6 +320,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         inst.setEnv(u"MORVID_TEST_HOLD_AFTER_CHECKPOINT"_s, held ? u"1"_s : QString());
+        inst.setEnv(u"MORVID_WHISPER_DECODING"_s, u"greedy"_s); // random weights: no fallback ladder
 
         auto app = inst.start();
         QVERIFY2(waitWhileRunning(app.get(), [&] { return inst.runLog(0).contains(when); }, 180000),

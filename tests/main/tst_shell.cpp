@@ -124,12 +124,13 @@ private slots:
     // A duration probe that does not return holds a thread of the global pool: the quit ends the
     // process anyway, soon, with the session ended cleanly, and the next start is not told
     // otherwise. The recording is a pipe nobody writes to. "pipe": reading it never returns; the
-    // quit gives the pool's work its short while and leaves without it (no service object is torn
-    // down under work that may use it). "child": before the quit, the test opens the pipe and
-    // closes it again; the probe's reader then sees an empty file and starts FFmpeg, which hangs
-    // on the pipe. The row sets the overall limit, the last resort for a shutdown that hangs, far
-    // below anything else: it ends the process while the shutdown runs, and the child is killed
-    // with it. The log, not a clock, tells the two ends apart.
+    // quit gives the pool's work its short while, then the orderly part of the shutdown runs (the
+    // exporter, which pool work may report to, left standing) and the process leaves without
+    // waiting for the pool. "child": before the quit, the test opens the pipe and closes it again;
+    // the probe's reader then sees an empty file and starts FFmpeg, which hangs on the pipe. The
+    // row sets the overall limit, the last resort for a shutdown that hangs, far below anything
+    // else: it ends the process while the shutdown runs, and the child is killed with it. The
+    // log, not a clock, tells the two ends apart.
     void stuckBackgroundWorkDoesNotKeepTheProcessAlive_data()
     {
         QTest::addColumn<QString>("stuck");
@@ -201,7 +202,10 @@ private slots:
         QCOMPARE(app->exitCode(), 0);
         const QString log = inst.runLog(0);
         QVERIFY2(log.contains(ended), qPrintable(log.right(3000)));
-        QVERIFY2(!log.contains(u"shutdown: RecordingManager destroyed"_s), qPrintable(log.right(3000)));
+        if (stuck == "pipe"_L1) {
+            QVERIFY2(log.contains(u"shutdown: TextExporter left standing"_s), qPrintable(log.right(3000)));
+            QVERIFY2(log.contains(u"shutdown: RecordingManager destroyed"_s), qPrintable(log.right(3000)));
+        }
         QVERIFY(!QFile::exists(inst.lockPath()));
         if (child > 0) {
             QVERIFY2(log.contains(u"[WARNING ] [ShutdownDeadline.cpp] shutdown: killed child process %1"_s.arg(child)),
