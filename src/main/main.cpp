@@ -288,6 +288,8 @@ int main(int argc, char *argv[])
     auto services = std::make_unique<ServiceObjects>(
         ServiceStart{kAppVersion, settings, &diagnostics, &updateChecker, previous, DatabaseManager::connectionName(),
                      library.location.recordsDir});
+    // A logout while the services started ends the start here, not after the window has loaded.
+    quitSignals.readPending();
     // From here on the main window's handler takes the instance messages.
     if (startupMessages->quitRequested()) {
         QElapsedTimer sinceQuit;
