@@ -8,8 +8,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
