@@ -2,6 +2,7 @@
 // or a Ctrl+C end it: a quit without questions. The process ends normally, a recording under way
 // is kept and reaches the library at the next start, a transcription under way is taken up again
 // there, and that start finds a clean end (each used to say the last session ended unexpectedly).
+// The quit does not wait for an engine, wherever it stands, and ends without a crash record.
 // The recording is started in the window, on the test environment's X server, as a user starts
 // one; the transcription runs on the generated model. While the work runs, every thread of the
 // program blocks the three signals and none has a handler for them: the kernel keeps them for the

@@ -1,6 +1,7 @@
 // The service objects as start-up makes them, on a real library, with the online services pointed
 // at a loopback server: their creation and shutdown order, the start-up usage events, what QML
-// sees of them, and the main window's loading (a root that cannot be created, the first frame).
+// sees of them, the main window's loading (a root that cannot be created, the first frame), and a
+// quit during a long export.
 #include "../Setup/ModelSetupTestEnv.h"
 
 #include "AudioFixtures.h"
