@@ -205,7 +205,7 @@ build_llama() {
 # times back onto the original audio, to itself; small read accessors of ours (scripts/whisper/)
 # are appended to its source before the build. Bump rev when they change.
 build_whisper() {
-  local rev=5
+  local rev=6
   done_already whisper $rev && return
   log "building whisper.cpp"
   local src="$WORK/whisper"

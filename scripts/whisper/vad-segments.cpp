@@ -52,3 +52,29 @@ int whisper_full_prepare_vad(struct whisper_context * ctx, const char * vad_mode
     current = fresh;
     return 0;
 }
+
+// whisper_vad_segments_from_samples cannot be stopped: on hours of audio its pass runs for tens of
+// seconds. The same pass in pieces (whole windows, the LSTM state carried on), asking the caller
+// between them; the probabilities and so the segments are those of the single pass.
+struct whisper_vad_segments * whisper_vad_segments_from_samples_with_abort(
+        struct whisper_vad_context * vctx, struct whisper_vad_params params, const float * samples, int n_samples,
+        ggml_abort_callback abort_callback, void * abort_callback_data) {
+    if (vctx == nullptr || samples == nullptr || n_samples < 0) {
+        return nullptr;
+    }
+    const int piece = vctx->n_window * 1024;
+    std::vector<float> probs;
+    probs.reserve(n_samples / vctx->n_window + 1);
+    whisper_vad_reset_state(vctx);
+    for (int start = 0; start < n_samples; start += piece) {
+        if (abort_callback != nullptr && abort_callback(abort_callback_data)) {
+            return nullptr;
+        }
+        if (!whisper_vad_detect_speech_no_reset(vctx, samples + start, std::min(piece, n_samples - start))) {
+            return nullptr;
+        }
+        probs.insert(probs.end(), vctx->probs.begin(), vctx->probs.end());
+    }
+    vctx->probs = std::move(probs);
+    return whisper_vad_segments_from_probs(vctx, params);
+}

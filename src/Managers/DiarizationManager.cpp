@@ -201,17 +201,29 @@ DiarizationManager::DiarizationManager(QObject *parent) : QObject(parent)
 
 DiarizationManager::~DiarizationManager()
 {
-    if (m_worker) {
-        m_worker->stopRequested.store(true);
-        m_worker->engine.cancelRequested.store(true);
-    }
-    m_workerThread->quit();
-    if (!m_workerThread->wait(kShutdownWaitMs)) {
+    requestStop();
+    if (!waitForStop(QDeadlineTimer(kShutdownWaitMs))) {
         MORVID_LOG(Logger::Warning, QStringLiteral("[DiarizationManager] worker thread did not stop in time; leaving "
                                                    "it to the process exit"));
         return; // the thread object is abandoned on purpose: deleting a running QThread aborts
     }
     delete m_workerThread; // the worker went with the thread's finished signal
+}
+
+void DiarizationManager::requestStop()
+{
+    if (!m_worker)
+        return;
+    m_worker->stopRequested.store(true);
+    m_worker->engine.cancelRequested.store(true);
+    m_workerThread->quit();
+    // The worker goes with its thread from now on: nothing here may reach it again.
+    m_worker = nullptr;
+}
+
+bool DiarizationManager::waitForStop(QDeadlineTimer deadline)
+{
+    return m_workerThread->wait(deadline);
 }
 
 void DiarizationManager::setRecordingManager(RecordingManager *recordingManager)
@@ -239,7 +251,7 @@ bool DiarizationManager::ready() const
 
 bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOnFinish, const QString &mixedAudio)
 {
-    if (running() || !m_recordingManager || !ready() || recordingId < 0)
+    if (!m_worker || running() || !m_recordingManager || !ready() || recordingId < 0)
         return false;
 
     const std::unique_ptr<Recording> recording(m_recordingManager->getRecording(recordingId));

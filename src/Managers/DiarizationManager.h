@@ -14,6 +14,7 @@
 #include "DiarizationTypes.h"
 #include "TranscriptionTypes.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -116,9 +117,15 @@ public:
     };
 
     explicit DiarizationManager(QObject *parent = nullptr);
-    // Stops the worker and waits up to 15 s for its thread; a thread still busy is left to the
-    // process exit.
+    // Stops the worker (requestStop) and waits up to 15 s for its thread; a thread still busy is
+    // left to the process exit.
     ~DiarizationManager() override;
+
+    // Ends the worker's thread without waiting for it: a run is cancelled (the engine stops at its
+    // next stop point) and no run starts after this.
+    void requestStop();
+    // Waits for the thread to end, at most until `deadline`; true once it has.
+    bool waitForStop(QDeadlineTimer deadline);
 
     void setRecordingManager(RecordingManager *recordingManager);
     void setModelSetupManager(ModelSetupManager *modelSetup);

@@ -43,14 +43,28 @@ ChatEngine::ChatEngine(const QString &modelPath, QObject *parent)
 
 ChatEngine::~ChatEngine()
 {
-    m_worker->stop(m_activeSerial);
-    m_worker->cancel();
-    m_workerThread->quit();
-    if (!m_workerThread->wait(kThreadStopMs)) {
+    requestStop();
+    if (!waitForStop(QDeadlineTimer(kThreadStopMs))) {
         MORVID_LOG_WARNING(u"[ChatEngine] worker thread did not stop in time"_s);
         return; // the thread and its worker are abandoned: deleting a running thread would end the program
     }
     delete m_workerThread;
+}
+
+void ChatEngine::requestStop()
+{
+    if (!m_worker)
+        return;
+    m_worker->stop(m_activeSerial);
+    m_worker->cancel();
+    m_workerThread->quit();
+    // The worker goes with its thread from now on: nothing here may reach it again.
+    m_worker = nullptr;
+}
+
+bool ChatEngine::waitForStop(QDeadlineTimer deadline)
+{
+    return m_workerThread->wait(deadline);
 }
 
 void ChatEngine::setRecordingManager(RecordingManager *manager)
@@ -66,13 +80,16 @@ void ChatEngine::setModelPath(const QString &path)
     m_modelPath = path;
     // Queued behind any reply the worker is still decoding; the next request carries the new path.
     ChatWorker *worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->unloadModel(); }, Qt::QueuedConnection);
+    if (worker)
+        QMetaObject::invokeMethod(worker, [worker] { worker->unloadModel(); }, Qt::QueuedConnection);
 }
 
 bool ChatEngine::holdsModel() const
 {
     bool loaded = false;
     ChatWorker *worker = m_worker;
+    if (!worker)
+        return false;
     QMetaObject::invokeMethod(worker, [worker, &loaded] { loaded = worker->context().hasModel(); },
                               Qt::BlockingQueuedConnection);
     return loaded;
@@ -129,8 +146,10 @@ void ChatEngine::resetFilter()
 
 void ChatEngine::abandonReply()
 {
-    if (m_activeSerial != 0) m_worker->stop(m_activeSerial);
-    m_worker->cancel();
+    if (m_worker) {
+        if (m_activeSerial != 0) m_worker->stop(m_activeSerial);
+        m_worker->cancel();
+    }
     m_activeSerial = 0;
     m_activeRecordingId = -1;
 }
@@ -144,7 +163,7 @@ void ChatEngine::setTranscriptionContext(const QString &transcription, int recor
     const bool replyRunning = m_generating && m_activeSerial != 0;
     const bool keepReply = replyRunning && recordingId >= 0 && recordingId == m_activeRecordingId;
     if (replyRunning && !keepReply) {
-        m_worker->stop(m_activeSerial);
+        if (m_worker) m_worker->stop(m_activeSerial);
         finishReply();
     }
 
@@ -277,6 +296,7 @@ void ChatEngine::sendMessage(const QString &text)
 
 void ChatEngine::stopGeneration()
 {
+    if (!m_worker) return;
     if (m_generating && m_activeSerial != 0) m_worker->stop(m_activeSerial);
     else m_worker->cancel();
 }

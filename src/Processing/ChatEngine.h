@@ -3,6 +3,7 @@
 #include "ChatTypes.h"
 #include "LlamaContext.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -30,7 +31,15 @@ class ChatEngine : public QObject
 
 public:
     explicit ChatEngine(const QString &modelPath, QObject *parent = nullptr);
+    // Stops the thread "ChatWorker" (requestStop) and waits for it at most 10 s; a thread still
+    // running then is left to the process exit.
     ~ChatEngine() override;
+
+    // Ends the thread "ChatWorker" without waiting for it: an answer being written is stopped (the
+    // language model stops at its next stop point); no question is answered after this.
+    void requestStop();
+    // Waits for the thread to end, at most until `deadline`; true once it has.
+    bool waitForStop(QDeadlineTimer deadline);
 
     void setRecordingManager(RecordingManager *manager);
     // A new model file takes effect from the next reply: the unload is queued to the worker, so

@@ -11,7 +11,7 @@
 #include <QThread>
 
 namespace {
-constexpr unsigned long kStopTimeoutMs = 15000;
+constexpr int kStopTimeoutMs = 15000;
 }
 
 SummaryManager::SummaryManager(QObject *parent) : QObject(parent)
@@ -57,16 +57,29 @@ SummaryManager::SummaryManager(QObject *parent) : QObject(parent)
 
 SummaryManager::~SummaryManager()
 {
-    if (!m_thread) return;
-    // Stop and cancel directly: a blocking call to the worker would wait, without a limit, for
-    // a job that does not stop (a model load or a prompt being read). The wait below is bounded.
-    m_worker->requestStop();
-    m_thread->quit();
-    if (!m_thread->wait(kStopTimeoutMs)) {
+    requestStop();
+    if (m_thread && !waitForStop(QDeadlineTimer(kStopTimeoutMs))) {
         qWarning() << "[SummaryManager] worker thread did not stop in time";
         return; // a running thread must not be deleted
     }
     delete m_thread;
+}
+
+void SummaryManager::requestStop()
+{
+    if (!m_thread || !m_worker)
+        return;
+    // Stop and cancel directly: a blocking call to the worker would wait, without a limit, for
+    // a job that does not stop (a model load or a prompt being read).
+    m_worker->requestStop();
+    m_thread->quit();
+    // The worker goes with its thread from now on: nothing here may reach it again.
+    m_worker = nullptr;
+}
+
+bool SummaryManager::waitForStop(QDeadlineTimer deadline)
+{
+    return !m_thread || m_thread->wait(deadline);
 }
 
 int SummaryManager::queueSize() const
@@ -144,7 +157,8 @@ QString SummaryManager::queueTask(SummaryTask task)
     }
     // Straight into the worker's queue (under its lock), so that cancelAll() also reaches jobs
     // queued while another one runs.
-    m_worker->enqueue(task);
+    if (m_worker)
+        m_worker->enqueue(task);
     return id;
 }
 
@@ -155,12 +169,14 @@ QVariantList SummaryManager::presets() const
 
 void SummaryManager::cancelTask(const QString &taskId)
 {
-    m_worker->cancelTask(taskId);
+    if (m_worker)
+        m_worker->cancelTask(taskId);
 }
 
 void SummaryManager::cancelAll()
 {
-    m_worker->cancelAll();
+    if (m_worker)
+        m_worker->cancelAll();
 }
 
 template <typename Change>
@@ -182,7 +198,8 @@ void SummaryManager::pushConfig()
         copy = m_config;
     }
     SummaryWorker *worker = m_worker;
-    QMetaObject::invokeMethod(m_worker, [worker, copy] { worker->setConfig(copy); }, Qt::QueuedConnection);
+    if (worker)
+        QMetaObject::invokeMethod(worker, [worker, copy] { worker->setConfig(copy); }, Qt::QueuedConnection);
 }
 
 void SummaryManager::setModelPath(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "SummaryTask.h"
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QObject>
 #include <QReadWriteLock>
@@ -23,7 +24,15 @@ class SummaryManager : public QObject
 
 public:
     explicit SummaryManager(QObject *parent = nullptr);
+    // Stops the worker thread (requestStop) and waits for it at most 15 s; a thread still running
+    // then is left to the process exit.
     ~SummaryManager() override;
+
+    // Ends the worker thread without waiting for it: the running job is cancelled (the engine
+    // stops at its next stop point) and nothing queued starts; no job is taken after this.
+    void requestStop();
+    // Waits for the worker thread to end, at most until `deadline`; true once it has.
+    bool waitForStop(QDeadlineTimer deadline);
 
     int queueSize() const;
     bool isProcessing() const;

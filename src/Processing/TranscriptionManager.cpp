@@ -67,21 +67,31 @@ TranscriptionManager::TranscriptionManager(QObject *parent)
 
 TranscriptionManager::~TranscriptionManager()
 {
-    if (m_workerThread) {
-        // Cancel first: a stop request alone would queue behind an hour-long task. The running
-        // engine sees the cancel within one decoding step; the wait below is bounded either way.
-        if (m_worker) {
-            m_worker->cancelAll();
-            QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::stop, Qt::QueuedConnection);
-        }
-        m_workerThread->quit();
-        if (!m_workerThread->wait(kStopWaitMs)) {
-            qWarning() << "[TranscriptionManager] worker thread did not stop in time";
-            m_workerThread = nullptr; // left to the process exit
-        }
+    requestStop();
+    if (m_workerThread && !waitForStop(QDeadlineTimer(kStopWaitMs))) {
+        qWarning() << "[TranscriptionManager] worker thread did not stop in time";
+        m_workerThread = nullptr; // left to the process exit
     }
     qDebug() << "TranscriptionManager destroyed";
     delete m_workerThread;
+}
+
+void TranscriptionManager::requestStop()
+{
+    if (!m_workerThread || !m_worker)
+        return;
+    // Cancel first: a stop request alone would queue behind an hour-long task. The running engine
+    // sees the cancel at its next stop point.
+    m_worker->cancelAll();
+    QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::stop, Qt::QueuedConnection);
+    m_workerThread->quit();
+    // The worker goes with its thread from now on: nothing here may reach it again.
+    m_worker = nullptr;
+}
+
+bool TranscriptionManager::waitForStop(QDeadlineTimer deadline)
+{
+    return !m_workerThread || m_workerThread->wait(deadline);
 }
 
 void TranscriptionManager::startWorker()

@@ -10,6 +10,7 @@
 
 #include "TranscriptionTypes.h"
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QObject>
 #include <QReadWriteLock>
@@ -28,8 +29,17 @@ class TranscriptionManager : public QObject
 
 public:
     explicit TranscriptionManager(QObject *parent = nullptr);
-    // Cancels what runs and waits, and then at most 15 s, for the transcription thread.
+    // Stops the transcription thread (requestStop) and waits for it at most 15 s; a thread still
+    // running then is left to the process exit.
     ~TranscriptionManager() override;
+
+    // Ends the transcription thread without waiting for it: the running task is cancelled (the
+    // engine stops at its next stop point) and nothing queued starts; no task is taken after this.
+    // At a quit the event loop has ended, so the cancel reaches no one and the recording resumes at
+    // the next start.
+    void requestStop();
+    // Waits for the transcription thread to end, at most until `deadline`; true once it has.
+    bool waitForStop(QDeadlineTimer deadline);
 
     // A new task (Pending in the table before the worker sees it); returns its id.
     QString createTask(const QString &inputPath, const QString &outputPath, int format, const QString &modelPath,

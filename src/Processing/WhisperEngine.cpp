@@ -19,6 +19,7 @@
 #include <whisper.h>
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -1042,10 +1043,19 @@ bool WhisperEngine::findSpeech(const std::vector<float> &samples, const whisper_
         whisperLog(Logger::Warning, QStringLiteral("whisper: the VAD model did not load; going on from the original audio"));
         return false;
     }
-    whisper_vad_segments *found = whisper_vad_segments_from_samples(vad, params.vad_params, samples.data(), int(samples.size()));
+    // In pieces, asking the cancel flag between them: in one piece the pass over hours of audio
+    // would hold a cancel, and a quit, for tens of seconds.
+    QElapsedTimer passTimer;
+    passTimer.start();
+    whisper_vad_segments *found = whisper_vad_segments_from_samples_with_abort(
+        vad, params.vad_params, samples.data(), int(samples.size()), &WhisperEngine::abortCallback, this);
     if (!found) {
         whisper_vad_free(vad);
-        whisperLog(Logger::Warning, QStringLiteral("whisper: the VAD pass failed; going on from the original audio"));
+        if (cancelRequested())
+            whisperLog(Logger::Info, QStringLiteral("whisper: VAD pass stopped after %1 s (cancelled)")
+                                         .arg(oneDecimal(double(passTimer.elapsed()) / 1000.0)));
+        else
+            whisperLog(Logger::Warning, QStringLiteral("whisper: the VAD pass failed; going on from the original audio"));
         return false;
     }
     const int count = whisper_vad_segments_n_segments(found);

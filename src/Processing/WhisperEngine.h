@@ -115,7 +115,7 @@ private:
     int runFromResumePoint(const whisper_full_params &params);
     int runSpeechOnlyFromResumePoint(const whisper_full_params &params);
     // The speech segments the voice-activity pass finds in the decoded audio; false (with a warning)
-    // when the pass cannot run.
+    // when the pass cannot run, and when a cancel stopped it.
     bool findSpeech(const std::vector<float> &samples, const whisper_full_params &params,
                     std::vector<SpeechOnlyAudio::Span> *spans);
     // The speech-only audio of the run's task, its copy made from a second decode of the file.

@@ -50,7 +50,7 @@ RecordingManager::RecordingManager(QObject *parent) : QObject(parent)
 
 RecordingManager::~RecordingManager()
 {
-    m_stopping->store(true);
+    stopBackgroundWork();
     // Copies of an import request whose results the event loop has not announced yet: nothing will
     // add their rows now, so they go. A copy still running ends at its next block.
     const QList<QObject *> copyRequests = findChildren<QObject *>(importCopiesName(), Qt::FindDirectChildrenOnly);
@@ -66,6 +66,11 @@ RecordingManager::~RecordingManager()
                 qWarning() << "Import copy removed at shutdown before it was added:" << copy;
         }
     }
+}
+
+void RecordingManager::stopBackgroundWork()
+{
+    m_stopping->store(true);
 }
 
 bool RecordingManager::init(const QString &connectionName)

@@ -40,6 +40,9 @@ public:
     // next block and leaves no file) and removes the copies finished but never announced, so that
     // quitting neither waits for a long copy nor leaves a file in Records that no row names.
     ~RecordingManager() override;
+    // At a quit, before anything waits: the background copies, checks and duration probes stop
+    // at their next block, as the destructor stops them.
+    void stopBackgroundWork();
 
     // --- Set-up and adding (published in meta-object order) -----------------------------------
     Q_INVOKABLE bool init(const QString &connectionName = QStringLiteral("morvid"));

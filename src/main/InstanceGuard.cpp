@@ -203,6 +203,11 @@ void InstanceGuard::setAnswering(bool answering)
 
 InstanceGuard::~InstanceGuard()
 {
+    close();
+}
+
+void InstanceGuard::close()
+{
 #ifdef Q_OS_UNIX
     // The socket goes with the server: nobody is to look for it any more.
     if (m_server && m_server->isListening() && ::ftruncate(m_lockFd, 0) != 0)
@@ -212,6 +217,7 @@ InstanceGuard::~InstanceGuard()
 #ifdef Q_OS_UNIX
     if (!m_madeSocketFolder.isEmpty())
         ::rmdir(QFile::encodeName(m_madeSocketFolder).constData());
+    m_madeSocketFolder.clear();
 #endif
     release();
 }

@@ -51,7 +51,12 @@ public:
 
     // guardFolder: where the deciding lock lies; empty for defaultGuardFolder().
     explicit InstanceGuard(const QString &guardFolder = {});
-    ~InstanceGuard();
+    ~InstanceGuard(); // close()
+
+    // Lets go of the guard now, as the end of the process would: the socket and the folder made
+    // for it go, the lock file no longer names them, and lock and segment are released. For an
+    // end that runs no destructor; once only.
+    void close();
 
     // arguments: the process arguments, the program name first.
     Outcome take(const QStringList &arguments);

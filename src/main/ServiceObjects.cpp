@@ -24,6 +24,7 @@
 #include "SummaryManager.h"
 #include "SystemResources.h"
 #include "TranscriptionManager.h"
+#include "export/ExportFile.h"
 #include "export/TextExporter.h"
 
 #include <QDebug>
@@ -49,13 +50,6 @@ template<typename T>
 void created(const std::unique_ptr<T> &, const char *name)
 {
     logDebug(u"services: created %1"_s.arg(QLatin1String(name)));
-}
-
-template<typename T>
-void destroy(std::unique_ptr<T> &object, const char *name)
-{
-    object.reset();
-    logDebug(u"shutdown: %1 destroyed"_s.arg(QLatin1String(name)));
 }
 
 const char *const kCreationOrder[] = {"RecordingManager",    "AudioManager",         "AnalyticsManager",
@@ -220,6 +214,48 @@ ServiceObjects::ServiceObjects(const ServiceStart &start) : recordsDir(start.rec
 ServiceObjects::~ServiceObjects()
 {
     destroyInReverseOrder();
+}
+
+void ServiceObjects::requestStop()
+{
+    chatEngine->requestStop();
+    diarizationManager->requestStop();
+    summaryManager->requestStop();
+    transcriptionManager->requestStop();
+    ExportFile::abandonAll();
+    recordingManager->stopBackgroundWork();
+}
+
+QStringList ServiceObjects::waitForWorkers(QDeadlineTimer deadline)
+{
+    QStringList running;
+    if (!chatEngine->waitForStop(deadline))
+        running << u"ChatEngine"_s;
+    if (!diarizationManager->waitForStop(deadline))
+        running << u"DiarizationManager"_s;
+    if (!summaryManager->waitForStop(deadline))
+        running << u"SummaryManager"_s;
+    if (!transcriptionManager->waitForStop(deadline))
+        running << u"TranscriptionManager"_s;
+    return running;
+}
+
+void ServiceObjects::leaveStanding(const QStringList &names)
+{
+    m_standing = names;
+}
+
+template<typename T>
+void ServiceObjects::destroy(std::unique_ptr<T> &object, const char *name)
+{
+    if (m_standing.contains(QLatin1String(name))) {
+        // Its work runs on and may still reach it; the process ends with it standing.
+        (void)object.release();
+        logDebug(u"shutdown: %1 left standing"_s.arg(QLatin1String(name)));
+        return;
+    }
+    object.reset();
+    logDebug(u"shutdown: %1 destroyed"_s.arg(QLatin1String(name)));
 }
 
 void ServiceObjects::destroyInReverseOrder()

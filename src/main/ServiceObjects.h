@@ -10,6 +10,7 @@
 
 #include "CrashReporter.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -54,6 +55,19 @@ class ServiceObjects
 public:
     explicit ServiceObjects(const ServiceStart &start);
     ~ServiceObjects(); // the reverse order of creation
+
+    // At a quit: every worker is asked to stop at once, none waited for (the engines are
+    // cancelled and stop at their next stop point, a running export is abandoned with its file,
+    // the library's background copies and probes stop). The objects stay usable.
+    void requestStop();
+    // Waits, until `deadline` at most, for the worker threads asked to stop; returns the names of
+    // the objects whose thread still runs then (empty once all have ended).
+    QStringList waitForWorkers(QDeadlineTimer deadline);
+    // For a quit that does not wait for work still running: the named objects (a manager whose
+    // thread runs, the exporter whose export may still report to it) are left standing by the
+    // destructor, neither destroyed nor waited for, for the end of the process; the others go as
+    // usual (a recording under way is kept, the usage events are stored).
+    void leaveStanding(const QStringList &names);
     ServiceObjects(const ServiceObjects &) = delete;
     ServiceObjects &operator=(const ServiceObjects &) = delete;
 
@@ -82,6 +96,10 @@ public:
 
 private:
     void destroyInReverseOrder();
+    template<typename T>
+    void destroy(std::unique_ptr<T> &object, const char *name);
+
+    QStringList m_standing; // leaveStanding()
 };
 
 // The start-up usage events.

@@ -1,8 +1,10 @@
 #include "ShutdownDeadline.h"
 
 #include "Logger.h"
+#include "ServiceObjects.h"
 #include "platform/ChildProcesses.h"
 
+#include <QDeadlineTimer>
 #include <QThreadPool>
 
 #include <thread>
@@ -16,6 +18,13 @@ namespace {
 void logLine(int level, const QString &message)
 {
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+[[noreturn]] void endProcess(int exitCode)
+{
+    for (qint64 pid : ChildProcesses::killAll())
+        logLine(Logger::Warning, u"shutdown: killed child process %1"_s.arg(pid));
+    ::_exit(exitCode);
 }
 
 } // namespace
@@ -33,6 +42,38 @@ void armShutdownDeadline(int exitCode)
     }).detach();
 }
 
+bool endServicesInTime(std::unique_ptr<ServiceObjects> &services, const QElapsedTimer &sinceQuit)
+{
+    const QDeadlineTimer deadline(std::max<qint64>(0, kWorkStopWaitMs - sinceQuit.elapsed()));
+    QStringList standing = services->waitForWorkers(deadline);
+    QStringList running = standing;
+    // An export lays its document out with the application's fonts and reports to the exporter
+    // when it ends, and the application object waits for the pool when it goes.
+    if (!QThreadPool::globalInstance()->waitForDone(int(std::max<qint64>(0, deadline.remainingTime())))) {
+        standing << u"TextExporter"_s;
+        running << u"work on the global thread pool"_s;
+    }
+    if (running.isEmpty()) {
+        logLine(Logger::Debug, u"shutdown: work stopped %1 ms after the quit"_s.arg(sinceQuit.elapsed()));
+    } else {
+        // Its state is on disk already, and the next start takes it up again. A worker may still
+        // run inside an engine's compute back end, which goes with the libraries' statics at a
+        // normal end of the process: nothing it may use is torn down under it.
+        logLine(Logger::Info, u"shutdown: %1 still running %2 ms after the quit; leaving without waiting for it"_s
+                                  .arg(running.join(u", "_s))
+                                  .arg(sinceQuit.elapsed()));
+        services->leaveStanding(standing);
+    }
+    services.reset();
+    return running.isEmpty();
+}
+
+void leaveRunningWork(int exitCode)
+{
+    logLine(Logger::Debug, u"shutdown: the process ends with its work left running"_s);
+    endProcess(exitCode);
+}
+
 void finishBackgroundWork(int exitCode, int waitMs)
 {
     if (QThreadPool::globalInstance()->waitForDone(waitMs))
@@ -43,7 +84,5 @@ void finishBackgroundWork(int exitCode, int waitMs)
 void forceProcessEnd(int exitCode, const QString &reason)
 {
     logLine(Logger::Critical, reason + u"; ending the process"_s);
-    for (qint64 pid : ChildProcesses::killAll())
-        logLine(Logger::Warning, u"shutdown: killed child process %1"_s.arg(pid));
-    ::_exit(exitCode);
+    endProcess(exitCode);
 }

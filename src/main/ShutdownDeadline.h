@@ -1,15 +1,30 @@
 #pragma once
 
-// Shutdown never waits without a limit: a worker that does not stop (an engine stuck in a driver,
-// a read that never returns) must not keep the process alive, or the user could not start the
-// program again (the single-instance guard stays held). The session lock is deleted before any of
-// this, so an end forced here counts as a clean one. Main thread, after the event loop.
+// Shutdown never waits without a limit. A quit ends the process within seconds whatever runs: the
+// work it asks to stop gets a short while to do so, and work still running then (an engine pass
+// without a stop point, an export being laid out) is left behind with the process, its state
+// already on disk, rather than waited for; nothing it may use is destroyed under it. The session
+// lock is deleted before any of this, so such an end counts as a clean one. Main thread, after the
+// event loop.
 
 #include "InstanceGuard.h"
 
-// Bounded by the managers' own waits one after another (each engine thread 15 s, the chat 10 s)
-// and a margin for the rest; shorter than a relaunched instance waits for this one.
-constexpr int kShutdownLimitMs = 3 * InstanceGuard::kManagerThreadWaitMs + InstanceGuard::kChatThreadWaitMs + 10000;
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <memory>
+
+class ServiceObjects;
+
+// How long after the quit the work asked to stop may take: the engines reach their next stop
+// point in a fraction of that, on a loaded machine too (they wind down while the window goes),
+// and what is left of the shutdown still ends within three seconds of the quit.
+constexpr int kWorkStopWaitMs = 1500;
+
+// The last resort, for a step of the orderly part that hangs (a sound device that does not let the
+// recorder go, a file system that does not answer); a recording's finalization, which a quit lets
+// finish, stays below it. Shorter than a relaunched instance waits for this one.
+constexpr int kShutdownLimitMs = 60000;
 static_assert(kShutdownLimitMs < InstanceGuard::kRelaunchWaitMs);
 
 // From now on, to the very end of the process (the application object and the static objects
@@ -17,9 +32,22 @@ static_assert(kShutdownLimitMs < InstanceGuard::kRelaunchWaitMs);
 // MORVID_TEST_SHUTDOWN_LIMIT_MS replaces the limit (tests that force the end sooner).
 void armShutdownDeadline(int exitCode);
 
-// Background work of the global thread pool (a duration probe, a checksum) gets waitMs to end;
-// otherwise the end is forced now (the application object would wait for it without a limit).
-// Work that writes the user's files is finished before: its owners wait for it when destroyed.
+// Ends the service objects at a quit that asked them to stop (ServiceObjects::requestStop),
+// `sinceQuit` having started when the quit came: gives their workers, and the work of the global
+// thread pool, until kWorkStopWaitMs after the quit, then destroys the objects in the reverse order
+// of their creation and empties `services`. An object whose work still runs then is left standing
+// (logged); false when one was: the process must then end without running the destructors of the
+// application object and of the libraries' statics (leaveRunningWork), which that work may use.
+bool endServicesInTime(std::unique_ptr<ServiceObjects> &services, const QElapsedTimer &sinceQuit);
+
+// Ends the process now with exitCode, the work that endServicesInTime left running with it; the
+// child processes are killed (each logged) and no destructor runs. The session lock is gone
+// already, so this is a clean end.
+[[noreturn]] void leaveRunningWork(int exitCode);
+
+// Work the global thread pool took on while the objects went (endServicesInTime found it idle)
+// gets waitMs to end; otherwise the end is forced now (the application object would wait for it
+// without a limit).
 constexpr int kBackgroundWorkWaitMs = 20000; // one duration probe: 3 s to start, 15 s to run
 void finishBackgroundWork(int exitCode, int waitMs = kBackgroundWorkWaitMs);
 

@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSettings>
@@ -287,11 +288,19 @@ int main(int argc, char *argv[])
     auto services = std::make_unique<ServiceObjects>(
         ServiceStart{kAppVersion, settings, &diagnostics, &updateChecker, previous, DatabaseManager::connectionName(),
                      library.location.recordsDir});
+    // A logout while the services started ends the start here, not after the window has loaded.
+    quitSignals.readPending();
     // From here on the main window's handler takes the instance messages.
     if (startupMessages->quitRequested()) {
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
         beginShutdown(settings);
         armShutdownDeadline(0);
-        services.reset();
+        services->requestStop(); // the processing started with the services
+        if (!endServicesInTime(services, sinceQuit)) {
+            guard.close();
+            leaveRunningWork(0);
+        }
         finishBackgroundWork(0);
         return 0;
     }
@@ -317,14 +326,20 @@ int main(int argc, char *argv[])
 
     CrashReporter::setStage("idle");
     const int exitCode = app.exec();
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
     shuttingDown = true;
     guard.setAnswering(false); // no message is taken any more: a start during the shutdown waits for none
 
     beginShutdown(settings);
     armShutdownDeadline(exitCode);
+    services->requestStop(); // the workers wind down while the window goes
     engine.reset();
     Logger::instance()->log(Logger::Debug, u"shutdown: QML engine destroyed"_s, QStringLiteral(__FILE__));
-    services.reset();
+    if (!endServicesInTime(services, sinceQuit)) {
+        guard.close(); // as at any end: a later start finds no socket of this one
+        leaveRunningWork(exitCode);
+    }
     finishBackgroundWork(exitCode);
     return exitCode;
 }

@@ -46,6 +46,11 @@ public:
     // False when the signalfd could not be opened; the signals then stay pending, unanswered.
     bool isWatching() const { return m_notifier != nullptr; }
 
+    // Reads now what the event loop would read later: a step that keeps the event loop from
+    // running for long (loading the window) asks first, so that a quit that came meanwhile is not
+    // kept waiting for it. quitRequested is emitted on this call's stack.
+    void readPending() { readSignals(); }
+
     // "SIGTERM", "SIGHUP", "SIGINT".
     static QString signalName(int signo);
 

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 using namespace whisperfixtures;
 
@@ -1013,6 +1015,48 @@ private slots:
             engine.transcribe(taskFor(clip));
             QVERIFY2(run.events.last() == u"completed"_s, qPrintable(run.error));
         }
+    }
+
+    // A cancel in the middle of the voice-activity pass stops the pass at its next piece of audio:
+    // a quit or a cancel early in a long recording's transcription no longer waits for the whole
+    // pass (tens of seconds for hours of audio). whisper.cpp names each piece in its log as the
+    // piece begins; the cancel comes with the second one, on the pass's own thread.
+    void cancelStopsTheVoiceActivityPass()
+    {
+        WhisperConfig config = cpuConfig();
+        config.language = u"en"_s;
+        config.vadModelPath = m_vad;
+        WhisperEngine engine(config);
+        const QString longSpeech = m_dir.filePath(u"ten-minutes.wav"_s);
+        QVERIFY(whisperfixtures::writeWav(longSpeech, whisperfixtures::speech(m_dir.path(), 2.0, 600.0)));
+
+        struct Watch
+        {
+            WhisperEngine *engine = nullptr;
+            int pieces = 0;
+            bool decoded = false; // whisper_full was reached
+        } watch{&engine};
+        whisper_log_set(
+            [](ggml_log_level level, const char *text, void *data) {
+                whisperLogCallback(int(level), text, nullptr);
+                auto *watch = static_cast<Watch *>(data);
+                if (text && std::strstr(text, "whisper_vad_detect_speech_no_reset: detecting speech in") && ++watch->pieces == 2)
+                    watch->engine->cancel();
+            },
+            &watch);
+        engine.setDecodingAdjuster([&watch](whisper_full_params &) { watch.decoded = true; });
+        RunRecorder run(engine);
+        LogWatcher log;
+        engine.transcribe(taskFor(longSpeech));
+        installWhisperLogHandler();
+
+        QCOMPARE(run.events.last(), u"failed"_s);
+        QCOMPARE(run.error, u"Transcription cancelled by user"_s);
+        // Two of the pass's many pieces, and nothing after it.
+        QCOMPARE(watch.pieces, 2);
+        QVERIFY(!watch.decoded);
+        QCOMPARE(log.count(u"whisper: VAD pass stopped after "_s), 1);
+        QCOMPARE(log.count(u"whisper_vad_segments_from_probs"_s), 0);
     }
 
     void logHook()

@@ -2,6 +2,7 @@
 // or a Ctrl+C end it: a quit without questions. The process ends normally, a recording under way
 // is kept and reaches the library at the next start, a transcription under way is taken up again
 // there, and that start finds a clean end (each used to say the last session ended unexpectedly).
+// The quit does not wait for an engine, wherever it stands, and ends without a crash record.
 // The recording is started in the window, on the test environment's X server, as a user starts
 // one; the transcription runs on the generated model. While the work runs, every thread of the
 // program blocks the three signals and none has a handler for them: the kernel keeps them for the
@@ -57,6 +58,8 @@ bool clickIn(const QString &window, const QPoint &at)
 // Long enough that its transcription is still under way when the signal comes: the generated
 // model takes many seconds for it even on an idle machine.
 constexpr double kSpeechSeconds = 900;
+// A recording of 24 minutes: its search for speech alone takes seconds.
+constexpr double kLongSpeechSeconds = 1440;
 
 // What is wrong with how the running program takes the quit signals: a thread that does not block
 // all three, a handler for any of them, or no signalfd that reads them. Empty when nothing is.
@@ -108,6 +111,20 @@ class TestQuitSignals : public QObject
 
     QTemporaryDir m_scratch;
     QString m_speech;
+    QString m_longSpeech; // made by the test that needs it
+
+    // The crash records of the installation (not the GPU probe's reports), each with its text.
+    static QStringList crashRecords(const Installation &inst)
+    {
+        static const QRegularExpression record(u"^crash_[0-9_-]+\\.txt$"_s);
+        const QDir crashes(inst.appDataDir() + u"/crashes"_s);
+        QStringList texts;
+        for (const QString &name : crashes.entryList({u"crash_*.txt"_s}, QDir::Files).filter(record)) {
+            QFile file(crashes.filePath(name));
+            texts << name + u":\n"_s + (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        }
+        return texts;
+    }
 
     static QByteArray lockText(const Installation &inst)
     {
@@ -117,7 +134,7 @@ class TestQuitSignals : public QObject
 
     // The generated speech model where model setup installs it, and a plain library holding the
     // long speech, queued for its transcription.
-    void queueSpeech(const Installation &inst)
+    void queueSpeech(const Installation &inst, const QString &speech = QString())
     {
         {
             QSettings ini = inst.preferences();
@@ -127,7 +144,7 @@ class TestQuitSignals : public QObject
         const QString models = inst.appDataDir() + u"/models"_s;
         QVERIFY(copyReplacing(whisperfixtures::tinyModel(m_scratch.path()), models + u"/ggml-small.bin"_s));
         const QString path = inst.appDataDir() + u"/Records/meeting_record.wav"_s;
-        QVERIFY(copyReplacing(m_speech, path));
+        QVERIFY(copyReplacing(speech.isEmpty() ? m_speech : speech, path));
         SqlCipherDriver::registerDriver();
         QSqlDatabase db;
         QVERIFY(DatabaseManager::init(db, inst.databasePath(), QString()));
@@ -261,6 +278,95 @@ private slots:
         QVERIFY(next->waitForFinished(kStartTimeoutMs));
         QCOMPARE(next->exitStatus(), QProcess::NormalExit);
         QCOMPARE(next->exitCode(), 0);
+    }
+
+    // A quit in the first seconds of a long transcription ends the program at once, wherever the
+    // engine stands, and never with a crash: the quit used to wait for the engine's first stop
+    // point (the end of its search for speech, seconds to minutes into a long recording), and once
+    // that wait passed 15 s the shutdown went on and tore the engine down under its running pass.
+    // "start-up": the signal comes as the transcription, which starts with the program, takes its
+    // task, before the window may be up. "speech search": once the run has begun, in the pass that
+    // finds the speech in the recording (the pass now stops at its next piece). "no stop point": the
+    // run is held inside its step, as in an engine pass that cannot be stopped; the program leaves
+    // it running and ends. Each time the transcription is taken up again at the next start, and
+    // the previous session counts as ended cleanly. The time from the signal to the end is printed:
+    // a clock would fail under load, the log's account of the shutdown does not.
+    void quitEndsALongTranscriptionAtOnce_data()
+    {
+        QTest::addColumn<int>("signo");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("shutdown"); // what the log says of how the work ended
+        QTest::newRow("SIGTERM at start-up") << int(SIGTERM) << u"SIGTERM"_s << u"Processing task:"_s << QString();
+        QTest::newRow("SIGINT in the speech search")
+            << int(SIGINT) << u"SIGINT"_s << u"whisper: start "_s << u"whisper: VAD pass stopped after "_s;
+        QTest::newRow("SIGHUP in a pass without a stop point")
+            << int(SIGHUP) << u"SIGHUP"_s << u"whisper: held in its run after the first checkpoint"_s
+            << u"shutdown: TranscriptionManager still running "_s;
+    }
+    void quitEndsALongTranscriptionAtOnce()
+    {
+        QFETCH(int, signo);
+        QFETCH(QString, name);
+        QFETCH(QString, when);
+        QFETCH(QString, shutdown);
+        const bool held = when.contains(u"held"_s);
+        if (m_longSpeech.isEmpty()) {
+            m_longSpeech = m_scratch.filePath(u"long-speech.wav"_s);
+            QVERIFY(whisperfixtures::writeWav(m_longSpeech, whisperfixtures::speech(m_scratch.path(), 1.0, kLongSpeechSeconds)));
+        }
+        Installation inst;
+        inst.preferences().setValue(u"General/OnboardingCompleted"_s, true);
+        queueSpeech(inst, m_longSpeech);
+        if (QTest::currentTestFailed())
+            return;
+        inst.setEnv(u"MORVID_TEST_HOLD_AFTER_CHECKPOINT"_s, held ? u"1"_s : QString());
+        inst.setEnv(u"MORVID_WHISPER_DECODING"_s, u"greedy"_s); // random weights: no fallback ladder
+
+        auto app = inst.start();
+        QVERIFY2(waitWhileRunning(app.get(), [&] { return inst.runLog(0).contains(when); }, 180000),
+                 qPrintable(inst.runLog(0).right(1500)));
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        QCOMPARE(::kill(pid_t(app->processId()), signo), 0);
+        QVERIFY2(app->waitForFinished(60000), "the process did not end");
+        const qint64 endedAfterMs = sinceSignal.elapsed();
+        qInfo("%s: the program ended %lld ms after the signal", QTest::currentDataTag(), endedAfterMs);
+        QVERIFY2(crashRecords(inst).isEmpty(), qPrintable(crashRecords(inst).join(u'\n')));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+
+        const QString log = inst.runLog(0);
+        QVERIFY2(log.contains(u"Quit requested by "_s + name), qPrintable(log.right(1500)));
+        // The shutdown waited for no engine: it did not give a worker its old 15 s, and its work
+        // ended (stopped, or left running) by its own short limit.
+        QVERIFY2(!log.contains(u"did not stop in time"_s), qPrintable(log.right(1500)));
+        static const QRegularExpression boundedEnd(
+            u"shutdown: (work stopped \\d+ ms after the quit|.* still running \\d+ ms after the quit; leaving without "
+            u"waiting for it)"_s);
+        QVERIFY2(boundedEnd.match(log).hasMatch(), qPrintable(log.right(1500)));
+        if (!shutdown.isEmpty())
+            QVERIFY2(log.contains(shutdown), qPrintable(log.right(1500)));
+        QVERIFY(!QFile::exists(inst.lockPath()));
+        QCOMPARE(testdb::column(inst.databasePath(), u"SELECT processing_status FROM recordings"_s),
+                 QStringList{u"transcribing"_s});
+
+        // The next start finds a clean end and takes the transcription up again (from the part
+        // it kept, after a hold past its first checkpoint).
+        inst.setEnv(u"MORVID_TEST_HOLD_AFTER_CHECKPOINT"_s, QString());
+        auto next = inst.start();
+        QVERIFY2(waitWhileRunning(next.get(), [&] { return inst.runLog(1).contains(u"whisper: start "_s); }, 180000),
+                 qPrintable(inst.runLog(1).right(1500)));
+        QVERIFY2(!inst.runLog(1).contains(kUnclean), qPrintable(inst.runLog(1).right(1500)));
+        QVERIFY2(inst.runLog(1).contains(u"Resuming interrupted recording ID: 1"_s), qPrintable(inst.runLog(1).right(1500)));
+        if (held)
+            QVERIFY2(inst.runLog(1).contains(u"kept from the run that was cut short"_s),
+                     qPrintable(inst.runLog(1).right(1500)));
+        QCOMPARE(::kill(pid_t(next->processId()), SIGTERM), 0);
+        QVERIFY(next->waitForFinished(60000));
+        QCOMPARE(next->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(next->exitCode(), 0);
+        QCOMPARE(crashRecords(inst), QStringList());
     }
 
     // A start that the single-instance guard refuses says why in a window, before anything else of

@@ -1,6 +1,7 @@
 // The service objects as start-up makes them, on a real library, with the online services pointed
 // at a loopback server: their creation and shutdown order, the start-up usage events, what QML
-// sees of them, and the main window's loading (a root that cannot be created, the first frame).
+// sees of them, the main window's loading (a root that cannot be created, the first frame), and a
+// quit during a long export.
 #include "../Setup/ModelSetupTestEnv.h"
 
 #include "AudioFixtures.h"
@@ -23,7 +24,10 @@
 #include "ComputeDevices.h"
 #include "SystemResources.h"
 #include "TestLibrary.h"
+#include "ShutdownDeadline.h"
 #include "UpdateChecker.h"
+#include "export/TextExporter.h"
+#include "platform/QuitSignals.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -36,6 +40,8 @@
 #include <QSqlQuery>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
@@ -64,6 +70,68 @@ QList<QJsonObject> eventsNamed(const AnalyticsManager &analytics, const QString 
             events << event;
     }
     return events;
+}
+
+// Pages of transcript: a PDF export lays them out long after its file was opened (3000
+// paragraphs, some hundred pages: a second or more).
+QString longTranscript(int paragraphCount)
+{
+    QStringList paragraphs;
+    for (int i = 0; i < paragraphCount; ++i)
+        paragraphs << u"**Speaker %1:** The quarterly budget review starts with the marketing numbers, which look "
+                      u"better than last year, and the launch moves to the second week of March."_s.arg(i % 4 + 1);
+    return paragraphs.join(u"\n\n"_s);
+}
+
+// The folder's files, hidden ones (an export's file being written) included.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The child of quitDuringALongExportEndsAtOnce: the services on a library of their own, a PDF
+// export to `target` started as the review screen starts one, then the program's quit taken as
+// main takes it (a quit signal ends the event loop; the session lock goes; the services are asked
+// to stop and ended within the quit's limit). Its log and crash records lie in its own data folder.
+int quitDuringExportChild(const QString &target)
+{
+    platform::blockQuitSignals(); // before any thread, as main does
+    int argc = 1;
+    char name[] = "tst_serviceobjects";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid"_s);
+    qInstallMessageHandler(Logger::messageHandler);
+    const CrashReporter::PreviousSession previous = CrashReporter::install(kVersion);
+    AppSettings::instance()->setOfflineMode(true);
+    TestLibrary library;
+    library.manager.reset(); // the services bring their own store
+    DiagnosticsManager diagnostics(previous, kVersion, u"direct"_s);
+    UpdateChecker updateChecker(kVersion);
+    auto services = std::make_unique<ServiceObjects>(
+        ServiceStart{kVersion, AppSettings::instance(), &diagnostics, &updateChecker, previous,
+                     DatabaseManager::connectionName(), library.folder(u"Records"_s)});
+    platform::QuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &platform::QuitSignalWatcher::quitRequested, &app, [] { QCoreApplication::quit(); });
+    // Thousands of pages: laid out for far longer than a quit waits.
+    services->textExporter->exportToPdf(target, u"Meeting"_s, u"1 June 2024"_s, QString(), longTranscript(30000));
+
+    const int exitCode = app.exec();
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
+    CrashReporter::markCleanExit();
+    armShutdownDeadline(exitCode);
+    services->requestStop();
+    if (!endServicesInTime(services, sinceQuit))
+        leaveRunningWork(exitCode);
+    return exitCode;
 }
 
 QString writeQml(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
@@ -513,12 +581,91 @@ private slots:
             QVERIFY(lines.first().contains(u"[main.cpp]"_s));
         }
     }
+
+    // A quit signal during a long export ends the process at once, as it ends: the export, which
+    // cannot stop inside its layout, is given up with the file it writes (neither a partial file
+    // nor that file stays), the file at the chosen name keeps what it held, the process does not
+    // wait for the layout, and no crash record is written. The program's quit runs in a child
+    // process (main's steps on the real services); its log says how the work ended.
+    void quitDuringALongExportEndsAtOnce()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir data;
+        QVERIFY(folder.isValid() && data.isValid());
+        const QString target = folder.filePath(u"Meeting.pdf"_s);
+        const QByteArray previous = "%PDF- the export made before";
+        writeFile(target, previous);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"MORVID_TEST_QUIT_DURING_EXPORT"_s, target);
+        env.insert(u"XDG_DATA_HOME"_s, data.path());
+        env.insert(u"XDG_CONFIG_HOME"_s, data.filePath(u"config"_s));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted(30000));
+        const auto writing = [&] { return filesIn(folder.path()).size() == 2; }; // the target and the export's file
+        QDeadlineTimer startDeadline(120000);
+        while (!writing() && child.state() == QProcess::Running && !startDeadline.hasExpired())
+            child.waitForFinished(20);
+        QVERIFY2(writing(), "the export did not start");
+
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
+        QVERIFY2(child.waitForFinished(60000), "the process did not end");
+        qInfo("the program ended %lld ms after the signal", sinceSignal.elapsed());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        QCOMPARE(filesIn(folder.path()), QStringList{u"Meeting.pdf"_s});
+        QCOMPARE(bytesOf(target), previous);
+        const QString appData = data.filePath(u"Lortex Labs/Morvid"_s);
+        QCOMPARE(QDir(appData + u"/crashes"_s).entryList(QDir::Files), QStringList());
+        QVERIFY(!QFile::exists(appData + u"/session.lock"_s));
+        QString log;
+        for (const QString &file : QDir(appData + u"/logs"_s).entryList({u"*.log"_s}, QDir::Files))
+            log += QString::fromUtf8(bytesOf(appData + u"/logs/"_s + file));
+        QVERIFY2(log.contains(u"shutdown: work on the global thread pool still running "_s), qPrintable(log.right(2000)));
+        QVERIFY2(log.contains(u"shutdown: TextExporter left standing"_s), qPrintable(log.right(2000)));
+    }
+
+    // The same in this process, to the export's end: asking the services to stop gives the export
+    // up at once with its file (gone now), the target keeps what it held, and when the export
+    // ends it puts nothing in the target's place. Last of the file: a quit's abandonment holds for
+    // the rest of the process.
+    void quitDuringALongExportKeepsThePreviousFile()
+    {
+        Run run;
+        ServiceObjects &services = *run.services;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString target = folder.filePath(u"Meeting.pdf"_s);
+        const QByteArray previous = "%PDF- the export made before";
+        writeFile(target, previous);
+        QSignalSpy finished(services.textExporter.get(), &TextExporter::exportFinished);
+        services.textExporter->exportToPdf(target, u"Meeting"_s, u"1 June 2024"_s, QString(), longTranscript(3000));
+        QVERIFY(services.textExporter->exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder.path()).size() == 2, 60000); // the target and the export's file
+        QVERIFY2(finished.isEmpty(), "the export ended before the quit: make its document longer");
+
+        services.requestStop();
+        QCOMPARE(filesIn(folder.path()), QStringList{u"Meeting.pdf"_s});
+        QCOMPARE(bytesOf(target), previous);
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 600000);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(filesIn(folder.path()), QStringList{u"Meeting.pdf"_s});
+        QCOMPARE(bytesOf(target), previous);
+    }
 };
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsSet("MORVID_TEST_QUIT_DURING_EXPORT"))
+        return quitDuringExportChild(qEnvironmentVariable("MORVID_TEST_QUIT_DURING_EXPORT"));
     QApplication app(argc, argv);
     TestServiceObjects test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -122,29 +122,30 @@ private slots:
     }
 
     // A duration probe that does not return holds a thread of the global pool: the quit ends the
-    // process anyway, after a bounded wait, with the session ended cleanly, and the next start is
-    // not told otherwise. The recording is a pipe nobody writes to. "pipe": reading it never
-    // returns, and the pool's own wait ends the process. "child": once the orderly part of the
-    // shutdown is over (its last line is in the log), the test opens the pipe and closes it again;
+    // process anyway, soon, with the session ended cleanly, and the next start is not told
+    // otherwise. The recording is a pipe nobody writes to. "pipe": reading it never returns; the
+    // quit gives the pool's work its short while, then the orderly part of the shutdown runs (the
+    // exporter, which pool work may report to, left standing) and the process leaves without
+    // waiting for the pool. "child": before the quit, the test opens the pipe and closes it again;
     // the probe's reader then sees an empty file and starts FFmpeg, which hangs on the pipe. The
-    // overall limit the row sets ends the process while FFmpeg runs, and the child is killed with
-    // it. The log, not a clock, tells the two parts apart: the limit lies far above an orderly
-    // shutdown on a loaded machine, FFmpeg starts only after the limit was armed, and the probe
-    // gives up on it after 15 s, the pool after 20 s: the limit always comes first.
+    // row sets the overall limit, the last resort for a shutdown that hangs, far below anything
+    // else: it ends the process while the shutdown runs, and the child is killed with it. The
+    // log, not a clock, tells the two ends apart.
     void stuckBackgroundWorkDoesNotKeepTheProcessAlive_data()
     {
         QTest::addColumn<QString>("stuck");
         QTest::addColumn<QString>("limitMs");
-        QTest::addColumn<QString>("forcedBecause");
-        QTest::newRow("pipe") << u"pipe"_s << QString() << u"background work still running after 20000 ms"_s;
-        QTest::newRow("child") << u"child"_s << u"12000"_s << u"not finished after 12000 ms"_s;
+        QTest::addColumn<QString>("ended");
+        QTest::newRow("pipe") << u"pipe"_s << QString()
+                              << u"[INFO    ] [ShutdownDeadline.cpp] shutdown: work on the global thread pool still running "_s;
+        QTest::newRow("child") << u"child"_s << u"1"_s
+                               << u"[CRITICAL] [ShutdownDeadline.cpp] shutdown: not finished after 1 ms; ending the process"_s;
     }
     void stuckBackgroundWorkDoesNotKeepTheProcessAlive()
     {
         QFETCH(QString, stuck);
         QFETCH(QString, limitMs);
-        QFETCH(QString, forcedBecause);
-        const QString orderlyEnd = u"shutdown: RecordingManager destroyed"_s;
+        QFETCH(QString, ended);
         Installation inst;
         const QString records = inst.appDataDir() + "/Records"_L1;
         QVERIFY(QDir().mkpath(records));
@@ -173,7 +174,6 @@ private slots:
         QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log()));
         QVERIFY2(waitForRunLog(inst, 0, u"[Duration] backfilling 1 recording(s)"_s), qPrintable(inst.log()));
         const qint64 pid = app->processId();
-        QCOMPARE(inst.run({u"--quit"_s}), 0);
         qint64 child = 0;
         if (stuck == "child"_L1) {
             // Waits while the process runs; QProcess learns of its end only inside a wait.
@@ -186,8 +186,6 @@ private slots:
                 }
                 return true;
             };
-            QVERIFY2(waitWhileRunning([&] { return inst.runLog(0).contains(orderlyEnd); }),
-                     "the process ended before the orderly part of its shutdown was over");
             // The probe's reader waits in the pipe's open: let it through to an empty file.
             int writer = -1;
             QVERIFY2(waitWhileRunning([&] {
@@ -198,17 +196,20 @@ private slots:
             QVERIFY2(waitWhileRunning([&] { return (child = childOf(pid, "ffmpeg")) > 0; }),
                      "the process ended before the probe started FFmpeg");
         }
+        QCOMPARE(inst.run({u"--quit"_s}), 0);
         QVERIFY2(app->waitForFinished(120000), "the process stayed alive");
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
         QCOMPARE(app->exitCode(), 0);
         const QString log = inst.runLog(0);
-        QVERIFY2(log.contains(u"[CRITICAL] [ShutdownDeadline.cpp] shutdown: "_s + forcedBecause + u"; ending the process"_s),
-                 qPrintable(log));
-        QVERIFY(log.contains(orderlyEnd));
+        QVERIFY2(log.contains(ended), qPrintable(log.right(3000)));
+        if (stuck == "pipe"_L1) {
+            QVERIFY2(log.contains(u"shutdown: TextExporter left standing"_s), qPrintable(log.right(3000)));
+            QVERIFY2(log.contains(u"shutdown: RecordingManager destroyed"_s), qPrintable(log.right(3000)));
+        }
         QVERIFY(!QFile::exists(inst.lockPath()));
         if (child > 0) {
             QVERIFY2(log.contains(u"[WARNING ] [ShutdownDeadline.cpp] shutdown: killed child process %1"_s.arg(child)),
-                     qPrintable(log));
+                     qPrintable(log.right(3000)));
             // Killed: gone, or a zombie that init has not reaped yet; a child left running is neither.
             QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(u"/proc/%1/cmdline"_s.arg(child)) || isZombie(child), 60000);
         }

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <utility>
@@ -21,6 +24,20 @@ constexpr int kLinkDepth = 128;
 constexpr int kNameTries = 16;
 
 thread_local QString lastFailure;
+
+// The files being written, for abandonAll(): registered once open, until commit() or the end.
+struct Registry
+{
+    QMutex mutex;
+    QSet<ExportFile *> writing;
+    bool abandoned = false;
+};
+
+Registry &registry()
+{
+    static Registry instance;
+    return instance;
+}
 
 } // namespace
 
@@ -44,10 +61,26 @@ ExportFile::ExportFile(const QString &target)
 
 ExportFile::~ExportFile()
 {
+    {
+        QMutexLocker lock(&registry().mutex);
+        registry().writing.remove(this);
+    }
     if (!m_finished && m_file.isOpen()) {
         m_file.close();
         m_file.remove();
     }
+}
+
+void ExportFile::abandonAll()
+{
+    QMutexLocker lock(&registry().mutex);
+    registry().abandoned = true;
+    for (ExportFile *file : std::as_const(registry().writing)) {
+        file->m_abandoned = true;
+        // The writer goes on into a file without a name, which goes when it is closed.
+        QFile::remove(file->m_writtenPath);
+    }
+    registry().writing.clear();
 }
 
 bool ExportFile::open(QIODevice::OpenMode mode)
@@ -78,6 +111,14 @@ bool ExportFile::open(QIODevice::OpenMode mode)
             }
             if (target.exists())
                 m_file.setPermissions(target.permissions());
+            QMutexLocker lock(&registry().mutex);
+            if (registry().abandoned) {
+                m_file.close();
+                m_file.remove();
+                return false;
+            }
+            m_writtenPath = m_file.fileName();
+            registry().writing.insert(this);
             return true;
         }
         if (!QFileInfo::exists(m_file.fileName())) // not a name that was taken: nothing can be made in that folder
@@ -97,9 +138,8 @@ bool ExportFile::commit()
     if (written)
         platform::flushToDisk(m_file.handle());
     QString reason;
-    if (written) {
-        written = platform::replaceFile(m_file.fileName(), m_target, &reason);
-    } else {
+    bool abandoned = false;
+    if (!written) {
         // Why the file could not be written, from the system: a write that came short (a full
         // disk, a file size limit) leaves no reason behind, as Qt keeps the system's only when
         // nothing at all was written, so the file is written to once more, which then fails at
@@ -110,9 +150,19 @@ bool ExportFile::commit()
         const bool failedAgain = !m_file.flush() || m_file.error() != QFileDevice::NoError;
         reason = failedAgain ? m_file.errorString() : known;
     }
+    {
+        QMutexLocker lock(&registry().mutex);
+        registry().writing.remove(this);
+        abandoned = m_abandoned;
+        written = written && !abandoned && platform::replaceFile(m_file.fileName(), m_target, &reason);
+    }
     m_file.close();
     if (written)
         return true;
+    if (abandoned) {
+        qCDebug(lcExport) << "[TextExporter] Export abandoned at quit:" << m_target;
+        return false; // its file is gone already
+    }
     if (!m_cancelled)
         qCWarning(lcExport) << "[TextExporter] Failed to write file:" << m_target << reason;
     m_file.remove();

@@ -28,8 +28,8 @@ public:
     QIODevice *device() { return &m_file; }
     // Marks the export failed: commit() then discards what was written.
     void cancelWriting() { m_cancelled = true; }
-    // Puts the file in the target's place, unless a write failed or the export was cancelled;
-    // the file written is gone either way. A failure that was not a cancel is logged.
+    // Puts the file in the target's place, unless a write failed or the export was cancelled or
+    // abandoned; the file written is gone either way. A failure that was not a cancel is logged.
     bool commit();
 
     // Why the file could not be written, in the system's words (as Qt's file error strings give
@@ -42,6 +42,11 @@ public:
     // not, on the thread that ran the writer, before and after it runs. Empty when none failed.
     static QString takeLastFailure();
 
+    // At a quit, which does not wait for an export: every file of this process being written is
+    // removed now and never takes its target's place, and no file is opened from now on. A
+    // target keeps what it held before. Any thread; a commit() under way finishes first.
+    static void abandonAll();
+
 private:
     static void removeLeftovers(const QDir &folder);
     bool failed(const QString &reason);
@@ -49,6 +54,8 @@ private:
     QString m_target;
     QFile m_file;
     QString m_failure;
+    QString m_writtenPath; // the file being written, while abandonAll() may remove it
     bool m_cancelled = false;
     bool m_finished = false;
+    bool m_abandoned = false; // guarded by the registry of abandonAll()
 };
