@@ -325,6 +325,62 @@ Item {
             }
         }
 
+        // The user goes to the very end of a recording, by playing it through, by a click at the
+        // end of the slider or with the arrow keys past it, and presses Play once: it sounds from
+        // its start. (After the seek or the keys, the first Play did nothing: no sound, the time
+        // stood at its end and the Play icon stayed; only a second Play started it from 0:00.)
+        function test_playAtTheEndStartsFromTheBeginning_data() {
+            return [
+                { tag: "played to its end", way: "play" },
+                { tag: "a click at the end of the slider", way: "click" },
+                { tag: "the arrow keys past the end", way: "keys" }
+            ]
+        }
+        function test_playAtTheEndStartsFromTheBeginning(data) {
+            const id = reviewFixture.addMicrophoneRecording("To the end", "to-the-end-" + data.way + ".flac", 9)
+            verify(id > 0)
+            const bar = findChild(screen, "audioPlayerBar")
+            const barSlider = findChild(bar, "audioSlider")
+            const button = findChild(bar, "playButtonMouse")
+            const elapsed = findChild(bar, "elapsedText")
+            const pauseIcon = findChild(bar, "pauseIcon")
+            verify(barSlider !== null && button !== null && elapsed !== null && pauseIcon !== null)
+            screen.audioSlider = barSlider
+            screen.loadRecording(id)
+            waitUntilLoaded()
+            tryVerify(() => barSlider.to === player.duration && player.duration > 8000, 20000, "slider range " + barSlider.to)
+            // Played a moment and paused, as the user had.
+            mouseClick(button)
+            tryVerify(() => player.position >= 1000, 20000, "the position moves: " + player.position)
+            mouseClick(button)
+            tryCompare(player, "playbackState", MediaPlayer.PausedState, 10000)
+
+            if (data.way === "play") {
+                mouseClick(button)
+                tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 30000)
+            } else if (data.way === "click") {
+                mouseClick(barSlider, barSlider.width - 1, barSlider.height / 2)
+            } else {
+                barSlider.forceActiveFocus()
+                // 5 s a key: two reach the end of nine seconds, the third presses past it.
+                for (let i = 0; i < 3; ++i)
+                    keyClick(Qt.Key_Right)
+            }
+            // Where the user stands: the elapsed time reads the whole length (0:09).
+            tryVerify(() => elapsed.text === "0:09", 20000, "elapsed " + elapsed.text)
+            verify(!pauseIcon.visible)
+
+            verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
+            mouseClick(button)
+            tryVerify(() => reviewFixture.heard().first !== "", 30000,
+                      "nothing reached the speakers: " + JSON.stringify(reviewFixture.heard()))
+            compare(reviewFixture.heard().first, "opening", "the first sound heard")
+            tryVerify(() => reviewFixture.heard().opening >= 2.0, 30000, JSON.stringify(reviewFixture.heard()))
+            tryVerify(() => player.position >= 2000 && player.position < 8000, 30000, "plays from the start: " + player.position)
+            compare(player.playbackState, MediaPlayer.PlayingState)
+            verify(pauseIcon.visible)
+        }
+
         function test_missingFileLogsTheRecordingNotTheFile() {
             const id = reviewFixture.addBare("Secret title", "to-be-removed.flac")
             const path = reviewFixture.makeAudio("to-be-removed.flac")
