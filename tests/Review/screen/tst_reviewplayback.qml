@@ -156,8 +156,8 @@ Item {
             return playerErrors
         }
 
-        // The user goes to the very end of a three-hour recording and plays its last moment, stays
-        // at the end a while, then goes back to 120:00 and plays: it plays on from there. (Qt 6.4's
+        // The user goes to the end of a three-hour recording and plays its last moment, stays at
+        // the end a while, then goes back to 120:00 and plays: it plays on from there. (Qt 6.4's
         // player stood still for as long as it had sat at the end, saying it was playing.)
         function test_playsOnAfterLingeringAtTheEnd() {
             const id = reviewFixture.addLongSilence("Three hours", "three-hours.flac", 3 * 3600, 16000)
@@ -166,7 +166,8 @@ Item {
             waitUntilLoaded()
             compare(durationLabel.text, "180:00")
             watchErrors()
-            screen.seekToTime(player.duration / 1000)
+            // Its last half second: a Play at the very end would start it from the beginning.
+            screen.seekToTime((player.duration - 500) / 1000)
             tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 20000)
             compare(player.playbackState, MediaPlayer.StoppedState)
             // Longer than playing on below may take: a player that waits out the time it sat at the
