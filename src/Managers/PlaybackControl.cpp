@@ -1,5 +1,6 @@
 #include "PlaybackControl.h"
 
+#include <QAudioOutput>
 #include <QLoggingCategory>
 
 #include <utility>
@@ -99,6 +100,7 @@ void PlaybackControl::carryOut(bool regardless)
             // Nothing is left to play there: the pipeline would answer Play with its end at once,
             // without a sound. Played from the start instead, once the pipeline stands there.
             qCDebug(lcPlaybackControl) << "play from the start: the player stands at its end";
+            renewAudioOutput();
             drive([this] { m_player->setPosition(0); });
         }
         // Both followed: the first Play is where the watch meets the pipeline and its sinks, and
@@ -116,6 +118,21 @@ void PlaybackControl::carryOut(bool regardless)
     else if (!m_lastResort.isActive())
         m_lastResort.start();
     notifyChanges();
+}
+
+void PlaybackControl::renewAudioOutput()
+{
+    // At the end of the file the audio sink starts its stream to the sound server to drain the
+    // last samples (GStreamer's audio sinks do so, paused or not), and the stream runs on while
+    // the player stands there. Played again from the start, the sink (which the sound server
+    // paces, not the clock) then sent at once as many seconds as the player had stood at the end,
+    // and the position, taken from the samples sent, ran that far ahead of the sound. Connected
+    // again, the output gets a stream of its own.
+    QAudioOutput *output = m_player->audioOutput();
+    if (!output)
+        return;
+    m_player->setAudioOutput(nullptr);
+    m_player->setAudioOutput(output);
 }
 
 bool PlaybackControl::standsAtItsEnd() const

@@ -327,18 +327,20 @@ Item {
         }
 
         // The user goes to the very end of a recording, by playing it through, by a click at the
-        // end of the slider or with the arrow keys past it, and presses Play once: it sounds from
-        // its start. (After the seek or the keys, the first Play did nothing: no sound, the time
-        // stood at its end and the Play icon stayed; only a second Play started it from 0:00.)
+        // end of the slider (at once, or after a while there) or with the arrow keys past it, and
+        // presses Play once: it sounds from its start, its time running with the sound. (After
+        // the seek or the keys, the first Play did nothing: no sound, the time stood at its end
+        // and the Play icon stayed; only a second Play started it from 0:00.)
         function test_playAtTheEndStartsFromTheBeginning_data() {
             return [
                 { tag: "played to its end", way: "play" },
                 { tag: "a click at the end of the slider", way: "click" },
+                { tag: "a click at the end and a while there", way: "click", linger: 8000 },
                 { tag: "the arrow keys past the end", way: "keys" }
             ]
         }
         function test_playAtTheEndStartsFromTheBeginning(data) {
-            const id = reviewFixture.addMicrophoneRecording("To the end", "to-the-end-" + data.way + ".flac", 9)
+            const id = reviewFixture.addMicrophoneRecording("To the end", "to-the-end-" + data.way + (data.linger ? "-linger" : "") + ".flac", 9)
             verify(id > 0)
             const bar = findChild(screen, "audioPlayerBar")
             const barSlider = findChild(bar, "audioSlider")
@@ -370,6 +372,8 @@ Item {
             // Where the user stands: the elapsed time reads the whole length (0:09).
             tryVerify(() => elapsed.text === "0:09", 20000, "elapsed " + elapsed.text)
             verify(!pauseIcon.visible)
+            if (data.linger)
+                wait(data.linger)
 
             verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
             mouseClick(button)
@@ -377,7 +381,9 @@ Item {
                       "nothing reached the speakers: " + JSON.stringify(reviewFixture.heard()))
             compare(reviewFixture.heard().first, "opening", "the first sound heard")
             tryVerify(() => reviewFixture.heard().opening >= 2.0, 30000, JSON.stringify(reviewFixture.heard()))
-            tryVerify(() => player.position >= 2000 && player.position < 8000, 30000, "plays from the start: " + player.position)
+            // The time runs with the sound, inside the opening's 4 s. (After a while at the end it
+            // stood as far ahead as the player had stood there.)
+            verify(player.position >= 1000 && player.position < 4000, "the time with 2 s of the opening heard: " + player.position)
             compare(player.playbackState, MediaPlayer.PlayingState)
             verify(pauseIcon.visible)
         }
