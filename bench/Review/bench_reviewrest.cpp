@@ -9,23 +9,11 @@
 // redraws with each position report, by design). Threads that took 5 % of a core or more are
 // listed under each line.
 
-#include "AppSettings.h"
-#include "ChatEngine.h"
-#include "CrashReporter.h"
 #include "DatabaseManager.h"
-#include "DiagnosticsManager.h"
-#include "DiarizationManager.h"
 #include "LibraryPaths.h"
-#include "LocalFileUrls.h"
-#include "MarkdownDisplay.h"
-#include "ModelSetupManager.h"
-#include "ProcessingQueueManager.h"
 #include "RecordingManager.h"
-#include "ScreenHelpers.h"
-#include "SummaryManager.h"
-#include "TranscriptionManager.h"
+#include "ReviewScreenServices.h"
 #include "TranscriptionTypes.h"
-#include "export/TextExporter.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
@@ -35,8 +23,6 @@
 #include <QEventLoop>
 #include <QMap>
 #include <QMediaPlayer>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
@@ -138,7 +124,6 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(u"Morvid Bench"_s);
     QQuickStyle::setStyle(u"Material"_s);
     registerTranscriptionMetaTypes();
-    registerPlaybackControl();
     const QStringList args = app.arguments();
     const int seconds = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 60;
     const bool pointerOverText = args.contains(u"--pointer"_s);
@@ -169,35 +154,9 @@ int main(int argc, char **argv)
             recordings.append({id, length});
         }
 
-        ModelSetupManager setup;
-        setup.setOnline(false);
-        setup.checkStatus();
-        TranscriptionManager transcription;
-        SummaryManager summaries;
-        DiarizationManager diarization;
-        diarization.setRecordingManager(&library);
-        ProcessingQueueManager queue(&library, &transcription, &summaries);
-        ChatEngine chat{QString()};
-        chat.setRecordingManager(&library);
-        DiagnosticsManager diagnostics(CrashReporter::PreviousSession(), u"bench"_s, u"direct"_s);
-        TextExporter exporter;
-        LocalFileUrls files;
-        MarkdownDisplay markdown;
-
+        ReviewScreenServices services(library);
         QQuickView view;
-        QQmlContext *context = view.engine()->rootContext();
-        context->setContextProperty(u"appSettings"_s, AppSettings::instance());
-        context->setContextProperty(u"recordingManager"_s, &library);
-        context->setContextProperty(u"processingQueueManager"_s, &queue);
-        context->setContextProperty(u"modelSetupManager"_s, &setup);
-        context->setContextProperty(u"transcriptionManager"_s, &transcription);
-        context->setContextProperty(u"summaryManager"_s, &summaries);
-        context->setContextProperty(u"diarizationManager"_s, &diarization);
-        context->setContextProperty(u"diagnosticsManager"_s, &diagnostics);
-        context->setContextProperty(u"chatEngine"_s, &chat);
-        context->setContextProperty(u"textExporter"_s, &exporter);
-        context->setContextProperty(u"localFiles"_s, &files);
-        context->setContextProperty(u"markdownDisplay"_s, &markdown);
+        services.publish(*view.engine());
         view.resize(1200, 800);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
