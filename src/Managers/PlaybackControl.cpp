@@ -100,8 +100,10 @@ void PlaybackControl::carryOut(bool regardless)
             // Nothing is left to play there: the pipeline would answer Play with its end at once,
             // without a sound. Played from the start instead, once the pipeline stands there.
             qCDebug(lcPlaybackControl) << "play from the start: the player stands at its end";
-            renewAudioOutput();
-            drive([this] { m_player->setPosition(0); });
+            drive([this] {
+                renewAudioOutput();
+                m_player->setPosition(0);
+            });
         }
         // Both followed: the first Play is where the watch meets the pipeline and its sinks, and
         // Qt seeks inside play() after the end or an output change.
