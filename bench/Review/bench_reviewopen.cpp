@@ -5,29 +5,16 @@
 // in a temporary folder) and the real services; run under the test environment's X server:
 //   scripts/test-env.sh build/bench/Review/bench_reviewopen [opens]
 
-#include "AppSettings.h"
-#include "ChatEngine.h"
-#include "CrashReporter.h"
 #include "DatabaseManager.h"
-#include "DiagnosticsManager.h"
-#include "DiarizationManager.h"
 #include "LibraryPaths.h"
-#include "LocalFileUrls.h"
-#include "MarkdownDisplay.h"
-#include "ModelSetupManager.h"
-#include "ProcessingQueueManager.h"
 #include "Recording.h"
 #include "RecordingManager.h"
-#include "SummaryManager.h"
-#include "TranscriptionManager.h"
+#include "ReviewScreenServices.h"
 #include "TranscriptionTypes.h"
-#include "export/TextExporter.h"
 #include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
@@ -114,35 +101,9 @@ int main(int argc, char **argv)
         const int first = addLongRecording(library, records, 1, 3000);
         const int second = addLongRecording(library, records, 2, 3000);
 
-        ModelSetupManager setup;
-        setup.setOnline(false);
-        setup.checkStatus();
-        TranscriptionManager transcription;
-        SummaryManager summaries;
-        DiarizationManager diarization;
-        diarization.setRecordingManager(&library);
-        ProcessingQueueManager queue(&library, &transcription, &summaries);
-        ChatEngine chat{QString()};
-        chat.setRecordingManager(&library);
-        DiagnosticsManager diagnostics(CrashReporter::PreviousSession(), u"bench"_s, u"direct"_s);
-        TextExporter exporter;
-        LocalFileUrls files;
-        MarkdownDisplay markdown;
-
+        ReviewScreenServices services(library);
         QQuickView view;
-        QQmlContext *context = view.engine()->rootContext();
-        context->setContextProperty(u"appSettings"_s, AppSettings::instance());
-        context->setContextProperty(u"recordingManager"_s, &library);
-        context->setContextProperty(u"processingQueueManager"_s, &queue);
-        context->setContextProperty(u"modelSetupManager"_s, &setup);
-        context->setContextProperty(u"transcriptionManager"_s, &transcription);
-        context->setContextProperty(u"summaryManager"_s, &summaries);
-        context->setContextProperty(u"diarizationManager"_s, &diarization);
-        context->setContextProperty(u"diagnosticsManager"_s, &diagnostics);
-        context->setContextProperty(u"chatEngine"_s, &chat);
-        context->setContextProperty(u"textExporter"_s, &exporter);
-        context->setContextProperty(u"localFiles"_s, &files);
-        context->setContextProperty(u"markdownDisplay"_s, &markdown);
+        services.publish(*view.engine());
         view.resize(1200, 800);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         QElapsedTimer build;

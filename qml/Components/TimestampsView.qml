@@ -51,6 +51,11 @@ Rectangle {
         spacing: 8
         clip: true
         visible: !view.liveShown
+        // The view marks no row, so nothing moves a highlight. ListView makes its current row
+        // (the first, whenever the model is replaced) one of its own, invisible, and follows the
+        // row's height with it at 400 px a second, drawing a frame each step: a transcript stored
+        // as one block is a single row thousands of pixels high, and the screen redrew at rest.
+        highlightFollowsCurrentItem: false
         model: view.root ? view.root.transcriptSegmentsModel : []
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -72,6 +77,7 @@ Rectangle {
         spacing: 8
         clip: true
         visible: view.liveShown
+        highlightFollowsCurrentItem: false // as the saved list's
         model: view.root ? view.root.liveModel : null
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }

@@ -1,5 +1,6 @@
 #include "PlaybackControl.h"
 
+#include <QAudioOutput>
 #include <QLoggingCategory>
 
 #include <utility>
@@ -94,9 +95,21 @@ void PlaybackControl::carryOut(bool regardless)
         const Wish wish = std::exchange(m_wish, Wish::None);
         const bool playing = m_player->playbackState() == QMediaPlayer::PlayingState;
         qCDebug(lcPlaybackControl) << (wish == Wish::Play ? "play" : "pause") << "at" << m_player->position();
+        const bool fromTheStart = wish == Wish::Play && !playing && !regardless && standsAtItsEnd();
+        if (fromTheStart) {
+            // Nothing is left to play there: the pipeline would answer Play with its end at once,
+            // without a sound. Played from the start instead, once the pipeline stands there.
+            qCDebug(lcPlaybackControl) << "play from the start: the player stands at its end";
+            drive([this] {
+                renewAudioOutput();
+                m_player->setPosition(0);
+            });
+        }
         // Both followed: the first Play is where the watch meets the pipeline and its sinks, and
         // Qt seeks inside play() after the end or an output change.
-        if (wish == Wish::Play && !playing)
+        if (fromTheStart && m_watch.seekPending())
+            m_wish = Wish::Play; // carried out when the seek is done
+        else if (wish == Wish::Play && !playing)
             drive([this] { m_player->play(); });
         else if (wish == Wish::Pause && playing)
             drive([this] { m_player->pause(); });
@@ -107,6 +120,30 @@ void PlaybackControl::carryOut(bool regardless)
     else if (!m_lastResort.isActive())
         m_lastResort.start();
     notifyChanges();
+}
+
+void PlaybackControl::renewAudioOutput()
+{
+    // At the end of the file the audio sink starts its stream to the sound server to drain the
+    // last samples (GStreamer's audio sinks do so, paused or not), and the stream runs on while
+    // the player stands there. Played again from the start, the sink (which the sound server
+    // paces, not the clock) then sent at once as many seconds as the player had stood at the end,
+    // and the position, taken from the samples sent, ran that far ahead of the sound. Connected
+    // again, the output gets a stream of its own.
+    QAudioOutput *output = m_player->audioOutput();
+    if (!output)
+        return;
+    m_player->setAudioOutput(nullptr);
+    m_player->setAudioOutput(output);
+}
+
+bool PlaybackControl::standsAtItsEnd() const
+{
+    // After a seek to the end (the slider's last value, the keys past it) the player reports the
+    // whole length as its position. It reports EndOfMedia only once it has played into the end,
+    // and then seeks to the start inside play() itself.
+    const qint64 duration = m_player->duration();
+    return m_player->mediaStatus() != QMediaPlayer::EndOfMedia && duration > 0 && m_player->position() >= duration;
 }
 
 void PlaybackControl::drive(const std::function<void()> &call)

@@ -59,6 +59,10 @@ private:
     void ask(Wish wish);
     // Carries out the waiting wish unless the pipeline is busy (or `regardless`).
     void carryOut(bool regardless = false);
+    // The player's position is its whole length (a seek to the end), short of EndOfMedia.
+    bool standsAtItsEnd() const;
+    // Connects the player's audio output again, which gives its sink a new sound server stream.
+    void renewAudioOutput();
     // Runs a call on the player; a flushing seek it pushes (Qt seeks inside play() after the end,
     // and after an output change) is waited for like one of seek()'s.
     void drive(const std::function<void()> &call);

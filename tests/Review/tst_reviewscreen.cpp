@@ -42,6 +42,8 @@
 #include <QThread>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQuickTest>
 
 #include <atomic>
@@ -467,6 +469,21 @@ public:
 
     Q_INVOKABLE bool deleteRow(int id) { return m->deleteRecording(id, false); }
 
+    // Counts the frames that the window of `item` shows from here on; framesCounted() reads the
+    // count. Counted on this thread: the render thread's signal is queued here.
+    Q_INVOKABLE bool countFrames(QQuickItem *item)
+    {
+        m_frameCounter.reset();
+        m_frames = 0;
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return false;
+        m_frameCounter = std::make_unique<QObject>();
+        connect(window, &QQuickWindow::frameSwapped, m_frameCounter.get(), [this] { ++m_frames; }, Qt::QueuedConnection);
+        return true;
+    }
+    Q_INVOKABLE int framesCounted() const { return m_frames; }
+
     // A recording of generated speech, queued: the real pipeline transcribes it.
     Q_INVOKABLE int addSpeechQueued(const QString &title)
     {
@@ -606,6 +623,8 @@ public:
 private:
     std::unique_ptr<fixtures::MachineLoad> m_load;
     std::unique_ptr<fixtures::OutputListener> m_listener;
+    std::unique_ptr<QObject> m_frameCounter;
+    int m_frames = 0;
     TestLibrary *m_lib;
     RecordingManager *m;
     QString m_scratch;

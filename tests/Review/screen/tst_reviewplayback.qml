@@ -156,8 +156,8 @@ Item {
             return playerErrors
         }
 
-        // The user goes to the very end of a three-hour recording and plays its last moment, stays
-        // at the end a while, then goes back to 120:00 and plays: it plays on from there. (Qt 6.4's
+        // The user goes to the end of a three-hour recording and plays its last moment, stays at
+        // the end a while, then goes back to 120:00 and plays: it plays on from there. (Qt 6.4's
         // player stood still for as long as it had sat at the end, saying it was playing.)
         function test_playsOnAfterLingeringAtTheEnd() {
             const id = reviewFixture.addLongSilence("Three hours", "three-hours.flac", 3 * 3600, 16000)
@@ -166,7 +166,8 @@ Item {
             waitUntilLoaded()
             compare(durationLabel.text, "180:00")
             watchErrors()
-            screen.seekToTime(player.duration / 1000)
+            // Its last half second: a Play at the very end would start it from the beginning.
+            screen.seekToTime((player.duration - 500) / 1000)
             tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 20000)
             compare(player.playbackState, MediaPlayer.StoppedState)
             // Longer than playing on below may take: a player that waits out the time it sat at the
@@ -323,6 +324,68 @@ Item {
                 const seekArea = findChild(miniPlayer, "seekArea")
                 mouseClick(seekArea, seekArea.width * 0.01, seekArea.height / 2)
             }
+        }
+
+        // The user goes to the very end of a recording, by playing it through, by a click at the
+        // end of the slider (at once, or after a while there) or with the arrow keys past it, and
+        // presses Play once: it sounds from its start, its time running with the sound. (After
+        // the seek or the keys, the first Play did nothing: no sound, the time stood at its end
+        // and the Play icon stayed; only a second Play started it from 0:00.)
+        function test_playAtTheEndStartsFromTheBeginning_data() {
+            return [
+                { tag: "played to its end", way: "play" },
+                { tag: "a click at the end of the slider", way: "click" },
+                { tag: "a click at the end and a while there", way: "click", linger: 8000 },
+                { tag: "the arrow keys past the end", way: "keys" }
+            ]
+        }
+        function test_playAtTheEndStartsFromTheBeginning(data) {
+            const id = reviewFixture.addMicrophoneRecording("To the end", "to-the-end-" + data.way + (data.linger ? "-linger" : "") + ".flac", 9)
+            verify(id > 0)
+            const bar = findChild(screen, "audioPlayerBar")
+            const barSlider = findChild(bar, "audioSlider")
+            const button = findChild(bar, "playButtonMouse")
+            const elapsed = findChild(bar, "elapsedText")
+            const pauseIcon = findChild(bar, "pauseIcon")
+            verify(barSlider !== null && button !== null && elapsed !== null && pauseIcon !== null)
+            screen.audioSlider = barSlider
+            screen.loadRecording(id)
+            waitUntilLoaded()
+            tryVerify(() => barSlider.to === player.duration && player.duration > 8000, 20000, "slider range " + barSlider.to)
+            // Played a moment and paused, as the user had.
+            mouseClick(button)
+            tryVerify(() => player.position >= 1000, 20000, "the position moves: " + player.position)
+            mouseClick(button)
+            tryCompare(player, "playbackState", MediaPlayer.PausedState, 10000)
+
+            if (data.way === "play") {
+                mouseClick(button)
+                tryCompare(player, "mediaStatus", MediaPlayer.EndOfMedia, 30000)
+            } else if (data.way === "click") {
+                mouseClick(barSlider, barSlider.width - 1, barSlider.height / 2)
+            } else {
+                barSlider.forceActiveFocus()
+                // 5 s a key: two reach the end of nine seconds, the third presses past it.
+                for (let i = 0; i < 3; ++i)
+                    keyClick(Qt.Key_Right)
+            }
+            // Where the user stands: the elapsed time reads the whole length (0:09).
+            tryVerify(() => elapsed.text === "0:09", 20000, "elapsed " + elapsed.text)
+            verify(!pauseIcon.visible)
+            if (data.linger)
+                wait(data.linger)
+
+            verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
+            mouseClick(button)
+            tryVerify(() => reviewFixture.heard().first !== "", 30000,
+                      "nothing reached the speakers: " + JSON.stringify(reviewFixture.heard()))
+            compare(reviewFixture.heard().first, "opening", "the first sound heard")
+            tryVerify(() => reviewFixture.heard().opening >= 2.0, 30000, JSON.stringify(reviewFixture.heard()))
+            // The time runs with the sound, inside the opening's 4 s. (After a while at the end it
+            // stood as far ahead as the player had stood there.)
+            verify(player.position >= 1000 && player.position < 4000, "the time with 2 s of the opening heard: " + player.position)
+            compare(player.playbackState, MediaPlayer.PlayingState)
+            verify(pauseIcon.visible)
         }
 
         function test_missingFileLogsTheRecordingNotTheFile() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import QtMultimedia
 import QtTest
 
 // Pictures of the screen's header and dialogs in English, German and Japanese at the default and
@@ -27,6 +28,7 @@ Item {
         property var screen: loader.item
         property int recordingId: -1
         property int longId: -1
+        property int blockId: -1
 
         function closeAll() {
             for (const name of ["rerunDialog", "rerunEditedDialog", "transcribeDialog", "modelDownloadDialog",
@@ -61,6 +63,12 @@ Item {
             recordingManager.setRecordingFolder(recordingId, folder)
             recordingManager.updateEditedTranscription(recordingId, "")
             reviewFixture.archiveAndReplace(recordingId, "whisper_medium", segments, "whisper_model")
+            // A transcript stored without time codes: one block of 50,000 characters.
+            const words = ["the", "meeting", "budget", "next", "quarter", "team", "agreed", "review", "numbers"]
+            let block = ""
+            for (let i = 0; block.length < 50000; ++i)
+                block += words[(i * 7) % words.length] + (i % 13 === 12 ? ". " : " ")
+            blockId = reviewFixture.addPlain("One block of 50,000 characters", block.substring(0, 50000))
             longId = reviewFixture.addFinished("A title of two hundred characters <b>&amp; markup</b> that goes on and on about "
                                                + "the quarterly planning session with the whole leadership team and the partners "
                                                + "from Lisbon, Warsaw and Tokyo, ending here.", segments)
@@ -90,8 +98,25 @@ Item {
         }
 
         function prepareState(name) {
-            screen.loadRecording(name === "longTitle" ? longId : recordingId)
-            if (name === "exportMenu") {
+            screen.playbackControl.stop()
+            screen.activeTab = name === "oneBlockDocument" ? 1 : 0
+            screen.loadRecording(name === "longTitle" ? longId : name.startsWith("oneBlock") ? blockId : recordingId)
+            if (name === "playerAtEnd" || name === "playerAtEndPlayed") {
+                // The user clicks the end of the slider, then (in the second picture) Play once.
+                const player = screen.audioPlayer
+                const bar = findChild(screen, "audioPlayerBar")
+                const slider = findChild(bar, "audioSlider")
+                const elapsed = findChild(bar, "elapsedText")
+                const duration = findChild(bar, "durationText")
+                tryVerify(() => player.duration > 0 && slider.to === player.duration, 20000, "the audio loads")
+                mouseClick(slider, slider.width - 1, slider.height / 2)
+                tryVerify(() => elapsed.text === duration.text, 20000, elapsed.text + " of " + duration.text)
+                if (name === "playerAtEndPlayed") {
+                    mouseClick(findChild(bar, "playButtonMouse"))
+                    tryVerify(() => player.playbackState === MediaPlayer.PlayingState && player.position >= 1000
+                                    && player.position < 3000, 20000, "plays from the start: " + player.position)
+                }
+            } else if (name === "exportMenu") {
                 mouseClick(findChild(screen, "exportChip"))
             } else if (name === "folderMenu") {
                 mouseClick(findChild(screen, "folderChip"))
@@ -157,6 +182,12 @@ Item {
         }
 
         function test_header() { shoot("header") }
+        // A transcript without time codes, one block of 50,000 characters, in both tabs.
+        function test_oneBlock() { shoot("oneBlock") }
+        function test_oneBlockDocument() { shoot("oneBlockDocument") }
+        // The player after a click at the end of the slider, and after one Play from there.
+        function test_playerAtEnd() { shoot("playerAtEnd") }
+        function test_playerAtEndPlayed() { shoot("playerAtEndPlayed") }
         function test_longTitle() { shoot("longTitle") }
         function test_exportMenu() { shoot("exportMenu") }
         function test_folderMenu() { shoot("folderMenu") }
