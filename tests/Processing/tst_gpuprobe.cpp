@@ -39,8 +39,9 @@ const char kReleaseVariable[] = "MORVID_TEST_PROBE_RELEASE"; // the file whose a
 // Limits of the test's own: a child that passes is never cut short by a loaded machine. Cases of
 // children that do not end set shorter ones.
 const GpuProbe::Timeouts kTimeouts = fixtures::loadedMachineProbeLimits();
-// How long a test waits for an engine thread whose child ends of its own accord.
-constexpr unsigned long kChildEndsMs = 900000;
+// How long a test waits for an engine thread whose child ends of its own accord: as long as the
+// probe can take at most.
+const unsigned long kChildEndsMs = kTimeouts.startMs + kTimeouts.finishMs + kTimeouts.killMs;
 
 // Runs inside the child: real GPU work in the GPU stage, then the scripted end.
 int scriptedEngineTest(const GpuProbe::Request &request)
