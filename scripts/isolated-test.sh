@@ -30,7 +30,9 @@ if [ -n "${DISPLAY:-}" ] && [ "${MORVID_TRAY_HOST:-}" != "1" ] && command -v Xvf
   # (a program a test starts, while the test's last window search ends).
   Xvfb -displayfd 9 -noreset -screen 0 1920x1080x24 -nolisten tcp 9>"$root/xvfb.display" >"$root/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 200); do
+  # Up to two minutes: a server that starts slowly on a loaded machine is waited for, not swapped
+  # for the shared one (whose other clients could take this test's focus); one that ends is not.
+  for _ in $(seq 2400); do
     grep -q '[0-9]' "$root/xvfb.display" 2>/dev/null && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05

@@ -46,6 +46,9 @@ wait_for() { # wait_for <tries of 0.1 s> <command...>
   for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
   return 1
 }
+# The services get two minutes to come up: on a loaded machine they start slowly, and a run that
+# gave up on them would fail every test.
+service_tries=1200
 
 # Secret Service: gnome-keyring unlocked with a password fed on stdin; never a plain-text fallback.
 keyring_out=$(printf 'morvid-test-keyring' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null || true)
@@ -55,7 +58,7 @@ while IFS= read -r line; do
     GNOME_KEYRING_PID=*) export "$line"; pids+=("${line#*=}") ;;
   esac
 done <<<"$keyring_out"
-if ! wait_for 100 dbus-send --session --dest=org.freedesktop.DBus --type=method_call --print-reply \
+if ! wait_for "$service_tries" dbus-send --session --dest=org.freedesktop.DBus --type=method_call --print-reply \
      /org/freedesktop/DBus org.freedesktop.DBus.GetNameOwner string:org.freedesktop.secrets; then
   echo "test-env: the Secret Service did not come up" >&2
   exit 1
@@ -76,7 +79,7 @@ EOF
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --disallow-exit -F "$ENV_ROOT/pulse.pa" \
   --log-target=file:"$ENV_ROOT/pulse.log" &
 pids+=($!)
-if ! wait_for 100 pactl info; then
+if ! wait_for "$service_tries" pactl info; then
   echo "test-env: PulseAudio did not come up" >&2
   cat "$ENV_ROOT/pulse.log" >&2 || true
   exit 1
@@ -89,7 +92,7 @@ fi
 # yet finished its setup (a program starting while a test's window search ends).
 Xvfb -displayfd 9 -noreset -screen 0 1920x1080x24 -nolisten tcp 9>"$ENV_ROOT/xvfb.display" >"$ENV_ROOT/xvfb.log" 2>&1 &
 pids+=($!)
-if ! wait_for 100 grep -q '[0-9]' "$ENV_ROOT/xvfb.display"; then
+if ! wait_for "$service_tries" grep -q '[0-9]' "$ENV_ROOT/xvfb.display"; then
   echo "test-env: Xvfb did not come up" >&2
   cat "$ENV_ROOT/xvfb.log" >&2 || true
   exit 1
@@ -101,7 +104,7 @@ export DISPLAY=":$(tr -dc '0-9' <"$ENV_ROOT/xvfb.display")"
 if [ "${MORVID_TRAY_HOST:-}" = "1" ]; then
   trayer --edge top --align right --widthtype pixel --width 200 --height 32 >"$ENV_ROOT/trayer.log" 2>&1 &
   pids+=($!)
-  if ! wait_for 100 sh -c 'xwininfo -root -tree | grep -q "(\"panel\" \"trayer\")"'; then
+  if ! wait_for "$service_tries" sh -c 'xwininfo -root -tree | grep -q "(\"panel\" \"trayer\")"'; then
     echo "test-env: the tray host did not come up" >&2
     cat "$ENV_ROOT/trayer.log" >&2 || true
     exit 1

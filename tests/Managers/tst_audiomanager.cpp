@@ -5,6 +5,7 @@
 
 #include "AudioFinalizer.h"
 #include "AudioManager.h"
+#include "EventWaits.h"
 #include "LibraryPaths.h"
 #include "LoudnessSidecar.h"
 #include "SoundServerFixtures.h"
@@ -23,6 +24,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+using fixtures::kEventWaitMs;
 
 using namespace Qt::StringLiterals;
 
@@ -218,7 +221,7 @@ private slots:
         QCOMPARE(created.at(0).at(0).toString(), path);
         QVERIFY(path.endsWith("_record.flac"_L1));
         QVERIFY(QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty());
-        QTRY_VERIFY(!m.isFinalizing());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.isFinalizing(), kEventWaitMs);
 
         const fixtures::Sound mix = fixtures::readSound(path);
         QVERIFY(mix.ok);
@@ -371,7 +374,7 @@ private slots:
         fixtures::spin(200);
         QVERIFY(!QDir(m_records).entryList({u"*.part"_s}, QDir::Files).isEmpty()); // kept until isActive falls
         m.setIsActive(false);
-        QTRY_COMPARE(discarded.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(discarded.size(), 1, kEventWaitMs);
         QCOMPARE(discarded.at(0).at(0).toString(), u"cancelled"_s);
         fixtures::spin(300);
         QCOMPARE(finished.size(), 0);
@@ -390,7 +393,7 @@ private slots:
         m.setIsActive(true);
         fixtures::spin(800);
         m.setIsActive(false);
-        QTRY_COMPARE(discarded.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(discarded.size(), 1, kEventWaitMs);
         QCOMPARE(discarded.at(0).at(0).toString(), u"empty"_s);
         fixtures::spin(300);
         QCOMPARE(finished.size(), 0);
@@ -429,7 +432,7 @@ private slots:
         startRecording(m);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
         QVERIFY(!failed.at(0).at(0).toString().isEmpty());
-        QTRY_VERIFY(!m.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.isActive(), kEventWaitMs);
         // The window's own write comes too late to show a recording that does not run.
         m.setIsActive(true);
         QVERIFY(!m.isActive());
@@ -548,7 +551,7 @@ private slots:
         m.recoverOrphanedRecordings();
         QVERIFY(m.isFinalizing());
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, kFinalizeTimeoutMs);
-        QTRY_VERIFY(!m.isFinalizing());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.isFinalizing(), kEventWaitMs);
         QCOMPARE(finalizing.size(), 2); // on once, off once, across all three
 
         const QStringList expectedOrder{u"2024-05-03_10-00-00_record.flac"_s, u"2024-05-02_10-00-00_record.flac"_s,
@@ -623,7 +626,7 @@ private slots:
         const double longestSeconds[] = {firstStoppedMs / 1000.0, (secondStoppedMs - firstStoppedMs) / 1000.0};
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, kFinalizeTimeoutMs);
-        QTRY_VERIFY(!m.isFinalizing());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.isFinalizing(), kEventWaitMs);
         const QString first = finished.at(0).at(0).toString();
         const QString second = finished.at(1).at(0).toString();
         QVERIFY(first != second);
@@ -745,7 +748,7 @@ private slots:
             m.recoverOrphanedRecordings();
             QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kFinalizeTimeoutMs);
             path = finished.at(0).at(0).toString();
-            QTRY_VERIFY(!m.isFinalizing());
+            QTRY_VERIFY_WITH_TIMEOUT(!m.isFinalizing(), kEventWaitMs);
         } // nobody stored it
         QVERIFY(!QFile::exists(part));
 

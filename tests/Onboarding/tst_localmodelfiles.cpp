@@ -4,6 +4,7 @@
 // a temporary folder; the models are made by the generators the engine tests use. A speaker
 // model must also be one of its row's role, with the settings sherpa-onnx reads for it.
 #include "DialogueFixtures.h"
+#include "EventWaits.h"
 #include "GgufGenerator.h"
 #include "LocalModelFiles.h"
 #include "ModelFileFormat.h"
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using fixtures::kEventWaitMs;
 
 using namespace Qt::StringLiterals;
 
@@ -280,7 +283,7 @@ private slots:
         files.checkFile(half, u"onnx"_s, u"segmentation"_s);
         files.checkFile(generated(u"whisper f16"_s), u"onnx"_s, u"segmentation"_s);
         files.checkFile(dialogue::embeddingModel(), u"onnx"_s, u"segmentation"_s);
-        QTRY_COMPARE(checked.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 4, kEventWaitMs);
         QHash<QString, QString> answers;
         for (const QList<QVariant> &answer : std::as_const(checked)) {
             QCOMPARE(answer.at(1).toString(), u"onnx"_s);

@@ -11,4 +11,4 @@ add_custom_target(diarization_test_models
 
 morvid_add_test(tst_diarizationengine SOURCES tst_diarizationengine.cpp LIBS morvid_processing TIMEOUT 180)
 add_dependencies(tst_diarizationengine diarization_test_models)
-morvid_add_test(tst_speakerattribution SOURCES tst_speakerattribution.cpp LIBS morvid_processing TIMEOUT 60)
+morvid_add_test(tst_speakerattribution SOURCES tst_speakerattribution.cpp LIBS morvid_processing TIMEOUT 120)

@@ -7,9 +7,9 @@ morvid_add_test(tst_whisperlogic SOURCES tst_whisperlogic.cpp LIBS morvid_proces
 set(_whisper_test_defs MORVID_SILERO_GGML="${MORVID_SILERO_GGML}" MORVID_TEST_CACHE_DIR="${MORVID_TEST_CACHE_DIR}")
 morvid_add_test(tst_whisperengine SOURCES tst_whisperengine.cpp LIBS morvid_processing morvid_whispergen TIMEOUT 600)
 morvid_add_test(tst_whispervulkan SOURCES tst_whispervulkan.cpp LIBS morvid_processing morvid_whispergen
-  LABELS slow TIMEOUT 1500)
+  LABELS slow TIMEOUT 3000)
 morvid_add_test(tst_whisperprobe SOURCES tst_whisperprobe.cpp LIBS morvid_processing morvid_whispergen
-  LABELS slow TIMEOUT 900)
+  LABELS slow TIMEOUT 2400)
 morvid_add_test(tst_transcriptionworker SOURCES tst_transcriptionworker.cpp LIBS morvid_processing morvid_whispergen TIMEOUT 300)
 morvid_add_test(tst_transcriptionmanager SOURCES tst_transcriptionmanager.cpp LIBS morvid_processing morvid_whispergen
   TIMEOUT 600)

@@ -1,5 +1,6 @@
 #include "ChatEngine.h"
 #include "ComputeDevices.h"
+#include "EventWaits.h"
 #include "GeneratedModels.h"
 #include "Logger.h"
 #include "MemoryRelease.h"
@@ -15,6 +16,8 @@
 #include <memory>
 
 #include <sched.h>
+
+using fixtures::kEventWaitMs;
 
 namespace {
 
@@ -325,11 +328,11 @@ private slots:
         QCOMPARE(engine->scope(), QStringLiteral("recording"));
         QVERIFY(log.events.isEmpty());
         QVERIFY(m->setRecordingFolder(loose, folder));
-        QTRY_COMPARE(engine->folderId(), folder);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->folderId(), folder, kEventWaitMs);
         engine->setScope(QStringLiteral("folder"));
         QCOMPARE(engine->scope(), QStringLiteral("folder"));
         QVERIFY(m->setRecordingFolder(loose, 0));
-        QTRY_COMPARE(engine->scope(), QStringLiteral("recording"));
+        QTRY_COMPARE_WITH_TIMEOUT(engine->scope(), QStringLiteral("recording"), kEventWaitMs);
         QCOMPARE(engine->folderId(), 0);
         engine->setScope(QStringLiteral("All"));
         QCOMPARE(engine->scope(), QStringLiteral("recording"));

@@ -22,6 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A listing child's time on a loaded machine, far beyond the program's own limit for a stuck
+// driver (30 s).
+constexpr int kListingMs = 300000;
+
 // The files of this process's mappings whose names mention Vulkan ("libggml-vulkan.so",
 // "libvulkan.so.1", "libvulkan_lvp.so").
 QStringList mappedVulkanFiles()
@@ -145,10 +149,12 @@ private slots:
     {
         DiagnosticsManager diagnostics({}, u"1.1.8"_s, u"direct"_s);
         diagnostics.setDeviceListProgram(QCoreApplication::applicationFilePath());
+        // The listing's own limit is for a stuck driver: the child gets a loaded machine's time.
+        diagnostics.findChild<GpuDeviceListing *>()->setTimeoutMs(kListingMs);
         QSignalSpy changed(&diagnostics, &DiagnosticsManager::computeDevicesChanged);
         // At first the CPU choices, while the child lists the rest.
         QCOMPARE(ids(diagnostics.computeDevices()), (QStringList{u"auto"_s, u"cpu"_s}));
-        QVERIFY(changed.wait(60000));
+        QVERIFY(changed.wait(kListingMs));
         const QVariantList devices = diagnostics.computeDevices();
         QCOMPARE(ids(devices).first(), u"auto"_s);
         QCOMPARE(ids(devices).last(), u"cpu"_s);
@@ -179,10 +185,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<int>("timeoutMs");
-        QTest::newRow("exit code") << QByteArray("exit 1") << 30000;
-        QTest::newRow("no listing line") << QByteArray("echo devices; exit 0") << 30000;
-        QTest::newRow("broken line") << QByteArray("echo 'gpu-devices: [{\"type\":'; exit 0") << 30000;
-        QTest::newRow("crash") << QByteArray("kill -SEGV $$") << 30000;
+        QTest::newRow("exit code") << QByteArray("exit 1") << kListingMs;
+        QTest::newRow("no listing line") << QByteArray("echo devices; exit 0") << kListingMs;
+        QTest::newRow("broken line") << QByteArray("echo 'gpu-devices: [{\"type\":'; exit 0") << kListingMs;
+        QTest::newRow("crash") << QByteArray("kill -SEGV $$") << kListingMs;
         QTest::newRow("hang") << QByteArray("exec sleep 60") << 300;
     }
 
@@ -201,7 +207,7 @@ private slots:
         listing.setTimeoutMs(timeoutMs);
         QSignalSpy finished(&listing, &GpuDeviceListing::finished);
         listing.start();
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(kListingMs));
         QVERIFY(listing.isFinished());
         QVERIFY(listing.devices().isEmpty());
         QCOMPARE(ids(ComputeDevices::deviceList(listing.devices())), (QStringList{u"auto"_s, u"cpu"_s}));

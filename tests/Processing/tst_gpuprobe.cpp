@@ -8,6 +8,7 @@
 #include "GeneratedModels.h"
 #include "GpuProbe.h"
 #include "Logger.h"
+#include "ProbeChildLimits.h"
 #include "SignalMasks.h"
 #include "platform/QuitSignals.h"
 
@@ -35,9 +36,12 @@ namespace {
 const char kActionVariable[] = "MORVID_TEST_PROBE_ACTION";
 const char kReleaseVariable[] = "MORVID_TEST_PROBE_RELEASE"; // the file whose arrival ends "wait"
 
-// The program's own limits: a child that passes is never cut short by a loaded machine. Cases of
+// Limits of the test's own: a child that passes is never cut short by a loaded machine. Cases of
 // children that do not end set shorter ones.
-const GpuProbe::Timeouts kTimeouts;
+const GpuProbe::Timeouts kTimeouts = fixtures::loadedMachineProbeLimits();
+// How long a test waits for an engine thread whose child ends of its own accord: as long as the
+// probe can take at most.
+const unsigned long kChildEndsMs = kTimeouts.startMs + kTimeouts.finishMs + kTimeouts.killMs;
 
 // Runs inside the child: real GPU work in the GPU stage, then the scripted end.
 int scriptedEngineTest(const GpuProbe::Request &request)
@@ -340,7 +344,7 @@ private slots:
     {
         qputenv(kActionVariable, "hang");
         dueProbe();
-        GpuProbe::setTimeouts({15000, 1500, 5000});
+        GpuProbe::setTimeouts({kTimeouts.startMs, 1500, kTimeouts.killMs});
         QElapsedTimer timer;
         timer.start();
         const GpuProbe::Result result = GpuProbe::runChild(request(), probeLog());
@@ -403,8 +407,8 @@ private slots:
         QThread *second = QThread::create([&] { answers[1] = GpuProbe::check(request(u"llama"_s)); });
         first->start();
         second->start();
-        QVERIFY(first->wait(60000));
-        QVERIFY(second->wait(60000));
+        QVERIFY(first->wait(kChildEndsMs));
+        QVERIFY(second->wait(kChildEndsMs));
         delete first;
         delete second;
         disconnect(c);
@@ -415,11 +419,12 @@ private slots:
 
     // The GUI thread never waits for a running probe and never runs one itself. The engine's
     // child runs until the test lets it go: a GUI thread that waited for it would answer only
-    // after the probe had ended, at the child's time-out.
+    // after the probe had ended, at the child's time-out (five minutes, far more than the child
+    // needs to start and be let go on a loaded machine).
     void guiThreadNeverWaits()
     {
         const QString release = dueProbeWaitingFor(u"release-probe"_s);
-        GpuProbe::setTimeouts({15000, 60000, 5000});
+        GpuProbe::setTimeouts({kTimeouts.startMs, 300000, kTimeouts.killMs});
         QVERIFY(!GpuProbe::check(request())); // due: left to the engine thread
         QVERIFY(EnginePolicy::probePending(u"vulkan"_s, u"whisper"_s));
 
@@ -432,16 +437,16 @@ private slots:
         const auto letGo = [&release] { QFile(release).open(QIODevice::WriteOnly); };
         const auto end = qScopeGuard([&] { // also when a check failed
             letGo();
-            engine->wait(120000);
+            engine->wait(kChildEndsMs);
             delete engine;
             disconnect(c);
             GpuProbe::setTimeouts(kTimeouts);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(probeLog()), 60000); // the child is running
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(probeLog()), kTimeouts.startMs); // the child is running
         QVERIFY(!GpuProbe::check(request(u"llama"_s)));
         QCOMPARE(finished.load(), 0); // answered while the probe ran
         letGo();
-        QVERIFY(engine->wait(120000));
+        QVERIFY(engine->wait(kChildEndsMs));
         QCOMPARE(finished.load(), 1);
     }
 

@@ -3,6 +3,7 @@
 #include "ComputeDevices.h"
 #include "GeneratedModels.h"
 #include "GpuProbe.h"
+#include "ProbeChildLimits.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ private slots:
         QVERIFY2(m_models.ready(), qPrintable(m_models.error()));
         if (ComputeDevices::llamaDevicePlan(QStringLiteral("vulkan"), QString(), 0).empty())
             QSKIP("no Vulkan device");
+        GpuProbe::setTimeouts(fixtures::loadedMachineProbeLimits());
     }
 
     void childRunsTheModel()

@@ -1,3 +1,4 @@
+#include "EventWaits.h"
 #include "GeneratedModels.h"
 #include "LlamaContext.h"
 #include "Logger.h"
@@ -17,6 +18,8 @@
 #include <QThread>
 
 #include <atomic>
+
+using fixtures::kEventWaitMs;
 
 namespace {
 
@@ -94,7 +97,7 @@ class SummaryManagerTest : public QObject
         manager->setMaxThreads(1);
         manager->setMaxTokens(maxTokens);
         manager->setTemperature(0.0f);
-        if (idle.isEmpty()) idle.wait(5000);
+        if (idle.isEmpty()) idle.wait(kEventWaitMs);
         return manager;
     }
 
@@ -124,8 +127,8 @@ private slots:
         QCOMPARE(id.size(), 38);
         QVERIFY(id.startsWith(QLatin1Char('{')) && id.endsWith(QLatin1Char('}')));
         QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Pending"));
-        QVERIFY(completed.wait(20000));
-        QTRY_VERIFY(log.events.endsWith(QStringLiteral("idle")));
+        QVERIFY(completed.wait(kEventWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.endsWith(QStringLiteral("idle")), kEventWaitMs);
         QCOMPARE(log.events, (QStringList{QStringLiteral("queue 1"), QStringLiteral("queue 0"), QStringLiteral("started"),
                                           QStringLiteral("processing"), QStringLiteral("progress"), QStringLiteral("completed"),
                                           QStringLiteral("all done"), QStringLiteral("idle")}));
@@ -141,7 +144,7 @@ private slots:
         const QString first = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
         const QString second = manager->generateTitle(kAnswer, QStringLiteral("en"), QString());
         QVERIFY(first != second);
-        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 3, kEventWaitMs);
         QCOMPARE(started.at(0).at(0).toString(), first);
         QCOMPARE(started.at(1).at(0).toString(), second);
         QCOMPARE(completed.at(1).at(0).toString(), first);
@@ -166,7 +169,7 @@ private slots:
         task.preset = QStringLiteral("meeting");
         worker.enqueue(task);
         worker.start(); // as the thread's started signal runs it, before queued events
-        QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0, kEventWaitMs);
         QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(1).toString()));
         QCOMPARE(completed.first().at(1).toString(), kAnswer);
         worker.requestStop();
@@ -178,7 +181,7 @@ private slots:
         SignalLog log(manager.get());
         QSignalSpy failed(manager.get(), &SummaryManager::taskFailed);
         const QString id = manager->summarizeText(QStringLiteral("  \n"), QString(), QString(), QString(), QString());
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(kEventWaitMs));
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Nothing to summarize: the transcript is empty"));
         QVERIFY(!log.events.contains(QStringLiteral("started")));
         QVERIFY(!log.events.contains(QStringLiteral("processing")));
@@ -192,7 +195,7 @@ private slots:
         QSignalSpy failed(manager.get(), &SummaryManager::taskFailed);
         const QString id = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
         connect(manager.get(), &SummaryManager::taskProgress, manager.get(), [&manager, id] { manager->cancelTask(id); });
-        QVERIFY(cancelled.wait(20000));
+        QVERIFY(cancelled.wait(kEventWaitMs));
         QCOMPARE(cancelled.first().at(0).toString(), id);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(manager->getTaskStatus(id), QStringLiteral("Cancelled"));
@@ -209,22 +212,22 @@ private slots:
         const QString running = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
         const QString waiting = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
         const QString behind = manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
-        QVERIFY(started.wait(20000));
+        QVERIFY(started.wait(kEventWaitMs));
         QCOMPARE(started.first().at(0).toString(), running);
 
         manager->cancelTask(waiting);
-        QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, kEventWaitMs);
         QCOMPARE(cancelled.first().at(0).toString(), waiting);
         QCOMPARE(manager->getTaskStatus(waiting), QStringLiteral("Cancelled"));
-        QTRY_COMPARE(manager->queueSize(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->queueSize(), 1, kEventWaitMs);
 
         manager->cancelTask(running);
-        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, kEventWaitMs);
         QCOMPARE(started.at(1).at(0).toString(), behind);
         QCOMPARE(cancelled.count(), 2);
         QCOMPARE(cancelled.at(1).at(0).toString(), running);
         manager->cancelTask(behind);
-        QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 3, kEventWaitMs);
         QCOMPARE(cancelled.at(2).at(0).toString(), behind);
     }
 
@@ -238,14 +241,14 @@ private slots:
         QStringList queued;
         for (int i = 0; i < 3; ++i)
             queued << manager->summarizeText(kTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
-        QVERIFY(started.wait(20000));
-        QTRY_COMPARE(manager->queueSize(), 3);
+        QVERIFY(started.wait(kEventWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(manager->queueSize(), 3, kEventWaitMs);
         QSignalSpy queueSize(manager.get(), &SummaryManager::queueSizeChanged);
         manager->cancelAll();
-        QVERIFY(failed.wait(20000));
+        QVERIFY(failed.wait(kEventWaitMs));
         QCOMPARE(failed.first().at(0).toString(), running);
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Summary cancelled by user"));
-        QTRY_VERIFY(!queueSize.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!queueSize.isEmpty(), kEventWaitMs);
         QCOMPARE(queueSize.first().at(0).toInt(), 0);
         QTest::qWait(200);
         QCOMPARE(failed.count(), 1);
@@ -271,7 +274,7 @@ private slots:
         manager->setModelPath(m_models.path(QStringLiteral("absent")));
         QSignalSpy completed(manager.get(), &SummaryManager::taskCompleted);
         manager->summarizeText(kTranscript, QString(), m_meeting, QString(), QString());
-        QVERIFY(completed.wait(20000));
+        QVERIFY(completed.wait(kEventWaitMs));
     }
 
     // Destroyed while a long job runs: the job is stopped, not waited for. The destructor says so
@@ -286,7 +289,7 @@ private slots:
         for (int i = 0; i < 700; ++i)
             longTranscript += kTranscript + QStringLiteral("\n\n");
         manager->summarizeText(longTranscript, QString(), QString(), QStringLiteral("lecture"), QString());
-        QVERIFY(started.wait(20000));
+        QVERIFY(started.wait(kEventWaitMs));
         manager.reset();
         QVERIFY(!logText().contains(QStringLiteral("worker thread did not stop in time")));
     }

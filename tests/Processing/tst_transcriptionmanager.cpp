@@ -1,5 +1,6 @@
 // The transcription manager: vocabulary normalisation, the language list, the device setting,
 // configuration pushes, the task table through a task's life, and shutdown during a long run.
+#include "EventWaits.h"
 #include "LogWatcher.h"
 #include "TranscriptionManager.h"
 #include "WhisperEngine.h"
@@ -14,6 +15,8 @@
 
 #include <atomic>
 #include <memory>
+
+using fixtures::kEventWaitMs;
 
 using namespace Qt::StringLiterals;
 
@@ -179,7 +182,7 @@ private slots:
         QCOMPARE(cancelled.size(), 1);
         release.release();
         QTRY_COMPARE_WITH_TIMEOUT(completed.size() + failed.size(), 2, 120000);
-        QTRY_VERIFY(!manager.isProcessing());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isProcessing(), kEventWaitMs);
         QCOMPARE(cancelled.size(), 1);
         QCOMPARE(cancelled.first().first().toString(), queued);
         QCOMPARE(manager.getTaskStatus(queued), u"Cancelled"_s);
@@ -193,7 +196,7 @@ private slots:
         QCOMPARE(failed.first().at(1).toString(), u"Input file does not exist: %1"_s.arg(m_dir.filePath(u"missing.wav"_s)));
         QCOMPARE(manager.getTaskStatus(u"never-created"_s), u"Unknown"_s);
         QCOMPARE(manager.getTaskProgress(u"never-created"_s), 0);
-        QTRY_VERIFY(!manager.isProcessing());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isProcessing(), kEventWaitMs);
         QVERIFY(processing.contains(QVariantList{true}));
     }
 

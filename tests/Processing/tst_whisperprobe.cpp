@@ -2,6 +2,7 @@
 // runs the real whisper test (the generated model on the software Vulkan device).
 #include "ComputeDevices.h"
 #include "GpuProbe.h"
+#include "ProbeChildLimits.h"
 #include "WhisperFixtures.h"
 
 #include <QFile>
@@ -38,6 +39,7 @@ private slots:
         ComputeDevices::loadBackends();
         if (!ComputeDevices::gpuBackends().contains(QStringLiteral("vulkan")))
             QSKIP("no Vulkan device");
+        GpuProbe::setTimeouts(fixtures::loadedMachineProbeLimits());
     }
 
     void childRunsTheModel()
@@ -49,11 +51,10 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("[whisper] whisper_init_state"))); // loaded, and logging into the child's log
         // Mesa's software device crashes inside whisper.cpp as soon as several decoders run with
         // flash attention (the test's greedy decoding falls back to five candidates on this
-        // model's text), or, on a busy machine, outlasts the probe's time limit: finding either in
-        // a child process is the probe's job. A real GPU passes.
-        if (result.outcome == GpuProbe::Outcome::Crashed || result.outcome == GpuProbe::Outcome::Timeout) {
+        // model's text): finding that in a child process is the probe's job. A real GPU passes.
+        if (result.outcome == GpuProbe::Outcome::Crashed) {
             QVERIFY(!text.contains(QStringLiteral("probe: done")));
-            QSKIP("the software Vulkan device crashed or stalled in the child");
+            QSKIP("the software Vulkan device crashed in the child");
         }
         QCOMPARE(int(result.outcome), int(GpuProbe::Outcome::Passed));
         QCOMPARE(result.exitCode, 0);

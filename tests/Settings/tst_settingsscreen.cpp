@@ -9,6 +9,7 @@
 #include "ComputeDevices.h"
 #include "DiagnosticsManager.h"
 #include "EnginePolicy.h"
+#include "GpuDeviceListing.h"
 #include "LibraryPaths.h"
 #include "LoopbackHttpServer.h"
 #include "ModelSetupManager.h"
@@ -388,8 +389,10 @@ public slots:
 
         CrashReporter::PreviousSession previous;
         auto *diagnostics = new DiagnosticsManager(previous, u"1.1.8"_s, u"direct"_s, engine);
-        // As main does: the real program lists the GPUs.
+        // As main does: the real program lists the GPUs. Its limit is for a stuck driver; the
+        // test gives the child a loaded machine's time instead (the page waits as long for it).
         diagnostics->setDeviceListProgram(QStringLiteral(MORVID_PROGRAM));
+        diagnostics->findChild<GpuDeviceListing *>()->setTimeoutMs(300000);
         auto *modelSetup = new ModelSetupManager(engine);
         // Offline mode reaches model setup as main wires it, less the automatic downloads when it
         // goes off (there is nothing to download here).

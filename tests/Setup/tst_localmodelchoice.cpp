@@ -6,6 +6,7 @@
 // damaged or missing file taken again when it changes while the program runs.
 // Against a real HTTP server on loopback that counts every request.
 #include "DialogueFixtures.h"
+#include "EventWaits.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
 #include "WhisperModelGenerator.h"
@@ -18,6 +19,8 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+using fixtures::kEventWaitMs;
 
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
@@ -122,7 +125,7 @@ private slots:
         QCOMPARE(second.callEmbeddingModelPath(), chosen.value(u"diar_embedding_call"_s));
         if (onlineAtRestart) {
             // The automatic start waits for the model list; once it answered, nothing started.
-            QTRY_COMPARE(log.matching(u"config fetch failed"_s).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(log.matching(u"config fetch failed"_s).size(), 1, kEventWaitMs);
         }
         QVERIFY(!second.isDownloading());
         for (const QString &path : std::as_const(hubPaths))
@@ -207,7 +210,7 @@ private slots:
             QVERIFY(second.setupRequired());
             QVERIFY(!second.isRoleReady(u"llama"_s));
             // The automatic start waits for the model list; once it answered, nothing started.
-            QTRY_COMPARE(log.matching(u"config fetch failed"_s).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(log.matching(u"config fetch failed"_s).size(), 1, kEventWaitMs);
             QVERIFY(!second.isDownloading());
             QCOMPARE(log.matching(u"[llama_model] the chosen file %1 is missing"_s.arg(path)).size(), 1);
         }
@@ -265,7 +268,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"llama_model"_s), modelRoute(manager, u"llama_model"_s, 4096));
         QSignalSpy updates(&manager, &ModelSetupManager::updateApplied);
         manager.startDownloads(u""_s);
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QVERIFY(manager.allComplete());
         QCOMPARE(manager.llamaModelPath(), installed);
         QCOMPARE(readFile(installed), modelBytes(manager, u"llama_model"_s, 4096));
@@ -310,10 +313,10 @@ private slots:
 
         manager.startDownloads(u""_s);
         if (waitingForRetry) {
-            QTRY_VERIFY(itemRetryTimer(manager)->isActive());
+            QTRY_VERIFY_WITH_TIMEOUT(itemRetryTimer(manager)->isActive(), kEventWaitMs);
             QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Pending));
         } else {
-            QTRY_VERIFY(manager.itemProgress(u"whisper_model"_s) > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(manager.itemProgress(u"whisper_model"_s) > 0, kEventWaitMs);
             QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Downloading));
         }
         const qsizetype requests = m_server.requests(whisperPath).size();
@@ -323,8 +326,8 @@ private slots:
         QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QVERIFY(!itemRetryTimer(manager)->isActive());
         // The batch moved on to the speaker model and ends with everything in place.
-        QTRY_COMPARE(manager.itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done));
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done), kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QVERIFY(manager.allComplete());
         QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QCOMPARE(manager.whisperModelPath(), mine);
@@ -343,11 +346,11 @@ private slots:
         manager.setTimings(retryScale(1000));
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
-        QTRY_COMPARE(manager.catalogue().at(0).url, dead);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).url, dead, kEventWaitMs);
         QVERIFY(!manager.retryingDownload());
 
         manager.startDownloads(u""_s);
-        QTRY_VERIFY(manager.retryingDownload());
+        QTRY_VERIFY_WITH_TIMEOUT(manager.retryingDownload(), kEventWaitMs);
         QVERIFY(itemRetryTimer(manager)->isActive());
         QVERIFY(manager.isDownloading());
         const QVariantMap waiting = itemMap(manager, u"whisper_model"_s);
@@ -361,7 +364,7 @@ private slots:
         // The remaining attempts, without their waits.
         manager.setTimings(retryScale(0));
         itemRetryTimer(manager)->start(0);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Failed));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Failed), kEventWaitMs);
         QVERIFY(!manager.retryingDownload());
         QVERIFY(!itemMap(manager, u"whisper_model"_s).value(u"retrying"_s).toBool());
         QCOMPARE(manager.retryingName(), QString());
@@ -502,7 +505,7 @@ private slots:
         QSignalSpy ready(&manager, &ModelSetupManager::itemReady);
         QFile::remove(installed);
         QVERIFY(QFile::copy(right, installed));
-        QTRY_COMPARE(manager.itemStatus(id), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(id), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(ready.size(), 1);
         QVERIFY(!manager.fileDamaged(id));
     }
@@ -527,7 +530,7 @@ private slots:
         QCOMPARE(itemMap(manager, u"diar_segmentation"_s).value(u"failureReason"_s).toString(), u"wrong_kind"_s);
         QVERIFY(manager.setupRequired());
         // The automatic start waits for the model list; once it answered, nothing started.
-        QTRY_COMPARE(log.matching(u"config fetch failed"_s).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(log.matching(u"config fetch failed"_s).size(), 1, kEventWaitMs);
         QVERIFY(!manager.isDownloading());
         QVERIFY(m_server.requests(hubPath(manager, u"diar_segmentation"_s)).isEmpty());
         QCOMPARE(manager.segmentationModelPath(), dialogue::embeddingModel());
@@ -580,14 +583,14 @@ private slots:
         QSignalSpy changed(&manager, &ModelSetupManager::itemsChanged);
         writeFile(path, whole ? model : model.left(model.size() / 3));
         if (whole) {
-            QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+            QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
             QCOMPARE(ready.size(), 1);
             QCOMPARE(ready.at(0).at(0).toString(), u"whisper_model"_s);
             QVERIFY(manager.transcriptionModelReady());
             QCOMPARE(manager.whisperModelPath(), path);
             return;
         }
-        QTRY_VERIFY(!changed.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), kEventWaitMs);
         QCOMPARE(itemMap(manager, u"whisper_model"_s).value(u"failureReason"_s).toString(), u"damaged"_s);
         QCOMPARE(ready.size(), 0);
         ModelSetupManager next;

@@ -1,10 +1,13 @@
 // The catalogue, roles and selection, paths, readiness and the getters the screens read.
 #include "ComputeDevices.h"
+#include "EventWaits.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
 
 #include <QSignalSpy>
 #include <QTranslator>
+
+using fixtures::kEventWaitMs;
 
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
@@ -91,7 +94,7 @@ private slots:
         QVERIFY(manager.setupRequired());
         QCOMPARE(resolved.count(), 0);
         // The server's list is asked for once per run.
-        QTRY_COMPARE(m_server.requests(kConfigPath).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(kConfigPath).size(), 1, kEventWaitMs);
         manager.checkStatus();
         QTest::qWait(50);
         QCOMPARE(m_server.requests(kConfigPath).size(), 1);
@@ -164,13 +167,14 @@ private slots:
         m_server.setRoute(hubPath(manager, QStringLiteral("whisper_model")), slow);
         m_server.setRoute(hubPath(manager, QStringLiteral("whisper_medium")), slow);
         manager.startDownloads(QStringLiteral("tok"));
-        QTRY_COMPARE(manager.itemStatus(QStringLiteral("whisper_model")), int(ModelSetupManager::Downloading));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(QStringLiteral("whisper_model")), int(ModelSetupManager::Downloading),
+                                  kEventWaitMs);
 
         QSignalSpy downloading(&manager, &ModelSetupManager::isDownloadingChanged);
         manager.chooseWhisperDuringSetup(QStringLiteral("whisper_medium"));
         QVERIFY(!manager.isDownloading()); // cancelled; the new batch starts on the next turn
         QCOMPARE(manager.selectedWhisperId(), QStringLiteral("whisper_medium"));
-        QTRY_VERIFY(manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(manager.isDownloading(), kEventWaitMs);
         QVERIFY(manager.downloadItemIds().contains(QStringLiteral("whisper_medium")));
         QVERIFY(!manager.downloadItemIds().contains(QStringLiteral("whisper_model")));
         // The batch may fetch other models first.
@@ -224,9 +228,10 @@ private slots:
         // A size no disk has: the download fails at once for want of space.
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"size_mb"_s, 100'000'000}}}}));
         manager.checkStatus();
-        QTRY_COMPARE(manager.catalogue().at(0).sizeMB, 100'000'000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).sizeMB, 100'000'000, kEventWaitMs);
         QVERIFY(manager.downloadVariant(QStringLiteral("whisper_model")));
-        QTRY_COMPARE(manager.itemStatus(QStringLiteral("whisper_model")), int(ModelSetupManager::Failed));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(QStringLiteral("whisper_model")), int(ModelSetupManager::Failed),
+                                  kEventWaitMs);
         QCOMPARE(manager.catalogue().at(0).failureReason, QStringLiteral("disk_space"));
         QVERIFY(manager.itemError(QStringLiteral("whisper_model")).startsWith(QStringLiteral("Not enough free disk space: ")));
         QCOMPARE(itemMap(manager.items(), QStringLiteral("whisper_model")).value(QStringLiteral("failureReason")).toString(),

@@ -1,5 +1,6 @@
 // Download batches, one file's fetch with resume and verification, installation, retries and
 // reachability, against a real HTTP server on loopback.
+#include "EventWaits.h"
 #include "ModelCatalogue.h"
 #include "ModelFileTransfer.h"
 #include "ModelSetupTestEnv.h"
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+
+using fixtures::kEventWaitMs;
 
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
@@ -148,7 +151,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), route);
         LogTail log;
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(m_server.firstRequest(hubPath(manager, u"whisper_model"_s)).header("range"), QByteArray("bytes=1048576-"));
         QCOMPARE(log.matching(u"server ignored Range (HTTP 200) — restarting from scratch"_s).size(), 1);
         QCOMPARE(readFile(target), binBytes(2 * MiB));
@@ -167,7 +170,7 @@ private slots:
         m_server.setRouteSequence(hubPath(manager, u"whisper_model"_s), {statusRoute(416), binRoute(MiB / 2)});
         LogTail log;
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         const auto requests = m_server.requests(hubPath(manager, u"whisper_model"_s));
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).header("range"), QByteArray("bytes=1048576-"));
@@ -188,7 +191,7 @@ private slots:
         const QByteArray before = readFile(part);
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), statusRoute(503));
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.catalogue().at(0).attempts, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).attempts, 1, kEventWaitMs);
         QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Pending));
         QVERIFY(manager.isDownloading());
         QVERIFY(timer(manager, "itemRetryTimer")->isActive());
@@ -208,8 +211,8 @@ private slots:
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), patternRoute(64 * 1024));
         LogTail log;
         manager.startDownloads(u""_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Failed));
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Failed), kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QCOMPARE(m_server.requests(hubPath(manager, u"whisper_model"_s)).size(), 2);
         QCOMPARE(manager.catalogue().at(0).failureReason, u"integrity"_s);
         QCOMPARE(manager.itemError(u"whisper_model"_s), u"Downloaded file failed integrity check"_s);
@@ -230,7 +233,7 @@ private slots:
         installAllBut(manager, {u"whisper_model"_s});
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), binRoute(100'000));
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), binBytes(100'000));
         QVERIFY(manager.itemInstalledSha256(u"whisper_model"_s).isEmpty());
     }
@@ -248,7 +251,7 @@ private slots:
         slow.bytesPerSecond = 2 * MiB;
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), slow);
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_VERIFY(QFileInfo(part).size() >= 256 * 1024);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() >= 256 * 1024, kEventWaitMs);
         manager.cancelDownloads();
         QVERIFY(!manager.isDownloading());
         QVERIFY(manager.downloadsCanceled());
@@ -261,7 +264,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), binRoute(4 * MiB));
         m_server.clearRequests();
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(m_server.firstRequest(hubPath(manager, u"whisper_model"_s)).header("range"),
                  "bytes=" + QByteArray::number(kept) + '-');
         QCOMPARE(readFile(target), binBytes(4 * MiB));
@@ -327,7 +330,7 @@ private slots:
         // The hub itself gets the token.
         m_server.setRoute(small, binRoute(1000));
         manager.startDownloads(u"sekret"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(m_server.firstRequest(small).header("authorization"), QByteArray("Bearer sekret"));
 
         // A redirect to another host drops it and keeps the range.
@@ -337,7 +340,7 @@ private slots:
         m_server.setRoute(medium, away);
         m_server.setRoute(u"/elsewhere/medium.bin"_s, binRoute(1500));
         QVERIFY(manager.downloadVariant(u"whisper_medium"_s));
-        QTRY_COMPARE(manager.itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(m_server.firstRequest(medium).header("authorization"), QByteArray("Bearer sekret"));
         const auto moved = m_server.requests(u"/elsewhere/medium.bin"_s);
         QCOMPARE(moved.size(), 1);
@@ -352,7 +355,7 @@ private slots:
         m_server.setRoute(turbo, here);
         m_server.setRoute(u"/same-host/turbo.bin"_s, binRoute(700));
         QVERIFY(manager.downloadVariant(u"whisper_large_v3_turbo"_s));
-        QTRY_COMPARE(manager.itemStatus(u"whisper_large_v3_turbo"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_large_v3_turbo"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(m_server.firstRequest(u"/same-host/turbo.bin"_s).header("authorization"), QByteArray("Bearer sekret"));
     }
 
@@ -367,9 +370,9 @@ private slots:
         manager.setTimings(standIns());
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
-        QTRY_COMPARE(manager.catalogue().at(0).url, elsewhere);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).url, elsewhere, kEventWaitMs);
         manager.startDownloads(u"sekret"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QVERIFY(m_server.firstRequest(u"/mirror/small.bin"_s).header("authorization").isEmpty());
     }
 
@@ -385,7 +388,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), away);
         LogTail log;
         manager.downloadVariant(u"whisper_model"_s);
-        QTRY_COMPARE(manager.catalogue().at(0).attempts, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).attempts, 1, kEventWaitMs);
         QCOMPARE(log.matching(u"[whisper_model] Download failed: Insecure redirect — retry 1/6 in 2 s"_s).size(), 1);
         manager.cancelDownloads();
     }
@@ -406,7 +409,7 @@ private slots:
         QVERIFY(!manager.downloadAutoStarted());
         QCOMPARE(manager.downloadItemIds(), (QStringList{u"whisper_model"_s, u"llama_model"_s, u"diar_segmentation"_s,
                                                          u"diar_embedding"_s, u"diar_embedding_call"_s}));
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QVERIFY(manager.allComplete());
         QCOMPARE(resolved.count(), 1);
         const QStringList order{u"whisper_model"_s, u"diar_segmentation"_s, u"diar_embedding"_s,
@@ -440,7 +443,7 @@ private slots:
         manager.checkStatus();
         installAllBut(manager, {u"diar_segmentation"_s});
         manager.startDownloads(u""_s);
-        QTRY_COMPARE(manager.itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"diar_segmentation"_s), int(ModelSetupManager::Done), kEventWaitMs);
         const auto requests = m_server.requests();
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).path, QByteArray("/v2/app/config"));
@@ -459,7 +462,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), slow);
         m_server.setRoute(hubPath(manager, u"whisper_medium"_s), binRoute(1000));
         manager.startDownloads(u""_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Downloading));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Downloading), kEventWaitMs);
         QCOMPARE(manager.activeDownloadName(), u"Whisper Small"_s);
 
         QVERIFY(!manager.downloadVariant(u"whisper_medium"_s));
@@ -476,7 +479,7 @@ private slots:
             if (!manager.isDownloading() && manager.downloadKind() == u"setup")
                 startedInTheSameTurn = manager.itemStatus(u"whisper_medium"_s) != ModelSetupManager::Pending;
         });
-        QTRY_COMPARE(manager.itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QVERIFY(!startedInTheSameTurn);
         QCOMPARE(manager.downloadKind(), u"model"_s);
         QVERIFY(manager.variantQueue().isEmpty());
@@ -493,7 +496,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"llama_model"_s), ggufRoute(2000));
         QSignalSpy downloading(&manager, &ModelSetupManager::isDownloadingChanged);
         QVERIFY(manager.downloadVariant(u"whisper_medium"_s));
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QCOMPARE(downloading.count(), 2); // one batch
         QCOMPARE(manager.itemStatus(u"whisper_medium"_s), int(ModelSetupManager::Done));
         QCOMPARE(manager.itemStatus(u"llama_model"_s), int(ModelSetupManager::Done));
@@ -517,7 +520,7 @@ private slots:
         QCOMPARE(resolved.count(), 1);
         QCOMPARE(downloading.count(), 0);
         manager.startOptionalDownloads(u"diarization"_s); // ends once the server's list answered
-        QTRY_COMPARE(group.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(group.count(), 1, kEventWaitMs);
         QCOMPARE(group.first().at(0).toString(), u"diarization"_s);
         QVERIFY(!manager.isDownloading());
     }
@@ -537,7 +540,7 @@ private slots:
         manager.setOnline(true);
         manager.checkStatus(); // sets off the background fetch of the speaker group
         QVERIFY(manager.allComplete());
-        QTRY_COMPARE(group.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(group.count(), 1, kEventWaitMs);
         QCOMPARE(manager.downloadKind(), u"group"_s);
         QVERIFY(!QFile::exists(legacy));
         QVERIFY(!manager.usesLegacyEmbeddingModel());
@@ -556,7 +559,7 @@ private slots:
         LogTail log;
         manager.startDownloads(u""_s);
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(hubPath(manager, u"whisper_model"_s)).size(), 35, 20000);
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Failed));
         QCOMPARE(manager.catalogue().at(0).failureReason, u"http_503"_s);
         QCOMPARE(manager.itemError(u"whisper_model"_s), u"Download failed: HTTP 503"_s);
@@ -577,7 +580,7 @@ private slots:
         // A start by the user begins the whole-batch ladder again.
         manager.startDownloads(u""_s);
         QVERIFY(!manager.downloadAutoStarted());
-        QTRY_COMPARE(log.matching(u"trying again in 30 s (1/4)"_s).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(log.matching(u"trying again in 30 s (1/4)"_s).size(), 2, kEventWaitMs);
         manager.cancelDownloads();
     }
 
@@ -608,17 +611,17 @@ private slots:
         manager.setTimings(fast(0.05));
         manager.checkStatus();
         installAllBut(manager, {u"whisper_model"_s});
-        QTRY_COMPARE(manager.catalogue().at(0).url, dead);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).url, dead, kEventWaitMs);
         manager.startDownloads(u""_s);
         QTimer *retry = timer(manager, "itemRetryTimer");
-        QTRY_VERIFY(retry->isActive() && retry->interval() == 800); // the fourth wait, 16 s nominal
+        QTRY_VERIFY_WITH_TIMEOUT(retry->isActive() && retry->interval() == 800, kEventWaitMs); // the fourth wait, 16 s nominal
         LogTail log;
         manager.onReachabilityChanged(QNetworkInformation::Reachability::Disconnected);
         QCOMPARE(retry->interval(), 800);
         manager.onReachabilityChanged(QNetworkInformation::Reachability::Online);
         QCOMPARE(retry->interval(), 25); // 500 ms nominal
         QVERIFY(retry->isActive());
-        QTRY_COMPARE(manager.catalogue().at(0).attempts, 5); // the attempt came and failed again
+        QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).attempts, 5, kEventWaitMs); // the attempt came and failed again
         QCOMPARE(log.matching(u"network is back — retrying now"_s).size(), 1);
         manager.cancelDownloads();
     }
@@ -644,7 +647,7 @@ private slots:
             const QString dead = u"http://127.0.0.1:%1/small.bin"_s.arg(closedPort());
             m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"url"_s, dead}}}}));
             manager.refreshModelList();
-            QTRY_COMPARE(manager.catalogue().at(0).url, dead);
+            QTRY_COMPARE_WITH_TIMEOUT(manager.catalogue().at(0).url, dead, kEventWaitMs);
         }
         // Offline for a moment as the batch ends, so that no whole-batch retry is armed.
         connect(&manager, &ModelSetupManager::isDownloadingChanged, this, [&manager] {
@@ -652,7 +655,7 @@ private slots:
                 manager.setOnline(false);
         });
         manager.startDownloads(u"tok"_s);
-        QTRY_VERIFY(!manager.isOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isOnline(), kEventWaitMs);
         QVERIFY(!timer(manager, "globalRetryTimer")->isActive());
         manager.setOnline(true);
         manager.onReachabilityChanged(QNetworkInformation::Reachability::Online);
@@ -680,10 +683,10 @@ private slots:
 
         manager.setOnline(true);
         manager.autoStartDownloads();
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Downloading));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Downloading), kEventWaitMs);
         QVERIFY(manager.downloadAutoStarted());
         const QString part = ModelCatalogue::partPath(installPath(manager, u"whisper_model"_s));
-        QTRY_VERIFY(QFileInfo(part).size() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 0, kEventWaitMs);
 
         // Switching the offline mode on stops the download and keeps the part file.
         manager.setOnline(false);
@@ -702,7 +705,7 @@ private slots:
         m_server.setRoute(hubPath(manager, u"whisper_model"_s), binRoute(4 * MiB));
         m_server.clearRequests();
         manager.autoStartDownloads();
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QVERIFY(m_server.firstRequest(hubPath(manager, u"whisper_model"_s)).header("range").startsWith("bytes="));
         QCOMPARE(readFile(installPath(manager, u"whisper_model"_s)), binBytes(4 * MiB));
     }
@@ -724,7 +727,7 @@ private slots:
         const QString target = installPath(manager, u"whisper_model"_s);
         writeFile(target, "old model");
         manager.refreshModelList();
-        QTRY_VERIFY(manager.itemStale(u"whisper_model"_s)); // hashed in the background
+        QTRY_VERIFY_WITH_TIMEOUT(manager.itemStale(u"whisper_model"_s), kEventWaitMs); // hashed in the background
         QCOMPARE(manager.itemAvailableName(u"whisper_model"_s), u"Whisper Small v2"_s);
 
         // The working model cannot be moved aside: the update fails and the model stays, in use.
@@ -732,7 +735,7 @@ private slots:
         QVERIFY(QDir().mkpath(previous + u"/blocker"_s));
         manager.applyAvailableUpdate(u"whisper_model"_s);
         QCOMPARE(manager.downloadKind(), u"update"_s);
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
         QCOMPARE(manager.itemError(u"whisper_model"_s),
                  u"Could not save the model file. Check that the disk has enough free space."_s);
@@ -744,7 +747,7 @@ private slots:
         QSignalSpy applied(&manager, &ModelSetupManager::updateApplied);
         QVERIFY(manager.itemStale(u"whisper_model"_s));
         manager.applyAvailableUpdate(u"whisper_model"_s);
-        QTRY_COMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
         QCOMPARE(readFile(target), LoopbackHttpServer::patternBytes(0, size));
         QCOMPARE(readFile(previous), QByteArray("old model"));
         QVERIFY(!manager.itemStale(u"whisper_model"_s));
@@ -782,7 +785,7 @@ private slots:
         QVERIFY(driver.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() >= MiB, 60000); // a program of its own, on a busy machine
         driver.kill(); // SIGKILL: no clean-up of any kind
-        QTRY_COMPARE(driver.state(), QProcess::NotRunning);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.state(), QProcess::NotRunning, kEventWaitMs);
         QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
         const qint64 kept = QFileInfo(part).size();
         QVERIFY(kept > 0 && kept < size);

@@ -2,6 +2,7 @@
 // first bytes and size of a file no checksum vouches for, a hash still running when the same model
 // is fetched again, a cancelled or failed update of an installed model, and the signals that tell
 // the screens about it. Against a real HTTP server on loopback.
+#include "EventWaits.h"
 #include "ModelCatalogue.h"
 #include "ModelFileFormat.h"
 #include "ModelSetupTestEnv.h"
@@ -9,6 +10,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
+
+using fixtures::kEventWaitMs;
 
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
@@ -184,7 +187,7 @@ private slots:
 
         gate.release();
         QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), 20000);
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         const QString target = installPath(manager, u"whisper_model"_s);
         QCOMPARE(ModelSetupManager::sha256OfFile(target), patternSha256(size));
         QVERIFY(!QFile::exists(ModelCatalogue::partPath(target)));
@@ -211,10 +214,10 @@ private slots:
         const QString target = installPath(manager, u"whisper_model"_s);
         writeFile(target, "old model");
         manager.refreshModelList();
-        QTRY_VERIFY(manager.itemStale(u"whisper_model"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.itemStale(u"whisper_model"_s), kEventWaitMs);
 
         manager.applyAvailableUpdate(u"whisper_model"_s);
-        QTRY_VERIFY(QFileInfo(ModelCatalogue::partPath(target)).size() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ModelCatalogue::partPath(target)).size() > 0, kEventWaitMs);
         QVERIFY(!manager.isRoleReady(u"whisper"_s)); // being replaced
         manager.cancelDownloads();
         QCOMPARE(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done));
@@ -249,7 +252,7 @@ private slots:
         connect(&manager, &ModelSetupManager::setupStateChanged, this,
                 [&] { announced.append(manager.setupRequired()); });
         manager.startDownloads(u""_s);
-        QTRY_VERIFY(!manager.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.isDownloading(), kEventWaitMs);
         QCOMPARE(announced, QList<bool>{false});
     }
 

@@ -1,11 +1,14 @@
 // The server's model list: merging into the catalogue, update detection by SHA-256 and the
 // cache of installed files' hashes.
+#include "EventWaits.h"
 #include "ModelCatalogue.h"
 #include "ModelSetupTestEnv.h"
 #include "ServiceEndpoints.h"
 
 #include <QFutureWatcher>
 #include <QSignalSpy>
+
+using fixtures::kEventWaitMs;
 
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
@@ -58,12 +61,12 @@ private slots:
         manager.setOnline(false);
         manager.checkStatus();
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kEventWaitMs);
         QVERIFY(refreshed.first().at(0).toBool());
         QCOMPARE(item(manager, u"whisper_model"_s).serverSha256, kAbcSha);
         QCOMPARE(QSettings().value(u"models/whisper_model/server_sha256"_s).toString(), kAbcSha);
         // No cached hash yet: it is computed in the background, then cached.
-        QTRY_COMPARE(manager.itemInstalledSha256(u"whisper_model"_s), kAbcSha);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemInstalledSha256(u"whisper_model"_s), kAbcSha, kEventWaitMs);
         QVERIFY(!item(manager, u"whisper_model"_s).verifying);
         QVERIFY(!manager.itemStale(u"whisper_model"_s));
         QCOMPARE(QSettings().value(u"models/whisper_model/local_sha256"_s).toString(), kAbcSha);
@@ -73,7 +76,7 @@ private slots:
         const QString other(64, u'e');
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"sha256"_s, other}}}}));
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kEventWaitMs);
         QVERIFY(manager.itemStale(u"whisper_model"_s));
         QVERIFY(manager.anyModelStale());
         QVERIFY(!item(manager, u"whisper_model"_s).verifying);
@@ -96,7 +99,7 @@ private slots:
         manager.checkStatus();
         QSignalSpy refreshed(&manager, &ModelSetupManager::modelListRefreshed);
         manager.refreshModelList();
-        QTRY_COMPARE(manager.itemInstalledSha256(u"whisper_model"_s), kAbcSha);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemInstalledSha256(u"whisper_model"_s), kAbcSha, kEventWaitMs);
 
         // Same size, new content and time: the cache no longer applies.
         writeFile(path, "abd");
@@ -105,7 +108,7 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         file.close();
         manager.refreshModelList();
-        QTRY_COMPARE(manager.itemInstalledSha256(u"whisper_model"_s), sha256("abd"));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemInstalledSha256(u"whisper_model"_s), sha256("abd"), kEventWaitMs);
         QVERIFY(manager.itemStale(u"whisper_model"_s));
     }
 
@@ -124,10 +127,10 @@ private slots:
         manager.checkStatus();
         QSignalSpy refreshed(&manager, &ModelSetupManager::modelListRefreshed);
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kEventWaitMs);
         QVERIFY(item(manager, u"whisper_model"_s).verifying);
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kEventWaitMs);
         QCOMPARE(manager.findChildren<QFutureWatcher<QString> *>().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!item(manager, u"whisper_model"_s).verifying, 30000);
         QVERIFY(manager.itemStale(u"whisper_model"_s));
@@ -154,7 +157,7 @@ private slots:
         QSignalSpy items(&manager, &ModelSetupManager::itemsChanged);
         QSignalSpy refreshed(&manager, &ModelSetupManager::modelListRefreshed);
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kEventWaitMs);
         QCOMPARE(item(manager, u"whisper_model"_s).url, url);
         QCOMPARE(item(manager, u"whisper_model"_s).name, u"Small 2"_s);
         QCOMPARE(item(manager, u"whisper_model"_s).sizeMB, 470);
@@ -174,13 +177,13 @@ private slots:
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"url"_s, url}, {u"name"_s, u"Small 2"_s},
                                                                                {u"size_mb"_s, 470}, {u"sha256"_s, QString(64, u'f')}}}}));
         manager.refreshModelList();
-        QTRY_COMPARE(item(manager, u"whisper_model"_s).availableUrl, url);
+        QTRY_COMPARE_WITH_TIMEOUT(item(manager, u"whisper_model"_s).availableUrl, url, kEventWaitMs);
         QCOMPARE(item(manager, u"whisper_model"_s).url, before.url);
         QCOMPARE(item(manager, u"whisper_model"_s).name, before.name);
         QCOMPARE(item(manager, u"whisper_model"_s).sizeMB, before.sizeMB);
         QCOMPARE(manager.itemAvailableName(u"whisper_model"_s), u"Small 2"_s);
         QCOMPARE(manager.itemAvailableSizeMB(u"whisper_model"_s), 470);
-        QTRY_VERIFY(manager.itemStale(u"whisper_model"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.itemStale(u"whisper_model"_s), kEventWaitMs);
     }
 
     void pickedFileIsNeverStale()
@@ -194,7 +197,7 @@ private slots:
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"sha256"_s, QString(64, u'f')}}}}));
         QSignalSpy refreshed(&manager, &ModelSetupManager::modelListRefreshed);
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kEventWaitMs);
         QTest::qWait(50);
         QVERIFY(!manager.itemStale(u"whisper_model"_s));
         QVERIFY(!item(manager, u"whisper_model"_s).verifying);
@@ -219,7 +222,7 @@ private slots:
         manager.setOnline(false);
         manager.checkStatus();
         manager.refreshModelList();
-        QTRY_VERIFY(!manager.refreshingModelList());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.refreshingModelList(), kEventWaitMs);
         QTEST(item(manager, u"llama_model"_s).name, "expectedName");
     }
 
@@ -241,7 +244,7 @@ private slots:
         m_server.setRoute(kConfigPath, configRoute({{u"whisper"_s, QJsonObject{{u"url"_s, url}, {u"name"_s, u"Changed"_s}}}}));
         LogTail log;
         manager.refreshModelList();
-        QTRY_VERIFY(!manager.refreshingModelList());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.refreshingModelList(), kEventWaitMs);
         QCOMPARE(item(manager, u"whisper_model"_s).url, builtIn);
         QCOMPARE(item(manager, u"whisper_model"_s).name, u"Changed"_s);
         QCOMPARE(log.matching(u"ignoring a model address that is not https"_s).size(), 1);
@@ -255,7 +258,7 @@ private slots:
         manager.setOnline(false);
         manager.checkStatus();
         manager.refreshModelList();
-        QTRY_VERIFY(!manager.refreshingModelList());
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.refreshingModelList(), kEventWaitMs);
         QCOMPARE(item(manager, u"whisper_model"_s).sizeMB, 466);
         QCOMPARE(item(manager, u"whisper_medium"_s).sizeMB, 1463);
     }
@@ -287,7 +290,7 @@ private slots:
         manager.refreshModelList();
         manager.refreshModelList(); // while one runs: nothing
         QVERIFY(manager.refreshingModelList());
-        QTRY_COMPARE(refreshed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kEventWaitMs);
         QVERIFY(!refreshed.first().at(0).toBool());
         QCOMPARE(refreshing.count(), 2);
         QCOMPARE(m_server.requests(kConfigPath).size(), 1);
@@ -314,10 +317,10 @@ private slots:
         QSignalSpy refreshed(&manager, &ModelSetupManager::modelListRefreshed);
         LogTail log;
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, kEventWaitMs);
         QVERIFY(!refreshed.first().at(0).toBool());
         manager.refreshModelList();
-        QTRY_COMPARE(refreshed.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 2, kEventWaitMs);
         QVERIFY(m_server.requests().isEmpty());
         QCOMPARE(log.matching(u"ModelSetupManager: no vendor API address is set"_s).size(), 1);
 

@@ -1,6 +1,7 @@
 // The library list model and its filter and sort model over a real library: coalesced reloads,
 // roles, filter modes, folders, search through the store and by title and date, sorting.
 
+#include "EventWaits.h"
 #include "RecordingModel.h"
 #include "RecordingProxyModel.h"
 #include "TestLibrary.h"
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
+
+using fixtures::kEventWaitMs;
 
 using namespace Qt::StringLiterals;
 
@@ -271,7 +274,7 @@ private slots:
             emit m->recordingUpdated(retro);
         QVERIFY(m->updateProcessingStatus(retro, u"transcribing"_s));
         QCOMPARE(counts.count(), 0);
-        QTRY_COMPARE(counts.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counts.count(), 1, kEventWaitMs);
         QCoreApplication::processEvents();
         QCOMPARE(counts.count(), 1);
         QCOMPARE(changes.count(), 1);
@@ -283,7 +286,7 @@ private slots:
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QVERIFY(m->deleteRecording(m_ids.at(2)));
         QCOMPARE(model.count(), 6);
-        QTRY_COMPARE(model.count(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(model.count(), 5, kEventWaitMs);
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.first().at(1).toInt(), 3);
         QCOMPARE(ids(model), fixture({6, 5, 4, 2, 1}));
@@ -292,14 +295,15 @@ private slots:
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         const int added = m->addRecording(u"Late"_s, m_lib->folder(u"Records/late.flac"_s), 5, false,
                                           QDateTime(QDate(2026, 12, 11), QTime(15, 0), Qt::UTC));
-        QTRY_COMPARE(inserted.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, kEventWaitMs);
         QCOMPARE(inserted.first().at(1).toInt(), 3);
         QCOMPARE(ids(model).at(3), added);
 
         // Folder changes reach the rows (the folder role changes).
         changes.clear();
         QVERIFY(m->deleteFolder(m_folders.at(1)));
-        QTRY_COMPARE(model.index(ids(model).indexOf(m_ids.at(5)), 0).data(RecordingModel::FolderIdRole).toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(model.index(ids(model).indexOf(m_ids.at(5)), 0).data(RecordingModel::FolderIdRole).toInt(), 0,
+                                  kEventWaitMs);
         QCOMPARE(changes.count(), 1); // Retro was the only row in that folder left
         QCOMPARE(resets.count(), 0);
         QCOMPARE(layouts.count(), 0);
@@ -318,7 +322,7 @@ private slots:
         QVERIFY(m->setRecordingFolder(m_ids.at(1), m_folders.at(0)));
         QVERIFY(m->deleteRecording(m_ids.at(2)));
         const int added = m->addRecording(u"New"_s, m_lib->folder(u"Records/new.flac"_s), 5);
-        QTRY_VERIFY(ids(model).contains(added));
+        QTRY_VERIFY_WITH_TIMEOUT(ids(model).contains(added), kEventWaitMs);
         QCOMPARE(model.count(), 6);
         QCOMPARE(model.index(0, 0).data(RecordingModel::TitleRole).toString(), u"New"_s);
 
@@ -471,7 +475,7 @@ private slots:
         QVERIFY(m->updateRecording(renamed, title));
         proxy.setSearchText(text);
         // Newest first: the retro, then this one.
-        QTRY_COMPARE(model.index(1, 0).data(RecordingModel::TitleRole).toString(), title);
+        QTRY_COMPARE_WITH_TIMEOUT(model.index(1, 0).data(RecordingModel::TitleRole).toString(), title, kEventWaitMs);
         QCOMPARE(ids(proxy), matches ? QList<int>{renamed} : QList<int>{});
         // The old title no longer matches once the recording is renamed.
         proxy.setSearchText(u"note"_s);
@@ -490,10 +494,11 @@ private slots:
         QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
         const int renamed = m_ids.at(4);
         QVERIFY(m->updateRecording(renamed, u"Zebra crossing"_s));
-        QTRY_COMPARE(model.index(1, 0).data(RecordingModel::TitleRole).toString(), u"Zebra crossing"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(model.index(1, 0).data(RecordingModel::TitleRole).toString(), u"Zebra crossing"_s,
+                                  kEventWaitMs);
         const int added = m->addRecording(u"Yak shaving"_s, m_lib->folder(u"Records/new.flac"_s), 60, false,
                                           QDateTime(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC));
-        QTRY_COMPARE(model.rowCount(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), 7, kEventWaitMs);
         proxy.setSearchText(u"ZEBRA"_s);
         QCOMPARE(ids(proxy), QList<int>{renamed});
         proxy.setSearchText(u"voice"_s);
@@ -574,7 +579,7 @@ private slots:
 
         // A new transcript is searched again at once; the list reload follows.
         QVERIFY(m->updateTranscription(m_ids.at(4), u"more hiring plans"_s));
-        QTRY_COMPARE(ids(proxy), fixture({5, 2}));
+        QTRY_COMPARE_WITH_TIMEOUT(ids(proxy), fixture({5, 2}), kEventWaitMs);
 
         // A store that goes away reads as none; the next search finds no hits.
         auto *other = new RecordingManager;

@@ -1,5 +1,6 @@
 // Transcription value types: task ids, defaults, and that the registered types cross a queued
 // connection intact.
+#include "EventWaits.h"
 #include "TranscriptionTypes.h"
 
 #include <QRegularExpression>
@@ -100,7 +101,7 @@ private slots:
         emit sender.segment(sampleSegment());
         emit sender.segments({sampleSegment(), sampleSegment()});
         emit sender.checkpoint(checkpoint);
-        QTRY_COMPARE(arrived.load(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.load(), 4, fixtures::kEventWaitMs);
         thread.quit();
         thread.wait();
 

@@ -8,6 +8,7 @@
 #include "AudioFinalizer.h"
 #include "AudioManager.h"
 #include "CrashUploader.h"
+#include "EventWaits.h"
 #include "GpuProbe.h"
 #include "LibraryPaths.h"
 #include "Recording.h"
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <thread>
+
+using fixtures::kEventWaitMs;
 
 using namespace ModelSetupTestEnv;
 using namespace Qt::StringLiterals;
@@ -323,7 +326,7 @@ private slots:
                 emit GpuProbe::notifier()->finished(u"whisper"_s, u"vulkan"_s, u"crashed"_s, u"-1073741819"_s, 4);
             });
             engine.join();
-            QTRY_COMPARE(analytics.queuedEvents().size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(analytics.queuedEvents().size(), 1, kEventWaitMs);
             // The uploader was started for a crash the probe child may have left.
             QCOMPARE(log.matching(u"[CrashUploader] No device id; nothing sent"_s).size(), 1);
             // Offline, or with crash reports off, the probe is still recorded but nothing is sent.
@@ -381,7 +384,8 @@ private slots:
             QCOMPARE(QJsonObject::fromVariantMap(actual), QJsonObject::fromVariantMap(want));
         }
         // Each one is also kept in the library until the server takes it.
-        QTRY_COMPARE(library.value(u"SELECT COUNT(*) FROM pending_analytics"_s).toInt(), int(expected.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(library.value(u"SELECT COUNT(*) FROM pending_analytics"_s).toInt(), int(expected.size()),
+                                  kEventWaitMs);
     }
 };
 

@@ -1,6 +1,7 @@
 // The logind sleep inhibitor against a stand-in logind on the test session's bus (logind itself
 // does not run here): the call it makes, the lock it holds, its release, and a bus without logind.
 
+#include "EventWaits.h"
 #include "SleepInhibitor.h"
 
 #include <QDBusConnection>
@@ -103,7 +104,7 @@ private slots:
                  qPrintable(error));
         QVERIFY(inhibitor.isHeld());
         QCOMPARE(m_fake->calls, QStringList{QStringLiteral("idle|Morvid|Processing recordings|block")});
-        QTRY_COMPARE(lockState(*m_fake), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(lockState(*m_fake), 1, fixtures::kEventWaitMs);
 
         // Held once: a second hold asks logind for nothing.
         QVERIFY(inhibitor.hold(QStringLiteral("Morvid"), QStringLiteral("again")));
@@ -111,7 +112,7 @@ private slots:
 
         QVERIFY(inhibitor.release());
         QVERIFY(!inhibitor.isHeld());
-        QTRY_COMPARE(lockState(*m_fake), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lockState(*m_fake), 0, fixtures::kEventWaitMs);
         QVERIFY(!inhibitor.release());
     }
 
@@ -121,9 +122,9 @@ private slots:
         {
             platform::SleepInhibitor inhibitor(QDBusConnection::sessionBus());
             QVERIFY(inhibitor.hold(QStringLiteral("Morvid"), QStringLiteral("work")));
-            QTRY_COMPARE(lockState(*m_fake), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(lockState(*m_fake), 1, fixtures::kEventWaitMs);
         }
-        QTRY_COMPARE(lockState(*m_fake), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lockState(*m_fake), 0, fixtures::kEventWaitMs);
     }
 
     void noLogindIsAnErrorNotAHang()

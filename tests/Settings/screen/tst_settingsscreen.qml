@@ -623,7 +623,7 @@ Item {
             buildPage()
             const combo = item("computeDeviceCombo")
             let gpu = -1
-            tryVerify(() => (gpu = combo.model.findIndex(entry => entry.label === "GPU (Vulkan)")) >= 0, 60000,
+            tryVerify(() => (gpu = combo.model.findIndex(entry => entry.label === "GPU (Vulkan)")) >= 0, 300000,
                       "no GPU entry in " + JSON.stringify(combo.model))
             compare(combo.model[0].label, "Automatic (CPU)")
             compare(combo.model[combo.model.length - 1].label, "CPU")
