@@ -108,16 +108,11 @@ public:
 #endif
 
     static constexpr int kRelaunchRetryMs = 200;
-    // How long the old instance's shutdown can take after restartApp quit it: the managers with
-    // an engine thread (transcription, speaker identification, summaries) each wait up to 15 s for
-    // it, one after another, and the chat engine up to 10 s, so 55 s; 15 s more for the rest of the
-    // teardown (the QML engine, the recorder's last finalization, the database and the settings).
-    // Giving up earlier would leave no program running: the new instance would hand over to the
-    // old one just before it ends.
-    static constexpr int kManagerThreadWaitMs = 15000;
-    static constexpr int kChatThreadWaitMs = 10000;
-    static constexpr int kTeardownMarginMs = 15000;
-    static constexpr int kRelaunchWaitMs = 3 * kManagerThreadWaitMs + kChatThreadWaitMs + kTeardownMarginMs;
+    // How long the old instance's shutdown can take after restartApp quit it: it ends within
+    // seconds, and its last resort forces the end after a minute (kShutdownLimitMs, for a step
+    // that hangs); 10 s more for a loaded machine. Giving up earlier would leave no program
+    // running: the new instance would hand over to the old one just before it ends.
+    static constexpr int kRelaunchWaitMs = 70000;
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kWriteTimeoutMs = 1000;
     static constexpr int kReadTimeoutMs = 500;
