@@ -22,7 +22,9 @@
 
 using namespace Qt::StringLiterals;
 
-inline constexpr int kStartTimeoutMs = 30000;
+// How long a start of the real program may take to reach what a test waits for: a start that loads
+// the window passed 30 s on two cores beside a busy loop on every core.
+inline constexpr int kStartTimeoutMs = 120000;
 
 class Installation
 {
