@@ -54,6 +54,11 @@ Tree parseInert(const QString &markdown);
 // inert: what a reader makes of "# " followed by the text. Never null.
 Tree parseInertHeading(const QString &text, int level);
 
+// `url` as a link of an inert tree leads to it: percent-encoded where a reader could take it for
+// more than the link; empty when it is no web or mail target (ExportLinks::isLinkTarget) or a
+// "mailto:" link to no e-mail address. Every link a tree keeps goes through here.
+QString writableDestination(const QString &url);
+
 // Lowers the headings of `document` as one, as little as needed, so that none stands above
 // `highestLevel` (1 is the highest): their order among each other stays. Level 6 is the lowest.
 void keepHeadingsBelow(cmark_node *document, int highestLevel);
@@ -72,7 +77,7 @@ enum class Escapes {
     // As the renderer escapes it, and what no reader may take for markup whatever its quirks: "<"
     // and ">" as the references "&lt;" and "&gt;", a "&" that would start a reference as "&amp;",
     // "|" escaped, and the "." of "www." and the ":" of "://" escaped (no reader links an address
-    // of the text).
+    // of the text; the Markdown export makes them links of the tree, MarkdownAddressLinks).
     Needed,
     // The same, and every other ASCII punctuation character escaped.
     AllPunctuation,
