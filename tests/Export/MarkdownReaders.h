@@ -46,6 +46,10 @@ inline const QList<ReaderCase> &readerCases()
         // A reference shows the character it names; text that reads like one shows as typed.
         {"references and a quote marker", QStringLiteral("&lt;b&gt; &#60;i&#62; R&D &amp;#60;s&amp;#62;\n> quoted <u>"),
          {QStringLiteral("&lt;b&gt; &lt;i&gt; R&amp;D &amp;#60;s&amp;#62;"), QStringLiteral("&lt;u&gt;")}},
+        // marked read no link whose text held a code span of a backtick, and linked its
+        // destination on into the code after it.
+        {"a code span of a backtick in a link", QStringLiteral("[a `` ` `` b](http://y.test)`<b>`"),
+         {QStringLiteral("<a href=\"http://y.test\">a ` b</a><code>&lt;b&gt;</code>")}},
         // Addresses in text are links of the file, which every reader shows with the same target,
         // plain CommonMark too; their "www." and "://" stay escaped, so no reader links on past them.
         {"web, www. and mail addresses", QStringLiteral("See https://example.com/docs and www.example.org, or bob@example.com."),

@@ -164,6 +164,9 @@ void TestMarkdownTree::inert_data()
         << "[http\\://x.test/&gt;&lt;script&gt;/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
     // cmark-gfm would write a numbered task item with a bullet of its own.
     QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
+    // marked reads no link whose text holds a code span of a backtick, and linked its destination
+    // on into the code after it.
+    QTest::newRow("code of a backtick in a link") << "[a `` ` `` b](http://y.test)`<b>`" << "[a \\` b](http://y.test)`<b>`\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
     // No "<" stands outside code: the text's own as references, none between two lists or a list
     // and code (cmark would write an HTML comment there), no autolink.
@@ -224,7 +227,7 @@ void TestMarkdownTree::addressLinks_data()
         << "[see www.x.test and http://y.test](https://z.test/) `www.q.test http://r.test`\n\n    http://s.test"
         << "[see www\\.x.test and http\\://y.test](https://z.test/) `www.q.test http://r.test`\n\n```  \nhttp://s.test\n```\n";
     QTest::newRow("in a link's text after a code span of a backtick")
-        << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a `` ` `` www\\.q.test`<b>`](http://y.test)\n";
+        << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a \\` www\\.q.test`<b>`](http://y.test)\n";
     // GitHub's reading links these too, which no link of an export may lead to; a mail link only to
     // an e-mail address.
     QTest::newRow("other schemes stay text")

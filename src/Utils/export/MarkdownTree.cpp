@@ -926,9 +926,29 @@ static void numberedTasksAsText(cmark_node *document)
     }
 }
 
+// marked reads no link whose text holds a code span with a backtick in it (the renderer writes it
+// between longer runs of backticks, which marked's reading of a link's text does not pair), and
+// then links an address of that text, or the link's own destination, on into the next code span:
+// its "<" became a tag. Such a code span in a link is written as its text.
+static void backtickCodeInLinksAsText(cmark_node *document)
+{
+    int links = 0;
+    std::vector<cmark_node *> codes;
+    MarkdownTree::walk(document, [&](cmark_node *node, bool entering) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (type == CMARK_NODE_LINK)
+            links += entering ? 1 : -1;
+        else if (entering && links > 0 && type == CMARK_NODE_CODE && MarkdownTree::literal(node).contains(u'`'))
+            codes.push_back(node);
+    });
+    for (cmark_node *code : codes)
+        replaceLeaf(code, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(code))});
+}
+
 QString toCommonMark(cmark_node *document, Escapes escapes)
 {
     numberedTasksAsText(document);
+    backtickCodeInLinksAsText(document);
     char *rendered = nullptr;
     {
         const WritingForm form(document, escapes);

@@ -88,7 +88,8 @@ enum class Escapes {
 // wrapping. No "<" stands in it outside code but a table cell's line break, written as "<br>":
 // no HTML comment between lists, no autolink, references for the text's "<" and ">". A numbered
 // list's task items are written as ordinary items whose text starts with the box (the renderer
-// would write them as bullets): the tree is changed for that, and is otherwise as it was.
+// would write them as bullets), and a code span in a link whose code holds a backtick as its text
+// (a link some readers would not read): the tree is changed for that, and is otherwise as it was.
 QString toCommonMark(cmark_node *document, Escapes escapes = Escapes::Needed);
 
 // `text` on one line: line ends and the line and paragraph separators U+2028 and U+2029 (where
