@@ -25,9 +25,8 @@ using MarkdownTree::Extension;
 // reader links such text of its own accord (mail and xmpp addresses, which no escape keeps from
 // GitHub's reading), and the writer's own links of the addresses in text read the same whichever
 // made them. Plain CommonMark reads every link as it is, the writer's links of addresses too. In
-// plain CommonMark a table is a paragraph
-// whose links, code and line breaks stand in for it, a strikethrough is its text between "~~" and
-// a task item's text starts with its box.
+// plain CommonMark a table is a paragraph whose links, code and line breaks stand in for it, a
+// strikethrough is its text between "~~" and a task item's text starts with its box.
 class Tokens
 {
 public:
