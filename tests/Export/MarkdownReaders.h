@@ -46,6 +46,26 @@ inline const QList<ReaderCase> &readerCases()
         // A reference shows the character it names; text that reads like one shows as typed.
         {"references and a quote marker", QStringLiteral("&lt;b&gt; &#60;i&#62; R&D &amp;#60;s&amp;#62;\n> quoted <u>"),
          {QStringLiteral("&lt;b&gt; &lt;i&gt; R&amp;D &amp;#60;s&amp;#62;"), QStringLiteral("&lt;u&gt;")}},
+        // marked read no link whose text held a code span of a backtick, and linked its
+        // destination on into the code after it.
+        {"a code span of a backtick in a link", QStringLiteral("[a `` ` `` b](http://y.test)`<b>`"),
+         {QStringLiteral("<a href=\"http://y.test\">a ` b</a><code>&lt;b&gt;</code>")}},
+        // Addresses in text are links of the file, which every reader shows with the same target,
+        // plain CommonMark too; their "www." and "://" stay escaped, so no reader links on past them.
+        {"web, www. and mail addresses", QStringLiteral("See https://example.com/docs and www.example.org, or bob@example.com."),
+         {QStringLiteral("<a href=\"https://example.com/docs\">https://example.com/docs</a>"),
+          QStringLiteral("<a href=\"http://www.example.org\">www.example.org</a>"),
+          QStringLiteral("<a href=\"mailto:bob@example.com\">bob@example.com</a>.")}},
+        {"an address with a query", QStringLiteral("Form: https://x.test/s?q=a&b=2&amp;c=3."),
+         {QStringLiteral("<a href=\"https://x.test/s?q=a&amp;b=2&amp;c=3\">https://x.test/s?q=a&amp;b=2&amp;c=3</a>.")}},
+        {"addresses before code", QStringLiteral("http://x.test/`<b>` www.x.test`<i>`"),
+         {QStringLiteral("<a href=\"http://x.test/\">http://x.test/</a><code>&lt;b&gt;</code>"),
+          QStringLiteral("<a href=\"http://www.x.test\">www.x.test</a><code>&lt;i&gt;</code>")}},
+        {"addresses in a table", QStringLiteral("| http://a.test | b |\n|---|---|\n| www.c.test | d@x.test |"),
+         {QStringLiteral("<a href=\"http://a.test\">http://a.test</a>"), QStringLiteral("<a href=\"http://www.c.test\">www.c.test</a>"),
+          QStringLiteral("<a href=\"mailto:d@x.test\">d@x.test</a>")}},
+        {"addresses in a link and in code", QStringLiteral("[see www.x.test or http://y.test](https://z.test/) `www.q.test http://r.test`"),
+         {QStringLiteral("<a href=\"https://z.test/\">see www.x.test or http://y.test</a> <code>www.q.test http://r.test</code>")}},
     };
     return cases;
 }

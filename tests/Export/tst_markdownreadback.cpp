@@ -2,6 +2,7 @@
 // trees they were written from, and the plainer forms a part is written in when it reads wrong.
 #include "ExportSample.h"
 #include "MarkdownReaders.h"
+#include "export/MarkdownAddressLinks.h"
 #include "export/MarkdownReadBack.h"
 #include "export/MarkdownTree.h"
 
@@ -30,17 +31,20 @@ Written written(MarkdownTree::Tree tree, const QString &text = QString(),
     return MarkdownReadBack::writtenFrom(tree.get(), text.isNull() ? rendered : text);
 }
 
-// A body as the writer reads a summary, an answer or a transcript.
+// A body as the writer reads a summary, an answer or a transcript, the addresses in its text links.
 Written body(const QString &markdown, const QString &text = QString())
 {
     MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
     MarkdownTree::keepHeadingsBelow(tree.get(), 3);
+    MarkdownAddressLinks::link(tree.get());
     return written(std::move(tree), text);
 }
 
 Written title(const QString &title, const QString &text = QString())
 {
-    return written(MarkdownTree::parseInertHeading(title, 1), text);
+    MarkdownTree::Tree tree = MarkdownTree::parseInertHeading(title, 1);
+    MarkdownAddressLinks::link(tree.get());
+    return written(std::move(tree), text);
 }
 
 Written date(const QString &date, const QString &text = QString())
@@ -137,6 +141,12 @@ void TestMarkdownReadBack::problems_data()
     row("a link the tree does not hold", "answer", QStringLiteral("\\[a\\](https://x.test/)"),
         QStringLiteral("[a](https://x.test/)"), {u"AI chat"_qs},
         QStringLiteral("reads a link to https://x.test/ where it wrote the text \"[a](https://x.test/)\""));
+    // GitHub links the address of such text by itself; plain CommonMark does not.
+    row("an address's link written as text", "answer", QStringLiteral("see www.x.test"), QStringLiteral("see www\\.x.test"),
+        {u"AI chat"_qs}, QStringLiteral("reads the text \"see www.x.test\" where it wrote the text \"see \" (CommonMark's reading)"));
+    row("an address's link to another target", "title", QStringLiteral("see www.x.test"),
+        QStringLiteral("# see [www.x.test](http://www.y.test)"), {u"title"_qs},
+        QStringLiteral("reads a link to http://www.y.test where it wrote a link to http://www.x.test"));
     row("a link to another target", "answer", QStringLiteral("[a](https://x.test/)"), QStringLiteral("[a](https://y.test/)"),
         {u"AI chat"_qs}, QStringLiteral("reads a link to https://y.test/ where it wrote a link to https://x.test/"));
     row("raw HTML", "summary", QStringLiteral("<script>"), QStringLiteral("<script>"), {u"Summary"_qs},

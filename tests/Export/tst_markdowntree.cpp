@@ -6,6 +6,7 @@
 #include "ExportSample.h"
 #include "MarkdownReaders.h"
 #include "export/ExportLinks.h"
+#include "export/MarkdownAddressLinks.h"
 #include "export/MarkdownTree.h"
 
 #include <QRandomGenerator>
@@ -16,9 +17,15 @@
 
 namespace {
 
-QString written(const QString &markdown)
+enum class Addresses { AsText, Links };
+
+// `markdown` made inert and written back; with `Links`, the addresses in its text links, as the
+// Markdown export writes it.
+QString written(const QString &markdown, Addresses addresses = Addresses::AsText)
 {
     const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+    if (addresses == Addresses::Links)
+        MarkdownAddressLinks::link(tree.get());
     return MarkdownTree::toCommonMark(tree.get());
 }
 
@@ -108,6 +115,8 @@ class TestMarkdownTree : public QObject
 private slots:
     void inert_data();
     void inert();
+    void addressLinks_data();
+    void addressLinks();
     void hostileTextsWrittenBack_data();
     void hostileTextsWrittenBack();
     void generatedTextsWrittenBack();
@@ -155,6 +164,9 @@ void TestMarkdownTree::inert_data()
         << "[http\\://x.test/&gt;&lt;script&gt;/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
     // cmark-gfm would write a numbered task item with a bullet of its own.
     QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
+    // marked reads no link whose text holds a code span of a backtick, and linked its destination
+    // on into the code after it.
+    QTest::newRow("code of a backtick in a link") << "[a `` ` `` b](http://y.test)`<b>`" << "[a \\` b](http://y.test)`<b>`\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
     // No "<" stands outside code: the text's own as references, none between two lists or a list
     // and code (cmark would write an HTML comment there), no autolink.
@@ -177,6 +189,64 @@ void TestMarkdownTree::inert()
     QCOMPARE(written(markdown), expected);
 }
 
+void TestMarkdownTree::addressLinks_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("expected"); // as cmark writes it back, the addresses links
+
+    QTest::newRow("web, www. and mail addresses")
+        << "See https://example.com/docs and www.example.org, or bob@example.com."
+        << "See [https\\://example.com/docs](https://example.com/docs) and [www\\.example.org](http://www.example.org), or "
+           "[bob@example.com](mailto:bob@example.com).\n";
+    QTest::newRow("a query with references") << "https://x.test/s?q=a&b=2&amp;c=3&lt;"
+                                             << "[https\\://x.test/s?q=a\\&b=2\\&c=3](https://x.test/s?q=a&b=2&c=3)&lt;\n";
+    // The address ends where its text does: the code stays code.
+    QTest::newRow("followed by code or emphasis") << "http://x.test/`<b>` www.x.test/a*b*"
+                                                  << "[http\\://x.test/](http://x.test/)`<b>` [www\\.x.test/a](http://www.x.test/a)*b*\n";
+    QTest::newRow("trailing punctuation and parentheses")
+        << "(see http://x.test/p(1)), www.x.test/a_b_. http://x.test/c)"
+        << "(see [http\\://x.test/p(1)](http://x.test/p\\(1\\))), [www\\.x.test/a\\_b](http://www.x.test/a_b)\\_. "
+           "[http\\://x.test/c](http://x.test/c))\n";
+    // GitHub's reading of the file took the backslash before "<" into the address, and a "<"
+    // written as "&lt;" with its word; an address of the text ends before its "<".
+    QTest::newRow("a tag after it") << "http://x.test/\\<img src=x> and www.x.test<b> and http://x.test/&lt;i"
+                                    << "[http\\://x.test/](http://x.test/)&lt;img src=x&gt; and [www\\.x.test](http://www.x.test)&lt;b&gt; and "
+                                       "[http\\://x.test/](http://x.test/)&lt;i\n";
+    QTest::newRow("where www. starts no address") << "`a`www.x.test \\www.y.test x<www.z.test xwww.q.test"
+                                                  << "`a`www\\.x.test \\\\www\\.y.test x&lt;www\\.z.test xwww\\.q.test\n";
+    QTest::newRow("in emphasis and strikethrough") << "*www.x.test* ~~http://y.test~~ _a@x.test_ **b@x.test**"
+                                                   << "*[www\\.x.test](http://www.x.test)* ~~[http\\://y.test](http://y.test)~~ "
+                                                      "*[a@x.test](mailto:a@x.test)* **[b@x.test](mailto:b@x.test)**\n";
+    QTest::newRow("in a heading and a table")
+        << "# www.x.test\n\n| http://a.test | b@x.test |\n|---|---|\n| c<br>www.d.test | `e` |"
+        << "# [www\\.x.test](http://www.x.test)\n\n| [http\\://a.test](http://a.test) | [b@x.test](mailto:b@x.test) |\n"
+           "| --- | --- |\n| c<br>www\\.d.test | `e` |\n";
+    // Escaped in a link's text too: marked reads no link whose text holds a code span of a
+    // backtick, and linked the address on into the next code span's "<".
+    QTest::newRow("in a link and in code stay addresses of text")
+        << "[see www.x.test and http://y.test](https://z.test/) `www.q.test http://r.test`\n\n    http://s.test"
+        << "[see www\\.x.test and http\\://y.test](https://z.test/) `www.q.test http://r.test`\n\n```  \nhttp://s.test\n```\n";
+    QTest::newRow("in a link's text after a code span of a backtick")
+        << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a \\` www\\.q.test`<b>`](http://y.test)\n";
+    // GitHub's reading links these too, which no link of an export may lead to; a mail link only to
+    // an e-mail address.
+    QTest::newRow("other schemes stay text")
+        << "xmpp:alice@example.org ftp://x.test ---xmpp:a@x.test mailto:b@x.test?subject=x"
+        << "xmpp:alice@example.org ftp\\://x.test ---xmpp:a@x.test [mailto:b@x.test](mailto:b@x.test)?subject=x\n";
+}
+
+// The addresses GitHub's reading links in a text become links of the tree, to the address the
+// text shows; text that is no address keeps "www." and "://" escaped.
+void TestMarkdownTree::addressLinks()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, expected);
+    const QString text = written(markdown, Addresses::Links);
+    QCOMPARE(text, expected);
+    QCOMPARE(lessThanOutsideCode(text.toUtf8()), 0);
+    QCOMPARE(autolinkStartsOutsideCode(text.toUtf8()), 0);
+}
+
 void TestMarkdownTree::hostileTextsWrittenBack_data()
 {
     QTest::addColumn<QString>("markdown");
@@ -196,9 +266,10 @@ void TestMarkdownTree::hostileTextsWrittenBack()
     QCOMPARE(shape(reread.get()), shape(tree.get()));
 }
 
-// Texts made of the hostile ones' pieces, put together at random (the same every run). cmark's
-// renderer does not write every such tree back as it was (text it writes after a nested list
-// can come back as code), so only what matters is checked here. The mail-link piece is a link to
+// Texts made of the hostile ones' pieces, put together at random (the same every run), written as
+// the Markdown export writes them (their addresses links). cmark's renderer does not write every
+// such tree back as it was (text it writes after a nested list can come back as code), so only
+// what matters is checked here. The mail-link piece is a link to
 // "mailto:" and another piece, with that piece as its text.
 void TestMarkdownTree::generatedTextsWrittenBack()
 {
@@ -219,6 +290,9 @@ void TestMarkdownTree::generatedTextsWrittenBack()
         QStringLiteral("\\|"), QStringLiteral("www."), QStringLiteral("\\www.z.test"), QStringLiteral("xmpp:a@x.test"),
         QStringLiteral("<svg onload=alert(1)>"), QStringLiteral("~~~ |"), QStringLiteral("&#60;"), QStringLiteral("&amp;"),
         QStringLiteral("<br>"), QStringLiteral("\u2028"), QStringLiteral(" | "), QStringLiteral("~~"),
+        // Addresses, which the Markdown export makes links.
+        QStringLiteral("www.x.test"), QStringLiteral("https://x.test/p(1)?a=1&b"), QStringLiteral("a_b@x.test"),
+        QStringLiteral("("), QStringLiteral("~"), QStringLiteral("."),
         kMailLink}; // last: the address of a mail link is any other piece
     QRandomGenerator random(20261216);
     for (int n = 0; n < 3000; ++n) {
@@ -233,7 +307,7 @@ void TestMarkdownTree::generatedTextsWrittenBack()
                 markdown += piece;
             }
         }
-        const QString text = written(markdown);
+        const QString text = written(markdown, Addresses::Links);
         const QString problems = problemsOfWritten(text);
         QVERIFY2(problems.isEmpty(), qPrintable(problems + u"\n--- markdown:\n"_qs + markdown + u"\n--- written:\n"_qs + text));
         QVERIFY2(lessThanOutsideCode(text.toUtf8()) == 0,

@@ -22,19 +22,16 @@ using MarkdownTree::Extension;
 // same tokens when the reading shows what the tree holds.
 //
 // In GitHub's dialect, a link to a web, mail or xmpp address that shows the address is text: a
-// reader links such text of its own accord, and a reader's link shows the address as the file
-// holds it, escapes and references included (GitHub's autolinks read the file's characters), so
-// those are read as the reader reads them elsewhere. In plain CommonMark a table is a paragraph
-// whose links, code and line breaks stand in for it, a strikethrough is its text between "~~" and
-// a task item's text starts with its box.
+// reader links such text of its own accord (mail and xmpp addresses, which no escape keeps from
+// GitHub's reading), and the writer's own links of the addresses in text read the same whichever
+// made them. Plain CommonMark reads every link as it is, the writer's links of addresses too. In
+// plain CommonMark a table is a paragraph whose links, code and line breaks stand in for it, a
+// strikethrough is its text between "~~" and a task item's text starts with its box.
 class Tokens
 {
 public:
-    enum class Side { Tree, Reading };
-
-    Tokens(Dialect dialect, Side side)
+    explicit Tokens(Dialect dialect)
         : m_github(dialect == Dialect::GitHub)
-        , m_side(side)
     {
     }
 
@@ -271,8 +268,11 @@ private:
     }
 
     // Whether `link` shows its own address as its only text, as a reader's link of an address in
-    // text does; `shown` is then that text as the reader shows it elsewhere.
-    bool showsItsAddress(cmark_node *link, QString *shown) const
+    // text does; `shown` is then that address. The file's text holds no address that a reader
+    // reads from its characters as they stand ("www." and "://" are escaped there, and a link's
+    // text is no place for a reader's own links), so the address a link shows is the text that
+    // reader read, mail and xmpp addresses as the text held them.
+    static bool showsItsAddress(cmark_node *link, QString *shown)
     {
         cmark_node *child = cmark_node_first_child(link);
         if (!child || cmark_node_next(child) || cmark_node_get_type(child) != CMARK_NODE_TEXT)
@@ -286,45 +286,11 @@ private:
         }
         if (!web || (url != address && url != u"mailto:"_qs % address && url != u"http://"_qs % address))
             return false;
-        if (m_side == Side::Tree) {
-            *shown = address;
-            return true;
-        }
-        // The reader took the address from the file as it stands. When it took the backslash of
-        // an escape and left the character escaped after it (a trailing "*" or "." is no part of
-        // an address), the backslash shows nothing.
-        QString raw = address;
-        qsizetype backslashes = 0;
-        while (backslashes < raw.size() && raw.at(raw.size() - 1 - backslashes) == u'\\')
-            ++backslashes;
-        cmark_node *next = cmark_node_next(link);
-        const QString after = next && cmark_node_get_type(next) == CMARK_NODE_TEXT ? MarkdownTree::literal(next) : QString();
-        if (backslashes % 2 == 1 && !after.isEmpty() && after.front().unicode() < 0x80
-            && (after.front().isPunct() || after.front().isSymbol())) {
-            raw.chop(1);
-        }
-        *shown = textOf(raw);
+        *shown = address;
         return true;
     }
 
-    // The text that `raw` shows where a reader reads it as text: what the reference library reads.
-    static QString textOf(const QString &raw)
-    {
-        if (!raw.contains(u'\\') && !raw.contains(u'&'))
-            return raw;
-        // After a letter nothing the raw text holds starts a block.
-        const MarkdownTree::Tree tree = MarkdownTree::read((u'x' + raw).toUtf8(), Dialect::CommonMark);
-        QString text;
-        MarkdownTree::walk(tree.get(), [&text](cmark_node *node, bool entering) {
-            const cmark_node_type type = cmark_node_get_type(node);
-            if (entering && (type == CMARK_NODE_TEXT || type == CMARK_NODE_CODE))
-                text += MarkdownTree::literal(node);
-        });
-        return text.mid(1);
-    }
-
     const bool m_github;
-    const Side m_side;
     QStringList m_block; // the tokens of the block read so far
     QString m_text; // the text run so far: null when none
     cmark_node *m_skip = nullptr; // whose children are not read
@@ -447,11 +413,11 @@ QString difference(const QStringList &written, const QStringList &read)
     return QString();
 }
 
-Expected expectedOf(cmark_node *document, Tokens::Side side)
+Expected expectedOf(cmark_node *document)
 {
     Expected expected;
-    expected.github = Tokens(Dialect::GitHub, side).of(document);
-    expected.commonMark = Tokens(Dialect::CommonMark, side).of(document);
+    expected.github = Tokens(Dialect::GitHub).of(document);
+    expected.commonMark = Tokens(Dialect::CommonMark).of(document);
     // Most blocks read the same in both: those share one list (lists are implicitly shared).
     for (std::size_t i = 0; i < expected.github.size() && i < expected.commonMark.size(); ++i) {
         if (expected.commonMark[i] == expected.github[i])
@@ -472,7 +438,7 @@ struct PartOf
 
 Written writtenFrom(cmark_node *document, const QString &text)
 {
-    return {text, expectedOf(document, Tokens::Side::Tree)};
+    return {text, expectedOf(document)};
 }
 
 Written fixedLines(const QString &text)
@@ -480,8 +446,8 @@ Written fixedLines(const QString &text)
     const MarkdownTree::Tree github = MarkdownTree::read(text.toUtf8(), Dialect::GitHub);
     const MarkdownTree::Tree commonMark = MarkdownTree::read(text.toUtf8(), Dialect::CommonMark);
     return {text,
-            {Tokens(Dialect::GitHub, Tokens::Side::Reading).of(github.get()),
-             Tokens(Dialect::CommonMark, Tokens::Side::Reading).of(commonMark.get())}};
+            {Tokens(Dialect::GitHub).of(github.get()),
+             Tokens(Dialect::CommonMark).of(commonMark.get())}};
 }
 
 QString Document::text() const
@@ -513,7 +479,7 @@ std::vector<Problem> problemsOf(const Document &document)
         const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
         const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect);
         // Block by block: only the block compared is held as tokens.
-        Tokens tokens(dialect, Tokens::Side::Reading);
+        Tokens tokens(dialect);
         cmark_node *next = cmark_node_first_child(tree.get());
         QString reason;
         const PartOf *at = nullptr;

@@ -28,6 +28,7 @@ CMARK_GFM_EXTENSIONS_EXPORT extern cmark_node_type CMARK_NODE_STRIKETHROUGH;
 namespace {
 
 using MarkdownTree::Tree;
+using MarkdownTree::writableDestination;
 
 struct FreeIterator
 {
@@ -152,39 +153,6 @@ void appendPercentEncoded(QString &out, QStringView character)
 {
     for (const char byte : character.toUtf8())
         out += QStringLiteral("%%1").arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0')).toUpper();
-}
-
-// A kept link's destination in a form no reader can take for more than the link, or empty when
-// the link is to go: cmark writes a link whose text is its destination as an autolink ("<" and
-// ">" around the destination as it stands), so a destination holding "<" or ">" (a reference
-// decoded, such as "&gt;") would end it early and put raw HTML after it, and one holding "|"
-// would be cut by a table's cells (see the header). Such characters, spaces and controls are
-// percent-encoded (as UTF-8), which names the same address. A mail address is percent-encoded
-// wherever it is not ASCII, and so is its first character unless it is a letter or a digit: the
-// autolink starts a line as HTML when it starts "<!--", "<?" or "<!". What is left must be an
-// e-mail address.
-QString writableDestination(const QString &url)
-{
-    if (!ExportLinks::isLinkTarget(url))
-        return QString();
-    const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
-    QString writable;
-    writable.reserve(url.size());
-    for (qsizetype i = 0; i < url.size();) {
-        const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const char16_t u = url.at(i).unicode();
-        const bool ascii = u < 0x80;
-        const bool encode = u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|'
-                            || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
-        if (encode)
-            appendPercentEncoded(writable, QStringView(url).mid(i, length));
-        else
-            writable += QStringView(url).mid(i, length);
-        i += length;
-    }
-    if (address >= 0 && !isMailAddress(writable.mid(address)))
-        return QString();
-    return writable;
 }
 
 // Writes `link`'s destination as `writable` (see above); a title holding "|" is dropped.
@@ -624,8 +592,9 @@ QString withReferences(const QString &text)
 // may be a table's row. The "." of "www." and the ":" of "://" are escaped, so that no reader
 // links an address the text holds from the file's characters as they stand, where the address
 // runs on up to the next space: marked linked "www." after a backslash on into a code span's
-// opening backtick, and the "<" of the code became a tag. With `AllPunctuation`, every other
-// ASCII punctuation character is escaped.
+// opening backtick, and the "<" of the code became a tag. A link's text too: marked reads no link
+// whose text holds a code span of a backtick ("`` ` ``"), and then links what the text holds. With
+// `AllPunctuation`, every other ASCII punctuation character is escaped.
 QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escapes)
 {
     const QChar c = text.at(at);
@@ -805,6 +774,39 @@ private:
 
 namespace MarkdownTree {
 
+// A kept link's destination in a form no reader can take for more than the link, or empty when
+// the link is to go: cmark writes a link whose text is its destination as an autolink ("<" and
+// ">" around the destination as it stands), so a destination holding "<" or ">" (a reference
+// decoded, such as "&gt;") would end it early and put raw HTML after it, and one holding "|"
+// would be cut by a table's cells (see the header). Such characters, spaces and controls are
+// percent-encoded (as UTF-8), which names the same address. A mail address is percent-encoded
+// wherever it is not ASCII, and so is its first character unless it is a letter or a digit: the
+// autolink starts a line as HTML when it starts "<!--", "<?" or "<!". What is left must be an
+// e-mail address.
+QString writableDestination(const QString &url)
+{
+    if (!ExportLinks::isLinkTarget(url))
+        return QString();
+    const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
+    QString writable;
+    writable.reserve(url.size());
+    for (qsizetype i = 0; i < url.size();) {
+        const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const char16_t u = url.at(i).unicode();
+        const bool ascii = u < 0x80;
+        const bool encode = u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|'
+                            || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
+        if (encode)
+            appendPercentEncoded(writable, QStringView(url).mid(i, length));
+        else
+            writable += QStringView(url).mid(i, length);
+        i += length;
+    }
+    if (address >= 0 && !isMailAddress(writable.mid(address)))
+        return QString();
+    return writable;
+}
+
 void FreeNode::operator()(cmark_node *node) const
 {
     cmark_node_free(node);
@@ -924,9 +926,29 @@ static void numberedTasksAsText(cmark_node *document)
     }
 }
 
+// marked reads no link whose text holds a code span with a backtick in it (the renderer writes it
+// between longer runs of backticks, which marked's reading of a link's text does not pair), and
+// then links an address of that text, or the link's own destination, on into the next code span:
+// its "<" became a tag. Such a code span in a link is written as its text.
+static void backtickCodeInLinksAsText(cmark_node *document)
+{
+    int links = 0;
+    std::vector<cmark_node *> codes;
+    MarkdownTree::walk(document, [&](cmark_node *node, bool entering) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (type == CMARK_NODE_LINK)
+            links += entering ? 1 : -1;
+        else if (entering && links > 0 && type == CMARK_NODE_CODE && MarkdownTree::literal(node).contains(u'`'))
+            codes.push_back(node);
+    });
+    for (cmark_node *code : codes)
+        replaceLeaf(code, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(code))});
+}
+
 QString toCommonMark(cmark_node *document, Escapes escapes)
 {
     numberedTasksAsText(document);
+    backtickCodeInLinksAsText(document);
     char *rendered = nullptr;
     {
         const WritingForm form(document, escapes);

@@ -54,6 +54,11 @@ Tree parseInert(const QString &markdown);
 // inert: what a reader makes of "# " followed by the text. Never null.
 Tree parseInertHeading(const QString &text, int level);
 
+// `url` as a link of an inert tree leads to it: percent-encoded where a reader could take it for
+// more than the link; empty when it is no web or mail target (ExportLinks::isLinkTarget) or a
+// "mailto:" link to no e-mail address. Every link a tree keeps goes through here.
+QString writableDestination(const QString &url);
+
 // Lowers the headings of `document` as one, as little as needed, so that none stands above
 // `highestLevel` (1 is the highest): their order among each other stays. Level 6 is the lowest.
 void keepHeadingsBelow(cmark_node *document, int highestLevel);
@@ -72,7 +77,7 @@ enum class Escapes {
     // As the renderer escapes it, and what no reader may take for markup whatever its quirks: "<"
     // and ">" as the references "&lt;" and "&gt;", a "&" that would start a reference as "&amp;",
     // "|" escaped, and the "." of "www." and the ":" of "://" escaped (no reader links an address
-    // of the text).
+    // of the text; the Markdown export makes them links of the tree, MarkdownAddressLinks).
     Needed,
     // The same, and every other ASCII punctuation character escaped.
     AllPunctuation,
@@ -83,7 +88,8 @@ enum class Escapes {
 // wrapping. No "<" stands in it outside code but a table cell's line break, written as "<br>":
 // no HTML comment between lists, no autolink, references for the text's "<" and ">". A numbered
 // list's task items are written as ordinary items whose text starts with the box (the renderer
-// would write them as bullets): the tree is changed for that, and is otherwise as it was.
+// would write them as bullets), and a code span in a link whose code holds a backtick as its text
+// (a link some readers would not read): the tree is changed for that, and is otherwise as it was.
 QString toCommonMark(cmark_node *document, Escapes escapes = Escapes::Needed);
 
 // `text` on one line: line ends and the line and paragraph separators U+2028 and U+2029 (where

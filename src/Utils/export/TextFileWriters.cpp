@@ -1,6 +1,7 @@
 // Plain-text and Markdown export files.
 #include "ExportDocument.h"
 #include "ExportFile.h"
+#include "MarkdownAddressLinks.h"
 #include "MarkdownReadBack.h"
 #include "MarkdownText.h"
 #include "MarkdownTree.h"
@@ -89,13 +90,14 @@ cmark_node *literalNode(cmark_node_type type, const QString &literal)
     return node;
 }
 
-// "# " and the title on one line: as a reader makes it of that line made inert, as its text, or
-// as code.
+// "# " and the title on one line: as a reader makes it of that line made inert (its addresses
+// links, as in a section's Markdown), as its text, or as code.
 MarkdownReadBack::Written titlePart(const QString &title, Form form)
 {
     MarkdownTree::Tree tree;
     if (form == Form::Markdown) {
         tree = MarkdownTree::parseInertHeading(title, 1);
+        MarkdownAddressLinks::link(tree.get());
     } else {
         const QString line = MarkdownTree::oneLine(title).trimmed();
         tree = oneBlock(CMARK_NODE_HEADING, literalNode(form == Form::Text ? CMARK_NODE_TEXT : CMARK_NODE_CODE, line));
@@ -126,8 +128,8 @@ enum class LineBreaks { AsWritten, Hard };
 // One section's body. As Markdown: the text's inert reading, written back by cmark as a document
 // of its own, so that nothing the text holds can open, close or join a section of the file (a
 // code block left open is closed, a reference definition is written into its links), its headings
-// below the section's "##". As text or code: the text as it stands. An empty body is the
-// placeholder.
+// below the section's "##", the addresses in its text links (MarkdownAddressLinks). As text or
+// code: the text as it stands, addresses too. An empty body is the placeholder.
 MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreaks, Form form)
 {
     if (markdown.isEmpty())
@@ -139,6 +141,7 @@ MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreak
             MarkdownTree::makeLineBreaksHard(document.get());
         MarkdownTree::keepHeadingsBelow(document.get(), 3);
         MarkdownTree::joinAdjacentLists(document.get());
+        MarkdownAddressLinks::link(document.get());
         return written(std::move(document));
     }
     case Form::Text:
