@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,8 @@ private slots:
     void replacesLargerFile();
     void missingFolder();
     void libreOfficeReadsIt();
+    void wideTablesKeepEveryWordWhole_data();
+    void wideTablesKeepEveryWordWhole();
     void hostileTextStaysText();
 };
 
@@ -269,7 +272,91 @@ void TestDocxExport::markdownBlocks()
 {
     QFETCH(QString, markdown);
     QFETCH(QString, xml);
-    QCOMPARE(docxMarkdownBlocks(markdown), xml);
+    // A table's column widths follow its words as the system's fonts measure them
+    // (wideTablesKeepEveryWordWhole): here they only have to be there.
+    static const QRegularExpression gridColumn(QStringLiteral("<w:gridCol w:w=\"[1-9][0-9]*\"/>"));
+    QCOMPARE(docxMarkdownBlocks(markdown).replace(gridColumn, QStringLiteral("<w:gridCol/>")),
+             QString(xml).replace(gridColumn, QStringLiteral("<w:gridCol/>")));
+}
+
+// A table wider than the page keeps every word whole where LibreOffice lays it out, which breaks
+// a word wider than its cell into pieces (it did so with a table of ten columns shared out
+// evenly): columns as wide as their words, in smaller type where that is needed, else one block a
+// row of "heading: value" lines. Its columns always span the text width.
+void TestDocxExport::wideTablesKeepEveryWordWhole_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("heading"); // %1 the column
+    QTest::addColumn<QString>("form");
+    QTest::newRow("a table that fits") << 4 << u"Heading%1"_qs << u"table"_qs;
+    QTest::newRow("eight columns in smaller type") << 8 << u"Heading%1"_qs << u"smaller"_qs;
+    QTest::newRow("ten long headings as blocks") << 10 << u"Responsibility%1"_qs << u"blocks"_qs;
+    QTest::newRow("forty columns as blocks") << 40 << u"H%1"_qs << u"blocks"_qs;
+}
+
+void TestDocxExport::wideTablesKeepEveryWordWhole()
+{
+    QFETCH(int, columns);
+    QFETCH(QString, heading);
+    QFETCH(QString, form);
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QVERIFY2(!soffice.isEmpty(), "LibreOffice (libreoffice-writer-nogui) is not installed");
+
+    QSet<QString> words;
+    QString markdown = u"|"_qs;
+    for (int c = 1; c <= columns; ++c) {
+        markdown += u' ' + heading.arg(c) + u" |"_qs;
+        words.insert(heading.arg(c));
+    }
+    markdown += u"\n|"_qs + u"---|"_qs.repeated(columns) + u'\n';
+    for (int r = 1; r <= 3; ++r) {
+        markdown += u'|';
+        for (int c = 1; c <= columns; ++c) {
+            const QString word = u"value%1x%2"_qs.arg(r).arg(c);
+            markdown += u' ' + word + u" |"_qs;
+            words.insert(word);
+        }
+        markdown += u'\n';
+    }
+
+    const QString xml = docxMarkdownBlocks(markdown);
+    if (form == u"blocks") {
+        QVERIFY(!xml.contains(u"<w:tbl>"_qs));
+    } else {
+        static const QRegularExpression gridColumn(QStringLiteral("<w:gridCol w:w=\"([0-9]+)\"/>"));
+        int width = 0;
+        int found = 0;
+        for (const QRegularExpressionMatch &match : gridColumn.globalMatch(xml)) {
+            width += match.captured(1).toInt();
+            ++found;
+        }
+        QCOMPARE(found, columns);
+        QCOMPARE(width, 9638); // the text width
+        QCOMPARE(xml.contains(u"<w:sz w:val="_qs), form == u"smaller");
+    }
+
+    QTemporaryDir dir;
+    const QString docx = dir.filePath(QStringLiteral("wide.docx"));
+    QVERIFY(TextExporter::writeDocx(docx, QStringLiteral("T"), QString(), markdown, QStringLiteral("x"), QString()));
+    const Run convert = run(soffice, {u"-env:UserInstallation=file://" + dir.filePath(QStringLiteral("profile")),
+                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                      QStringLiteral("--outdir"), dir.path(), docx},
+                            QByteArray(), 120000);
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    QVERIFY2(convert.exitCode == 0 && QFile::exists(pdf), convert.out.constData());
+    const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QCOMPARE(text.exitCode, 0);
+    const QSet<QString> others = {u"T"_qs, u"Summary"_qs, u"Transcription"_qs, u"x"_qs, u"Created"_qs, u"with"_qs,
+                                  u"Morvid"_qs, u"|"_qs, u"Local"_qs, u"AI"_qs, u"notetaker"_qs};
+    QSet<QString> seen;
+    for (QString word : QString::fromUtf8(text.out).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (word.endsWith(u':'))
+            word.chop(1);
+        QVERIFY2(words.contains(word) || others.contains(word), qPrintable(u"a piece of a word: "_qs + word));
+        seen.insert(word);
+    }
+    for (const QString &word : std::as_const(words))
+        QVERIFY2(seen.contains(word), qPrintable(u"missing: "_qs + word));
 }
 
 void TestDocxExport::escape_data()
@@ -517,5 +604,5 @@ void TestDocxExport::hostileTextStaysText()
     QVERIFY(document.contains("click me"));
 }
 
-QTEST_GUILESS_MAIN(TestDocxExport)
+QTEST_MAIN(TestDocxExport) // fonts measure the tables
 #include "tst_docxexport.moc"

@@ -1,19 +1,24 @@
 #include "DocxDocument.h"
 
 #include "MarkdownTree.h"
+#include "TableFit.h"
 
+#include <QImage>
 #include <QStringBuilder>
 #include <QStringList>
 
 #include <cmark-gfm.h>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
 
 constexpr int kListLevelTwips = 360;
 constexpr int kTextWidthTwips = 11906 - 2 * 1134; // A4 less the page margins
+constexpr int kCellMarginTwips = 80; // left and right of a cell's text
+constexpr int kBodyHalfPoints = 22; // the document's type, 11 points (DocxPackage's styles)
 
 const char *alignmentValue(MarkdownTree::Alignment alignment)
 {
@@ -26,23 +31,120 @@ const char *alignmentValue(MarkdownTree::Alignment alignment)
     return nullptr;
 }
 
-// A table's start, up to its rows: the full text width shared out evenly between its columns
+// A table's start, up to its rows: its columns share the full text width as `columnTwips` says
 // (the grid gives each cell its width), single borders around and between the cells, and the
 // room above and below a cell's text as the table's cell margins: a long table's XML is mostly
 // its cells, which so carry next to nothing of their own.
-QString tableStart(int columns)
+QString tableStart(const std::vector<int> &columnTwips)
 {
-    const QString width = QString::number(kTextWidthTwips / std::max(columns, 1));
     QString grid;
-    for (int i = 0; i < columns; ++i)
-        grid += u"<w:gridCol w:w=\"" % width % u"\"/>";
+    for (const int width : columnTwips)
+        grid += u"<w:gridCol w:w=\"" % QString::number(width) % u"\"/>";
     QString borders;
     for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
         borders += u"<w:" % QLatin1String(side) % u" w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
     return u"<w:tbl><w:tblPr><w:tblW w:w=\"" % QString::number(kTextWidthTwips) % u"\" w:type=\"dxa\"/><w:tblBorders>"
            % borders % u"</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/>"
-           u"<w:left w:w=\"80\" w:type=\"dxa\"/><w:bottom w:w=\"40\" w:type=\"dxa\"/>"
-           u"<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>" % grid % u"</w:tblGrid>";
+           u"<w:left w:w=\"" % QString::number(kCellMarginTwips) % u"\" w:type=\"dxa\"/><w:bottom w:w=\"40\" w:type=\"dxa\"/>"
+           u"<w:right w:w=\"" % QString::number(kCellMarginTwips) % u"\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>"
+           % grid % u"</w:tblGrid>";
+}
+
+// How a table is set so that every word of it stays whole in the reader, which breaks a word
+// that is wider than its cell into pieces: its columns as wide as their widest words at least, in
+// smaller type where that is needed (down to 7 points), else one block a row of "heading: value"
+// lines (TableFit, as the PDF sets them). Words are measured in the document's font as the
+// system has it, or the one the system puts in its place.
+struct TableSetting
+{
+    int halfPoints = kBodyHalfPoints; // the type of its text
+    std::vector<int> columnTwips; // empty: one block a row
+    std::vector<QString> headings; // the header row's texts, for the blocks
+};
+
+// A cell's text as runs in their looks: bold in the header row and in strong emphasis, italic in
+// emphasis, code in its font, a "<br>" a line separator.
+TableFit::Cell runsOf(cmark_node *cell, bool header)
+{
+    TableFit::Cell runs;
+    int strong = header ? 1 : 0;
+    int emphasis = 0;
+    MarkdownTree::walk(cell, [&](cmark_node *node, bool entering) {
+        QTextCharFormat format;
+        if (strong > 0)
+            format.setFontWeight(QFont::Bold);
+        if (emphasis > 0)
+            format.setFontItalic(true);
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_STRONG: strong += entering ? 1 : -1; break;
+        case CMARK_NODE_EMPH: emphasis += entering ? 1 : -1; break;
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK: runs.push_back({QStringLiteral(" "), format}); break;
+        case CMARK_NODE_CODE:
+            format.setFontFamilies({QStringLiteral("Courier New")});
+            format.setFontFixedPitch(true);
+            runs.push_back({MarkdownTree::literal(node), format});
+            break;
+        case CMARK_NODE_HTML_INLINE:
+            if (MarkdownTree::isCellLineBreak(node)) {
+                runs.push_back({QString(QChar::LineSeparator), format});
+                break;
+            }
+            Q_FALLTHROUGH(); // an inert tree holds no other
+        case CMARK_NODE_TEXT: runs.push_back({MarkdownTree::literal(node), format}); break;
+        default: break;
+        }
+    });
+    return runs;
+}
+
+TableSetting settingOf(cmark_node *table, std::size_t columns)
+{
+    std::vector<TableFit::Row> rows;
+    TableSetting setting;
+    for (cmark_node *row = cmark_node_first_child(table); row; row = cmark_node_next(row)) {
+        const bool header = MarkdownTree::isHeaderRow(row);
+        TableFit::Row cells;
+        for (cmark_node *cell = cmark_node_first_child(row); cell; cell = cmark_node_next(cell)) {
+            cells.push_back(runsOf(cell, header));
+            if (header) {
+                QString text;
+                for (const TableFit::Run &run : cells.back())
+                    text += run.text.at(0) == QChar::LineSeparator ? QStringLiteral(" ") : run.text;
+                setting.headings.push_back(text.simplified());
+            }
+        }
+        rows.push_back(std::move(cells));
+    }
+    // Measured in twips: a device of 1,440 dots an inch.
+    QImage device(1, 1, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(qRound(1440 / 0.0254));
+    device.setDotsPerMeterY(qRound(1440 / 0.0254));
+    QFont font(QStringLiteral("Calibri"));
+    font.setPointSizeF(kBodyHalfPoints / 2.0);
+    TableFit::Measure measure(font, &device);
+    const int perColumn = 2 * kCellMarginTwips + 20; // and the rules between the cells
+    const qreal fit = measure.scaleToFit(rows, {qreal(kTextWidthTwips), qreal(perColumn)});
+    if (fit <= 0)
+        return setting;
+    // Word sizes type in half points: the size that fits, rounded down.
+    setting.halfPoints = int(kBodyHalfPoints * fit + 1e-6);
+    const qreal scale = qreal(setting.halfPoints) / kBodyHalfPoints;
+    const qreal room = qreal(kTextWidthTwips - perColumn * int(columns));
+    std::vector<qreal> widths = measure.columnWidths(rows, scale, room);
+    widths.resize(std::max(widths.size(), columns), 0);
+    // The table spans the text width, as the document's tables always have: what its text leaves
+    // over goes to the columns in proportion to what they hold.
+    const qreal used = std::accumulate(widths.begin(), widths.end(), qreal(0));
+    int total = 0;
+    for (const qreal width : widths) {
+        const qreal share = used > 0 ? width / used : 1.0 / qreal(widths.size());
+        setting.columnTwips.push_back(int(width + std::max<qreal>(0, room - used) * share) + perColumn);
+        total += setting.columnTwips.back();
+    }
+    if (!setting.columnTwips.empty()) // rounding
+        setting.columnTwips.back() += std::max(0, kTextWidthTwips - total);
+    return setting;
 }
 
 // 360 twips for each list an item stands in: the hanging indent puts its marker 360 twips left
@@ -76,7 +178,7 @@ QString xmlEscape(const QString &text)
     return out;
 }
 
-QString docxRun(const QString &text, bool bold, bool italic, bool code, bool strike)
+QString docxRun(const QString &text, bool bold, bool italic, bool code, bool strike, int halfPoints)
 {
     if (text.isEmpty())
         return QString();
@@ -91,6 +193,8 @@ QString docxRun(const QString &text, bool bold, bool italic, bool code, bool str
         properties += QLatin1String("<w:i/>");
     if (strike)
         properties += QLatin1String("<w:strike/>");
+    if (halfPoints > 0)
+        properties += u"<w:sz w:val=\"" % QString::number(halfPoints) % u"\"/>";
     if (!properties.isEmpty())
         properties = u"<w:rPr>" % properties % u"</w:rPr>";
     return u"<w:r>" % properties % u"<w:t xml:space=\"preserve\">" % xmlEscape(text)
@@ -137,20 +241,25 @@ private:
         bool started = false; // its first line was written
     };
 
-    // Tables: each cell one paragraph in the column's alignment, the header row's text bold.
-    // Returns whether the node was one of a table's.
+    // Tables: each cell one paragraph in the column's alignment, the header row's text bold, in
+    // the type and the column widths that keep its words whole; or, where none does, each row a
+    // block of "heading: value" paragraphs. Returns whether the node was one of a table's.
     bool enterTable(cmark_node *node)
     {
         switch (MarkdownTree::extensionOf(node)) {
         case MarkdownTree::Extension::Table:
             m_alignments = MarkdownTree::columnAlignments(node);
-            m_out += tableStart(int(m_alignments.size()));
+            m_table = settingOf(node, m_alignments.size());
+            m_cellHalfPoints = m_table.halfPoints == kBodyHalfPoints ? 0 : m_table.halfPoints;
+            if (!asBlocks())
+                m_out += tableStart(m_table.columnTwips);
             return true;
         case MarkdownTree::Extension::TableRow:
             m_column = 0;
             m_headerRow = MarkdownTree::isHeaderRow(node);
             m_strong += m_headerRow ? 1 : 0;
-            m_out += m_headerRow ? QLatin1String("<w:tr><w:trPr><w:tblHeader/></w:trPr>") : QLatin1String("<w:tr>");
+            if (!asBlocks())
+                m_out += m_headerRow ? QLatin1String("<w:tr><w:trPr><w:tblHeader/></w:trPr>") : QLatin1String("<w:tr>");
             return true;
         case MarkdownTree::Extension::TableCell:
             m_inCell = true;
@@ -169,23 +278,23 @@ private:
     {
         switch (MarkdownTree::extensionOf(node)) {
         case MarkdownTree::Extension::Table:
-            m_out += QLatin1String("</w:tbl>");
+            if (!asBlocks())
+                m_out += QLatin1String("</w:tbl>");
+            m_table = {};
+            m_cellHalfPoints = 0;
             return true;
         case MarkdownTree::Extension::TableRow:
             m_strong -= m_headerRow ? 1 : 0;
-            m_out += QLatin1String("</w:tr>");
+            if (!asBlocks())
+                m_out += QLatin1String("</w:tr>");
             return true;
         case MarkdownTree::Extension::TableCell: {
             flush();
             const std::size_t column = std::size_t(m_column++);
-            const char *alignment = column < m_alignments.size() ? alignmentValue(m_alignments[column]) : nullptr;
-            // No space after the cell's paragraph, which the document's default would give it.
-            m_out += QLatin1String("<w:tc><w:p><w:pPr><w:spacing w:after=\"0\"/>");
-            if (alignment)
-                m_out += u"<w:jc w:val=\"" % QLatin1String(alignment) % u"\"/>";
-            m_out += QLatin1String("</w:pPr>");
-            m_out += m_runs;
-            m_out += QLatin1String("</w:p></w:tc>");
+            if (asBlocks())
+                writeCellAsLine(column);
+            else
+                writeCell(column);
             m_runs.clear();
             m_inCell = false;
             return true;
@@ -198,6 +307,34 @@ private:
             break;
         }
         return false;
+    }
+
+    bool asBlocks() const { return m_table.columnTwips.empty(); }
+
+    void writeCell(std::size_t column)
+    {
+        const char *alignment = column < m_alignments.size() ? alignmentValue(m_alignments[column]) : nullptr;
+        // No space after the cell's paragraph, which the document's default would give it.
+        m_out += QLatin1String("<w:tc><w:p><w:pPr><w:spacing w:after=\"0\"/>");
+        if (alignment)
+            m_out += u"<w:jc w:val=\"" % QLatin1String(alignment) % u"\"/>";
+        m_out += QLatin1String("</w:pPr>");
+        m_out += m_runs;
+        m_out += QLatin1String("</w:p></w:tc>");
+    }
+
+    // A body cell as its column's heading, bold, and its text; a row's first line stands apart
+    // from the row before. The header row is in every row's lines.
+    void writeCellAsLine(std::size_t column)
+    {
+        if (m_headerRow)
+            return;
+        const QString heading = column < m_table.headings.size() ? m_table.headings[column] : QString();
+        m_out += column == 0 ? QLatin1String("<w:p><w:pPr><w:spacing w:before=\"160\" w:after=\"0\"/></w:pPr>")
+                             : QLatin1String("<w:p><w:pPr><w:spacing w:after=\"0\"/></w:pPr>");
+        m_out += docxRun(heading.isEmpty() ? QString() : heading + u": ", true);
+        m_out += m_runs;
+        m_out += QLatin1String("</w:p>");
     }
 
     void enter(cmark_node *node)
@@ -247,7 +384,7 @@ private:
             break;
         case CMARK_NODE_CODE:
             flush();
-            m_runs += docxRun(MarkdownTree::literal(node), m_strong > 0, m_emphasis > 0, true, m_strike > 0);
+            m_runs += docxRun(MarkdownTree::literal(node), m_strong > 0, m_emphasis > 0, true, m_strike > 0, m_cellHalfPoints);
             break;
         case CMARK_NODE_EMPH:
             flush();
@@ -317,7 +454,7 @@ private:
 
     void flush()
     {
-        m_runs += docxRun(m_pending, m_strong > 0, m_emphasis > 0, false, m_strike > 0);
+        m_runs += docxRun(m_pending, m_strong > 0, m_emphasis > 0, false, m_strike > 0, m_cellHalfPoints);
         m_pending.clear();
     }
 
@@ -353,6 +490,8 @@ private:
     int m_strong = 0;
     int m_strike = 0;
     std::vector<MarkdownTree::Alignment> m_alignments; // of the table's columns
+    TableSetting m_table; // of the table being written
+    int m_cellHalfPoints = 0; // the type of its cells where smaller than the body's
     int m_column = 0; // of the cell being written
     bool m_headerRow = false;
     bool m_inCell = false;
