@@ -46,6 +46,16 @@ Run run(const QString &program, const QStringList &args, const QByteArray &input
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll()};
 }
 
+// LibreOffice converts `docx` to `format` beside it, with its own profile folder in `dir`, so
+// that no other LibreOffice instance interferes.
+Run convertWithLibreOffice(const QString &soffice, const QTemporaryDir &dir, const QString &docx, const QString &format)
+{
+    return run(soffice, {u"-env:UserInstallation=file://" + dir.filePath(QStringLiteral("profile")),
+                         QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+                         QStringLiteral("--outdir"), dir.path(), docx},
+               QByteArray(), 120000);
+}
+
 const QString kP = QStringLiteral("<w:p>");
 const QString kBullet = QStringLiteral("\u2022\t");
 
@@ -338,10 +348,7 @@ void TestDocxExport::wideTablesKeepEveryWordWhole()
     QTemporaryDir dir;
     const QString docx = dir.filePath(QStringLiteral("wide.docx"));
     QVERIFY(TextExporter::writeDocx(docx, QStringLiteral("T"), QString(), markdown, QStringLiteral("x"), QString()));
-    const Run convert = run(soffice, {u"-env:UserInstallation=file://" + dir.filePath(QStringLiteral("profile")),
-                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                      QStringLiteral("--outdir"), dir.path(), docx},
-                            QByteArray(), 120000);
+    const Run convert = convertWithLibreOffice(soffice, dir, docx, QStringLiteral("pdf"));
     const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
     QVERIFY2(convert.exitCode == 0 && QFile::exists(pdf), convert.out.constData());
     const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
@@ -534,11 +541,7 @@ void TestDocxExport::libreOfficeReadsIt()
                                     QStringLiteral("11 June 2024"), summary,
                                     QStringLiteral("**Speaker 1:** Hello \\*there\\*\\."), QString()));
 
-    // Its own profile folder, so that no other LibreOffice instance interferes.
-    const Run convert = run(soffice, {u"-env:UserInstallation=file://" + dir.filePath(QStringLiteral("profile")),
-                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                      QStringLiteral("--outdir"), dir.path(), docx},
-                            QByteArray(), 120000);
+    const Run convert = convertWithLibreOffice(soffice, dir, docx, QStringLiteral("pdf"));
     const QString pdf = dir.filePath(QStringLiteral("check.pdf"));
     QVERIFY2(convert.exitCode == 0 && QFile::exists(pdf), convert.out.constData());
 
@@ -565,10 +568,7 @@ void TestDocxExport::libreOfficeReadsIt()
     QVERIFY2(fonts.out.contains("Italic") || fonts.out.contains("Oblique"), fonts.out.constData());
     // The footer is a link with the DOCX campaign (LibreOffice's PDF leaves links out; its HTML
     // export shows them).
-    const Run html = run(soffice, {u"-env:UserInstallation=file://" + dir.filePath(QStringLiteral("profile")),
-                                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
-                                   QStringLiteral("--outdir"), dir.path(), docx},
-                         QByteArray(), 120000);
+    const Run html = convertWithLibreOffice(soffice, dir, docx, QStringLiteral("html"));
     QVERIFY2(html.exitCode == 0, html.out.constData());
     const QString page = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("check.html"))));
     const QString anchor = QStringLiteral("<a href=\"https://morvid.app/?utm_source=app&amp;"
