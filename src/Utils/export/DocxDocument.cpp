@@ -250,7 +250,6 @@ private:
         case MarkdownTree::Extension::Table:
             m_alignments = MarkdownTree::columnAlignments(node);
             m_table = settingOf(node, m_alignments.size());
-            m_cellHalfPoints = m_table.halfPoints == kBodyHalfPoints ? 0 : m_table.halfPoints;
             if (!asBlocks())
                 m_out += tableStart(m_table.columnTwips);
             return true;
@@ -281,7 +280,6 @@ private:
             if (!asBlocks())
                 m_out += QLatin1String("</w:tbl>");
             m_table = {};
-            m_cellHalfPoints = 0;
             return true;
         case MarkdownTree::Extension::TableRow:
             m_strong -= m_headerRow ? 1 : 0;
@@ -310,6 +308,10 @@ private:
     }
 
     bool asBlocks() const { return m_table.columnTwips.empty(); }
+
+    // The size a run states: a table's type where smaller than the body's, else none (outside a
+    // table m_table is the body's).
+    int runHalfPoints() const { return m_table.halfPoints == kBodyHalfPoints ? 0 : m_table.halfPoints; }
 
     void writeCell(std::size_t column)
     {
@@ -384,7 +386,7 @@ private:
             break;
         case CMARK_NODE_CODE:
             flush();
-            m_runs += docxRun(MarkdownTree::literal(node), m_strong > 0, m_emphasis > 0, true, m_strike > 0, m_cellHalfPoints);
+            m_runs += docxRun(MarkdownTree::literal(node), m_strong > 0, m_emphasis > 0, true, m_strike > 0, runHalfPoints());
             break;
         case CMARK_NODE_EMPH:
             flush();
@@ -454,7 +456,7 @@ private:
 
     void flush()
     {
-        m_runs += docxRun(m_pending, m_strong > 0, m_emphasis > 0, false, m_strike > 0, m_cellHalfPoints);
+        m_runs += docxRun(m_pending, m_strong > 0, m_emphasis > 0, false, m_strike > 0, runHalfPoints());
         m_pending.clear();
     }
 
@@ -491,7 +493,6 @@ private:
     int m_strike = 0;
     std::vector<MarkdownTree::Alignment> m_alignments; // of the table's columns
     TableSetting m_table; // of the table being written
-    int m_cellHalfPoints = 0; // the type of its cells where smaller than the body's
     int m_column = 0; // of the cell being written
     bool m_headerRow = false;
     bool m_inCell = false;
