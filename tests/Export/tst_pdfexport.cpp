@@ -205,6 +205,17 @@ QList<PdfLink> pdfLinks(const QString &pdf)
     return links;
 }
 
+// The links of the text, but the footer's, each as "shown text -> target", in reading order.
+QStringList textLinks(const QString &pdf)
+{
+    QStringList links;
+    for (const PdfLink &link : pdfLinks(pdf)) {
+        if (link.target != ExportDocument::footerLink())
+            links << link.text + u" -> "_qs + link.target;
+    }
+    return links;
+}
+
 // The run whose whole text is `text`, its `nth` such run from 0.
 PdfRun runOf(const QList<PdfRun> &runs, const QString &text, int nth = 0)
 {
@@ -404,12 +415,7 @@ void TestPdfExport::sections()
     }
     QCOMPARE(found, lines);
     // The footer is the one link on the page but for the addresses in the text.
-    QStringList links;
-    for (const PdfLink &link : pdfLinks(pdf)) {
-        if (link.target != ExportDocument::footerLink())
-            links << link.text + u" -> "_qs + link.target;
-    }
-    QCOMPARE(links.join(u" | "_qs), addressLinks.join(u" | "_qs));
+    QCOMPARE(textLinks(pdf).join(u" | "_qs), addressLinks.join(u" | "_qs));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count("/URI ("), qsizetype(1 + addressLinks.size()));
@@ -1084,12 +1090,7 @@ void TestPdfExport::bareAddressesAreLinks()
     const QString complaints = readerComplaints(pdf);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
 
-    QStringList found;
-    for (const PdfLink &link : pdfLinks(pdf)) {
-        if (link.target != ExportDocument::footerLink())
-            found << link.text + u" -> "_qs + link.target;
-    }
-    QCOMPARE(found.join(u" | "_qs), links.join(u" | "_qs));
+    QCOMPARE(textLinks(pdf).join(u" | "_qs), links.join(u" | "_qs));
 }
 
 QTEST_MAIN(TestPdfExport)
