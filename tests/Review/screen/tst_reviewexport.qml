@@ -472,7 +472,11 @@ Item {
 
             choose()
             asked()
-            mouseClick(findChild(question.contentItem, "dialogCancelButton"))
+            // With the keys, the question takes them: Escape answers "No".
+            if (data.how === "return")
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(findChild(question.contentItem, "dialogCancelButton"))
             tryCompare(question, "visible", false)
             tryCompare(dialog, "visible", true)
             parts = saveDialogParts()
