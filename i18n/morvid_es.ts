@@ -1495,6 +1495,21 @@ Archivo: %1
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>A file named “%1” already exists. Replace it?</source>
+        <translation>Ya existe un archivo llamado «%1». ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>%1 h %2 min</source>

@@ -1495,6 +1495,21 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>A file named “%1” already exists. Replace it?</source>
+        <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>%1 h %2 min</source>

@@ -1495,6 +1495,21 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>A file named “%1” already exists. Replace it?</source>
+        <translation>Er bestaat al een bestand met de naam ‘%1’. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>%1 h %2 min</source>

@@ -1495,6 +1495,21 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>A file named “%1” already exists. Replace it?</source>
+        <translation>Já existe um ficheiro chamado “%1”. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>%1 h %2 min</source>

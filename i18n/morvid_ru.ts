@@ -1499,6 +1499,21 @@ Would you like to choose a different storage location?</source>
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>A file named “%1” already exists. Replace it?</source>
+        <translation>Файл с именем «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>MainScreen</name>
     <message>
         <source>%1 h %2 min</source>

@@ -14,6 +14,10 @@ import QtQuick.Dialogs
 // - it opens with the keys in its file list, where a typed name goes nowhere and Return enters
 //   the first folder, and Return in the name field saves nothing. It opens with the keys in the
 //   name field, its name selected, and Return there does what Save does.
+// - it saves over a file of the chosen name without a word. A choice that would replace a file
+//   (with the extension the format adds, however it was chosen: Save, Return, a double click in
+//   the list) is taken only once the user agrees; "No" opens the dialog again where it was, on
+//   the same name.
 // `layer` is the overlay of the window the dialog shows in, where Qt lays its items. The dialog
 // itself is made at each opening and goes when it closes, as every picker's does.
 TransientFileDialog {
@@ -22,6 +26,39 @@ TransientFileDialog {
     required property Item layer
 
     fileMode: FileDialog.SaveFile
+
+    function _choiceTaken() {
+        const replaced = localFiles.replacedFile(selectedFile, defaultSuffix)
+        if (replaced.length === 0)
+            return true
+        replaceQuestion.fileName = localFiles.fileName(replaced)
+        replaceQuestion.open()
+        return false
+    }
+
+    readonly property AppDialog replaceQuestion: AppDialog {
+        objectName: "replaceQuestion"
+
+        property string fileName
+        property bool _replace: false
+
+        parent: control.layer
+        width: Math.min(460, parent ? parent.width - 40 : 460)
+        title: qsTr("A file named “%1” already exists. Replace it?").arg(fileName)
+        confirmText: qsTr("Replace")
+        cancelText: qsTr("No")
+        destructive: true
+        onConfirmed: _replace = true
+        // Also after Escape or a press outside, which keep the file as "No" does.
+        onClosed: {
+            const replace = _replace
+            _replace = false
+            if (replace)
+                control.accepted()
+            else
+                control.open()
+        }
+    }
 
     component: Component {
         FileDialog {

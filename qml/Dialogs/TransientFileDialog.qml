@@ -114,10 +114,16 @@ QtObject {
             _popup = null
         }
         shown.destroy()
-        if (accepted)
-            control.accepted()
-        else
+        if (!accepted)
             control.rejected()
+        else if (_choiceTaken())
+            control.accepted()
+    }
+
+    // Whether an accepted choice is passed on at once. A dialog that asks first (a save dialog,
+    // before it replaces a file) returns false and emits accepted() itself once the user agrees.
+    function _choiceTaken() {
+        return true
     }
 
     // The popup goes once its closing transition has ended.

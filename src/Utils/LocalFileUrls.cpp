@@ -284,6 +284,21 @@ QString LocalFileUrls::savePath(const QUrl &url, const QString &suffix) const
     return path.endsWith(u'.') ? QString(path + suffix) : QString(path + u'.' + suffix);
 }
 
+QString LocalFileUrls::replacedFile(const QUrl &url, const QString &suffix) const
+{
+    const QString chosen = toPath(url);
+    if (chosen.isEmpty() || QFileInfo(chosen).isDir())
+        return {};
+    const QString path = savePath(url, suffix);
+    const QFileInfo target(path); // a link as the file it leads to, which the export writes
+    return target.exists() && !target.isDir() ? path : QString();
+}
+
+QString LocalFileUrls::fileName(const QString &path) const
+{
+    return QFileInfo(path).fileName();
+}
+
 QUrl LocalFileUrls::proposedSaveFile(const QString &title, const QString &suffix) const
 {
     static const QString refused = QStringLiteral("\\/:*?\"<>|");

@@ -25,6 +25,12 @@ public:
     // ends with it (in any letter case): Qt's own dialog leaves a typed name as typed, and a name
     // may hold dots of its own ("Protokoll 14.12.2026").
     Q_INVOKABLE QString savePath(const QUrl &url, const QString &suffix) const;
+    // The file that saving a save dialog's choice would replace: savePath(url, suffix) when a file
+    // is there already. Empty when nothing is, when a folder is (the write then fails and says so),
+    // and when the choice itself is a folder, which the dialog enters instead of saving.
+    Q_INVOKABLE QString replacedFile(const QUrl &url, const QString &suffix) const;
+    // The name of the file at `path`, as the user knows it: without its folder.
+    Q_INVOKABLE QString fileName(const QString &path) const;
     // The file a save dialog proposes for a document titled `title`: in the user's home folder,
     // named after the title with ".suffix". The name holds no character that a file name cannot
     // (path separators and the ones Windows refuses become "_"), no control character and no

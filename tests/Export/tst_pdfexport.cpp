@@ -2,6 +2,7 @@
 // accented and CJK text, sections, every line on exactly one page, no local files pulled in by
 // Markdown, headings below the section headings, deep nesting kept on the page, and tables.
 #include "ExportSample.h"
+#include "export/ExportDocument.h"
 #include "export/TextExporter.h"
 
 #include <QFile>
@@ -172,6 +173,49 @@ QList<PdfRun> pdfRuns(const QString &pdf)
     return runs;
 }
 
+// A link of the PDF as poppler's converter to XML finds it on the page: the text it covers and
+// its target.
+struct PdfLink
+{
+    QString text;
+    QString target;
+};
+
+QList<PdfLink> pdfLinks(const QString &pdf)
+{
+    const QString xml = run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                                          QStringLiteral("-stdout"), pdf})
+                            .out;
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"]*)\">(.*?)</a>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    const auto unescaped = [](QString text) {
+        return text.replace(u"&lt;"_qs, u"<"_qs).replace(u"&gt;"_qs, u">"_qs).replace(u"&quot;"_qs, u"\""_qs)
+            .replace(u"&#34;"_qs, u"\""_qs)
+            .replace(u"&amp;"_qs, u"&"_qs);
+    };
+    static const QRegularExpression word(QStringLiteral("\\w"));
+    QList<PdfLink> links;
+    for (auto it = link.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        const QString text = unescaped(m.captured(2).remove(tags));
+        // poppler also puts the space or punctuation mark that touches a link's box in the link.
+        if (text.contains(word))
+            links.append({text, unescaped(m.captured(1))});
+    }
+    return links;
+}
+
+// The links of the text, but the footer's, each as "shown text -> target", in reading order.
+QStringList textLinks(const QString &pdf)
+{
+    QStringList links;
+    for (const PdfLink &link : pdfLinks(pdf)) {
+        if (link.target != ExportDocument::footerLink())
+            links << link.text + u" -> "_qs + link.target;
+    }
+    return links;
+}
+
 // The run whose whole text is `text`, its `nth` such run from 0.
 PdfRun runOf(const QList<PdfRun> &runs, const QString &text, int nth = 0)
 {
@@ -273,6 +317,10 @@ private slots:
     void continuedTableRepeatsItsHeader();
     void lineBreaksInCells_data();
     void lineBreaksInCells();
+    void cellsKeepTheirColumns_data();
+    void cellsKeepTheirColumns();
+    void bareAddressesAreLinks_data();
+    void bareAddressesAreLinks();
 
 private:
     QTemporaryDir m_dir;
@@ -321,27 +369,32 @@ void TestPdfExport::sections_data()
     QTest::addColumn<QString>("chat");
     QTest::addColumn<QString>("transcription");
     QTest::addColumn<QStringList>("lines"); // expected non-empty lines, in order
+    QTest::addColumn<QStringList>("addressLinks"); // "shown text -> target" of the links in the text
 
     const QString footer = QStringLiteral("Created with Morvid | Local AI notetaker");
     QTest::newRow("blank chat, blank bodies")
         << QStringLiteral("  ") << QStringLiteral(" \n ") << QString()
         << QStringList{QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("Summary"),
-                       QStringLiteral("\u2014"), QStringLiteral("Transcription"), QStringLiteral("\u2014"), footer};
+                       QStringLiteral("\u2014"), QStringLiteral("Transcription"), QStringLiteral("\u2014"), footer}
+        << QStringList{};
     QTest::newRow("chat and soft breaks")
         << QStringLiteral("line one\nline two") << QStringLiteral("**Q:** why?\n**A:** because")
         << QStringLiteral("**Speaker 1:** joined\nsoftly\n\n**Speaker 2:** apart")
         << QStringList{QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("Summary"),
                        QStringLiteral("line one"), QStringLiteral("line two"), QStringLiteral("AI chat"),
                        QStringLiteral("Q: why?"), QStringLiteral("A: because"), QStringLiteral("Transcription"),
-                       QStringLiteral("Speaker 1: joined softly"), QStringLiteral("Speaker 2: apart"), footer};
-    // Markup the language model wrote into a summary is printed as typed: no bold, no link.
+                       QStringLiteral("Speaker 1: joined softly"), QStringLiteral("Speaker 2: apart"), footer}
+        << QStringList{};
+    // Markup the language model wrote into a summary is printed as typed: no bold, no link but the
+    // address in its text, which ends at a space or "<" as in the Markdown file.
     QTest::newRow("raw HTML in the summary")
         << QStringLiteral("Raw <b>bold</b> and <a href=\"https://example.com/x\">a link</a>\n\n<style>p {}</style>")
         << QString() << QStringLiteral("x")
         << QStringList{QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("Summary"),
                        QStringLiteral("Raw <b>bold</b> and <a href=\"https://example.com/x\">a link</a>"),
                        QStringLiteral("<style>p {}</style>"), QStringLiteral("Transcription"), QStringLiteral("x"),
-                       footer};
+                       footer}
+        << QStringList{u"https://example.com/x\">a -> https://example.com/x%22%3Ea"_qs};
 }
 
 void TestPdfExport::sections()
@@ -350,6 +403,7 @@ void TestPdfExport::sections()
     QFETCH(QString, chat);
     QFETCH(QString, transcription);
     QFETCH(QStringList, lines);
+    QFETCH(QStringList, addressLinks);
     const QString pdf = m_dir.filePath(QStringLiteral("sections.pdf"));
     QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), summary, transcription, chat));
     QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("1"));
@@ -360,10 +414,11 @@ void TestPdfExport::sections()
             found << l;
     }
     QCOMPARE(found, lines);
-    // The footer is the one link on the page.
+    // The footer is the one link on the page but for the addresses in the text.
+    QCOMPARE(textLinks(pdf).join(u" | "_qs), addressLinks.join(u" | "_qs));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().count("/URI ("), qsizetype(1));
+    QCOMPARE(file.readAll().count("/URI ("), qsizetype(1 + addressLinks.size()));
 }
 
 void TestPdfExport::noLocalResourcesAreRead()
@@ -938,6 +993,104 @@ void TestPdfExport::lineBreaksInCells()
         QVERIFY2(box.left() > boxes.value(u"one"_qs).right(), qPrintable(lines.at(i)));
     }
     QVERIFY2(qAbs(boxes.value(u"alpha"_qs).top() - boxes.value(u"one"_qs).top()) < 1, "the row's first line");
+}
+
+void TestPdfExport::cellsKeepTheirColumns_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("breaks"); // the separator starts a new line in the cell
+    QTest::newRow("tab") << QStringLiteral("\t") << false;
+    QTest::newRow("line separator") << QStringLiteral("\u2028") << true;
+    QTest::newRow("paragraph separator") << QStringLiteral("\u2029") << true;
+}
+
+// A table's rows are lines at tab stops: a tab in a cell is a space there, and a line or paragraph
+// separator the cell's line break, so that every word stands in its own column, under its heading
+// and left of the next one.
+void TestPdfExport::cellsKeepTheirColumns()
+{
+    QFETCH(QString, separator);
+    QFETCH(bool, breaks);
+    const QList<QStringList> cells{{u"Alice"_qs, u"Smith"_qs}, {u"Lead"_qs, u"Engineer"_qs},
+                                   {u"one"_qs, u"two"_qs, u"three"_qs}};
+    const QStringList headings{u"Name"_qs, u"Role"_qs, u"Note"_qs};
+    QString markdown = u"| Name | Role | Note |\n|---|---|---|\n|"_qs;
+    for (const QStringList &cell : cells)
+        markdown += u' ' + cell.join(separator) + u" |"_qs;
+    const QString pdf = m_dir.filePath(u"cell-separators.pdf"_qs);
+    QVERIFY(writeInSection(pdf, QStringLiteral("summary"), markdown + u"\n\nafter"_qs));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    QHash<QString, QRectF> boxes;
+    for (const PdfWord &word : pdfWords(pdf))
+        boxes.insert(word.text, word.box);
+    for (const QStringList &words : QList<QStringList>{headings} + cells) {
+        for (const QString &word : words)
+            QVERIFY2(boxes.contains(word), qPrintable(word + u'\n' + pdfText(pdf)));
+    }
+    const qreal rowTop = boxes.value(u"Alice"_qs).top();
+    QVERIFY(rowTop > boxes.value(u"Name"_qs).bottom() - 1);
+    for (int c = 0; c < cells.size(); ++c) {
+        const qreal left = boxes.value(headings.at(c)).left();
+        const qreal nextColumn = c + 1 < headings.size() ? boxes.value(headings.at(c + 1)).left() : 1e9;
+        for (int i = 0; i < cells.at(c).size(); ++i) {
+            const QString &word = cells.at(c).at(i);
+            const QRectF box = boxes.value(word);
+            const QString where = QStringLiteral("%1 at %2..%3, its column from %4 to %5")
+                                      .arg(word).arg(box.left()).arg(box.right()).arg(left).arg(nextColumn);
+            QVERIFY2(box.left() > left - 1 && box.right() < nextColumn, qPrintable(where));
+            if (i == 0) {
+                QVERIFY2(qAbs(box.left() - left) < 1 && qAbs(box.top() - rowTop) < 1, qPrintable(where));
+                continue;
+            }
+            const QRectF before = boxes.value(cells.at(c).at(i - 1));
+            if (breaks) { // on a line of its own, below the one before, at the column's edge
+                QVERIFY2(box.top() > before.bottom() - 1 && qAbs(box.left() - left) < 1, qPrintable(where));
+            } else { // on the same line, a space after the word before
+                QVERIFY2(qAbs(box.top() - before.top()) < 1, qPrintable(where));
+                QVERIFY2(box.left() > before.right() && box.left() - before.right() < 6, qPrintable(where));
+            }
+        }
+    }
+    // The row ends below its last line: the text after the table starts below it.
+    QVERIFY(boxes.value(u"after"_qs).top() > boxes.value(breaks ? u"three"_qs : u"Alice"_qs).bottom() - 1);
+}
+
+void TestPdfExport::bareAddressesAreLinks_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QStringList>("links"); // each "shown text -> target", in reading order
+
+    QTest::newRow("web")
+        << u"summary"_qs << u"Plan at www.x.test/plan, see https://x.test/a?b=1 and http://x.test."_qs
+        << QStringList{u"www.x.test/plan -> http://www.x.test/plan"_qs, u"https://x.test/a?b=1 -> https://x.test/a?b=1"_qs,
+                       u"http://x.test -> http://x.test"_qs};
+    QTest::newRow("mail") << u"chat"_qs << u"Write to bob@x.test today."_qs
+                          << QStringList{u"bob@x.test -> mailto:bob@x.test"_qs};
+    QTest::newRow("in the transcript, in a table, in emphasis")
+        << u"transcript"_qs << u"**Ann:** mail *ann@x.test*\n\n| Site |\n|---|\n| www.x.test |"_qs
+        << QStringList{u"ann@x.test -> mailto:ann@x.test"_qs, u"www.x.test -> http://www.x.test"_qs};
+    // No mail link for a chat address, no link to other schemes or without one, none in code.
+    QTest::newRow("xmpp, ftp, no scheme, code")
+        << u"summary"_qs << u"Chat xmpp:carol@x.test or ftp://x.test/f, not //x.test/n nor `www.x.test/c`."_qs
+        << QStringList{};
+}
+
+// Bare web and mail addresses are links, as on the screen and in the Markdown file, to the same
+// targets: poppler finds each link on the address it shows, and no other.
+void TestPdfExport::bareAddressesAreLinks()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, markdown);
+    QFETCH(QStringList, links);
+    const QString pdf = m_dir.filePath(section + u"-addresses.pdf"_qs);
+    QVERIFY(writeInSection(pdf, section, markdown));
+    const QString complaints = readerComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+
+    QCOMPARE(textLinks(pdf).join(u" | "_qs), links.join(u" | "_qs));
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -431,6 +431,13 @@ public:
 
     Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
 
+    // A file of the user's that a save may replace, holding `text`.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) == text.toUtf8().size();
+    }
+
     // Log messages are kept from here to endCapture(), over the test framework's own handler
     // (installed when a test file starts), which still sees every message.
     Q_INVOKABLE void captureLog()

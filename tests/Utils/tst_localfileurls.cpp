@@ -17,6 +17,8 @@ private slots:
     void proposedNameFitsAFileName();
     void savePath_data();
     void savePath();
+    void replacedFile_data();
+    void replacedFile();
     void folderOrHome();
     void openDialogIn();
     void openDialogInKeepsTheListToItsFilters_data();
@@ -97,6 +99,38 @@ void TestLocalFileUrls::savePath()
     QFETCH(QString, suffix);
     QFETCH(QString, path);
     QCOMPARE(m_files.savePath(chosen, suffix), path);
+}
+
+void TestLocalFileUrls::replacedFile_data()
+{
+    // In a folder of the files a.txt and notes and the folders Kunden, Kunden.txt and b.txt.
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("replaced"); // the name of the file replaced, or nothing
+
+    QTest::newRow("the extension added") << "a" << "a.txt";
+    QTest::newRow("the whole name") << "a.txt" << "a.txt";
+    QTest::newRow("a file without the extension") << "notes" << "";
+    QTest::newRow("a folder, entered") << "Kunden" << "";
+    QTest::newRow("a folder of the name written") << "b" << "";
+    QTest::newRow("nothing there") << "c" << "";
+}
+
+// What a save would write over, with the format's extension; a folder chosen is entered instead.
+void TestLocalFileUrls::replacedFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, replaced);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    for (const char *name : {"a.txt", "notes"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    for (const char *name : {"Kunden", "Kunden.txt", "b.txt"})
+        QVERIFY(folder.mkdir(QString::fromLatin1(name)));
+    // As Qt's dialog gives a typed name: a URL without a scheme.
+    const QString path = m_files.replacedFile(QUrl(folder.filePath(chosen)), u"txt"_qs);
+    QCOMPARE(path, replaced.isEmpty() ? QString() : folder.filePath(replaced));
 }
 
 void TestLocalFileUrls::folderOrHome()

@@ -7,7 +7,7 @@ struct cmark_node;
 // text (other readers link them too, each by rules of its own, and marked ran such a link on into a
 // code span and left a tag). The file keeps those escapes; the addresses GitHub's reading finds in
 // the text become links of the tree instead, which every reader shows, plain CommonMark too, with
-// the same target. Only the Markdown file does this: the other formats show text as text.
+// the same target. The PDF links the same addresses; the plain text and Word files show text as text.
 // Pure and thread-safe.
 namespace MarkdownAddressLinks {
 

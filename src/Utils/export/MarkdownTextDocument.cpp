@@ -251,9 +251,29 @@ private:
     void put(const QString &text, const QTextCharFormat &format)
     {
         if (m_table.open)
-            m_table.rows.back().back().push_back({text, format});
+            putInCell(text, format);
         else
             m_cursor.insertText(text, format);
+    }
+
+    // A cell's text keeps to its column: its row is a line of tab stops, so a tab in it is a
+    // space, and a line or paragraph separator (U+2028, U+2029) is the cell's line break, as
+    // "<br>" is, rather than a line that would start at the row's first column.
+    void putInCell(const QString &text, const QTextCharFormat &format)
+    {
+        TableFit::Cell &cell = m_table.rows.back().back();
+        const auto isLineEnd = [](QChar c) { return c == QChar::LineSeparator || c == QChar::ParagraphSeparator; };
+        qsizetype from = 0;
+        while (from <= text.size()) {
+            qsizetype end = from;
+            while (end < text.size() && !isLineEnd(text.at(end)))
+                ++end;
+            if (end > from)
+                cell.push_back({text.mid(from, end - from).replace(u'\t', u' '), format});
+            if (end < text.size())
+                cell.push_back({QString(QChar::LineSeparator), format});
+            from = end + 1;
+        }
     }
 
     // A table, once its cells are read: lines of text whose columns stand at tab stops, one block

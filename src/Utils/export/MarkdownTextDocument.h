@@ -14,7 +14,7 @@ struct cmark_node;
 // form ExportLinks::pdfLinkTarget gives. Headings take the formats the caller gives them. A soft
 // line break is a space, as Markdown reads it, and a hard one starts a new block. A table is one
 // block a row whose columns stand at tab stops, each cell's text wrapped to its column's width
-// and its line breaks ("<br>") kept: the header row bold on grey, every other row shaded, each
+// and its line breaks ("<br>", U+2028, U+2029) kept, a tab in it a space: the header row bold on grey, every other row shaded, each
 // column aligned as the table says. A table too wide for the line with its words whole is set in
 // smaller type, or shown as one block a row, each cell a line led by its column's heading
 // (TableFit). Row blocks carry kTableRowProperty, so that the header row can be repeated where a

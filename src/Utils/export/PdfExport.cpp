@@ -2,6 +2,7 @@
 // footer strip at the foot of every page.
 #include "ExportDocument.h"
 #include "ExportFile.h"
+#include "MarkdownAddressLinks.h"
 #include "MarkdownImport.h"
 #include "MarkdownTextDocument.h"
 #include "MarkdownTree.h"
@@ -84,10 +85,12 @@ void insertSectionBody(QTextCursor &cursor, const QString &text, const MarkdownT
         return;
     }
     // The text's inert reading: raw HTML and links to anything but the web or mail are text, and
-    // the links kept have their targets in a form Qt's PDF writer cannot end early.
+    // the links kept have their targets in a form Qt's PDF writer cannot end early. The web and
+    // mail addresses in its text are links, as on the screen and in the Markdown file.
     const MarkdownTree::Tree document = MarkdownTree::parseInert(text);
     if (lineBreaks == LineBreaks::AllHard)
         MarkdownTree::makeLineBreaksHard(document.get());
+    MarkdownAddressLinks::link(document.get());
     MarkdownTextDocument::insert(cursor, document.get(), style);
     newBlock(cursor); // the next insertion starts in a plain paragraph
 }

@@ -411,5 +411,92 @@ Item {
             verify(uiTest.fileExists(folder + "/" + data.file), folder + "/" + data.file)
             verify(!uiTest.fileExists(folder + "/" + data.typed), "saved without the extension")
         }
+
+        // A save that would replace a file asks first, whichever way the file was chosen, and
+        // names it as it would be written, with the format's extension: nothing is written while
+        // it asks, "No" keeps the file and goes back to the dialog where it was, "Replace" writes.
+        function test_replacingAsksFirst_data() {
+            return [
+                { tag: "Save, no extension typed", entry: "exportTxtItem", dialog: "exportTxtDialog", how: "save",
+                  folder: "Replace txt", typed: "notes", file: "notes.txt" },
+                { tag: "Return, a name with dots", entry: "exportPdfItem", dialog: "exportPdfDialog", how: "return",
+                  folder: "Replace pdf", typed: "Protokoll 15.12.2026", file: "Protokoll 15.12.2026.pdf" },
+                { tag: "double-click on the file", entry: "exportMdItem", dialog: "exportMdDialog", how: "list",
+                  folder: "Replace md", typed: "", file: "minutes.md" },
+                { tag: "Save, whole name typed", entry: "exportDocxItem", dialog: "exportDocxDialog", how: "save",
+                  folder: "Replace docx", typed: "Bericht.docx", file: "Bericht.docx" }
+            ]
+        }
+        function test_replacingAsksFirst(data) {
+            screen.loadRecording(reviewFixture.addFinished("Replace", meeting))
+            const folder = reviewFixture.homeFolder(data.folder)
+            const path = folder + "/" + data.file
+            verify(reviewFixture.writeFile(path, "the user's own"))
+            mouseClick(findChild(screen, "exportChip"))
+            tryCompare(findChild(screen, "exportMenu"), "opened", true)
+            mouseClick(findChild(screen, data.entry))
+            const dialog = screen[data.dialog]
+            const question = dialog.replaceQuestion
+            let parts = saveDialogParts()
+            dialog.currentFolder = localFiles.fromPath(folder)
+            tryVerify(() => localFiles.toPath(dialog.currentFolder) === folder, 5000, String(dialog.currentFolder))
+
+            const choose = () => {
+                if (data.how === "list") {
+                    let row = null
+                    tryVerify(() => {
+                        for (let i = 0; i < parts.list.count; ++i) {
+                            const item = parts.list.itemAtIndex(i)
+                            if (item && item.fileName === data.file)
+                                row = item
+                        }
+                        return row !== null
+                    }, 10000, "the file in the list")
+                    mouseDoubleClickSequence(row)
+                } else {
+                    typeName(parts.field, data.typed)
+                    if (data.how === "return")
+                        keyClick(Qt.Key_Return)
+                    else
+                        mouseClick(parts.save)
+                }
+            }
+            const asked = () => {
+                tryCompare(question, "opened", true)
+                compare(question.title, "A file named “" + data.file + "” already exists. Replace it?")
+                // No export has started: it would be running from the moment it was asked for.
+                verify(!textExporter.exporting, "an export runs while the question is open")
+                compare(finishedSpy.count, 0)
+                compare(uiTest.readFile(path), "the user's own")
+            }
+
+            choose()
+            asked()
+            // With the keys, the question takes them: Escape answers "No".
+            if (data.how === "return")
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(findChild(question.contentItem, "dialogCancelButton"))
+            tryCompare(question, "visible", false)
+            tryCompare(dialog, "visible", true)
+            parts = saveDialogParts()
+            compare(localFiles.toPath(dialog.currentFolder), folder)
+            compare(parts.field.text, data.typed || data.file)
+            compare(uiTest.readFile(path), "the user's own")
+            compare(finishedSpy.count, 0)
+
+            // Asked again however the choice is made, and Replace writes the file.
+            mouseClick(parts.save)
+            asked()
+            mouseClick(findChild(question.contentItem, "dialogConfirmButton"))
+            tryCompare(finishedSpy, "count", 1, 60000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            verify(uiTest.readFile(path) !== "the user's own", "the file was not replaced")
+            verify(!dialog.visible)
+            verify(!question.visible)
+            const leftovers = ["notes", "Protokoll 15.12.2026", "Bericht.docx.docx", "minutes.md.md"]
+            for (const name of leftovers)
+                verify(!uiTest.fileExists(folder + "/" + name), name)
+        }
     }
 }
