@@ -579,7 +579,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation>Taleropdeling</translation>
+        <translation>Talersegmentering</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
@@ -3084,7 +3084,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
-        <translation>“%1” er en model for talerstemmer, ikke en segmenteringsmodel. Vælg modelfilen til taleropdeling (.onnx).</translation>
+        <translation>“%1” er en model for talerstemmer, ikke en segmenteringsmodel. Vælg modelfilen til talersegmentering (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>

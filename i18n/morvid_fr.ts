@@ -2569,15 +2569,15 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation>Modèle de segmentation des intervenants</translation>
+        <translation>Modèle de segmentation des locuteurs</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation>Modèle vocal des intervenants</translation>
+        <translation>Modèle vocal des locuteurs</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation>Modèle vocal des intervenants pour les appels</translation>
+        <translation>Modèle vocal des locuteurs pour les appels</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>

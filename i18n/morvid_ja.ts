@@ -578,7 +578,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation>話者セグメンテーション</translation>
+        <translation>話者分割</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
@@ -3076,7 +3076,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
-        <translation>「%1」は話者の声のモデルで、セグメンテーションモデルではありません。話者セグメンテーションのモデルファイル (.onnx) を選んでください。</translation>
+        <translation>「%1」は話者の声のモデルで、セグメンテーションモデルではありません。話者分割のモデルファイル (.onnx) を選んでください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>

@@ -2561,7 +2561,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation>화자 분할 모델</translation>
+        <translation>화자 구간 분할 모델</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>

@@ -619,7 +619,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
-        <translation>O arquivo não é um modelo de falantes que o Morvid possa usar. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
+        <translation>O arquivo não é um modelo de oradores que o Morvid possa usar. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
     </message>
 </context>
 <context>
@@ -2569,15 +2569,15 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation>Modelo de segmentação de falantes</translation>
+        <translation>Modelo de segmentação de oradores</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation>Modelo de voz dos falantes</translation>
+        <translation>Modelo de voz dos oradores</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation>Modelo de voz dos falantes para chamadas</translation>
+        <translation>Modelo de voz dos oradores para chamadas</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
@@ -2761,7 +2761,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
-        <translation>Identificar cada falante automaticamente</translation>
+        <translation>Identificar cada orador automaticamente</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
@@ -2960,7 +2960,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
-        <translation>“%1” não é um modelo de falantes. Escolha um arquivo de modelo ONNX (.onnx).</translation>
+        <translation>“%1” não é um modelo de oradores. Escolha um arquivo de modelo ONNX (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
@@ -3020,7 +3020,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Select speaker model file</source>
-        <translation>Selecionar arquivo de modelo de falantes</translation>
+        <translation>Selecionar arquivo de modelo de oradores</translation>
     </message>
     <message>
         <source>Select Llama/Qwen model file</source>
@@ -3032,7 +3032,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Speaker models (*.onnx)</source>
-        <translation>Modelos de falantes (*.onnx)</translation>
+        <translation>Modelos de oradores (*.onnx)</translation>
     </message>
     <message>
         <source>Llama/Qwen models (*.gguf)</source>
@@ -3115,7 +3115,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation>Uma transcrição com falantes e um resumo</translation>
+        <translation>Uma transcrição com oradores e um resumo</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
@@ -3139,7 +3139,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation>O Morvid distingue os falantes, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou nota de voz.</translation>
+        <translation>O Morvid distingue os oradores, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou nota de voz.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>

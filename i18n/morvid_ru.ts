@@ -2577,15 +2577,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation>Модель сегментации говорящих</translation>
+        <translation>Модель сегментации дикторов</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation>Голосовая модель говорящих</translation>
+        <translation>Голосовая модель дикторов</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation>Голосовая модель говорящих для звонков</translation>
+        <translation>Голосовая модель дикторов для звонков</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>

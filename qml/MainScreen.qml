@@ -104,10 +104,9 @@ ApplicationWindow {
         appSettings.onboardingCompleted = false
     }
 
+    // Shown, raised and activated in the state the user left it: show() would undo maximized.
     function bringToFront() {
-        mainWindow.show()
-        mainWindow.raise()
-        mainWindow.requestActivate()
+        windowFront.bringForward(mainWindow)
     }
 
     onCurrentScreenChanged: {
@@ -121,7 +120,7 @@ ApplicationWindow {
         if (trayAvailable)
             mainWindow.hide()
         else
-            mainWindow.showMinimized()
+            windowFront.minimize(mainWindow)
     }
 
     Component.onCompleted: {
@@ -1212,6 +1211,9 @@ ApplicationWindow {
                                     AppButton {
                                         objectName: "startVoiceNoteButton"
                                         text: qsTr("Start Voice Note")
+                                        // A start is refused while a recording runs or is still saved.
+                                        enabled: !audioManager.isActive && !audioManager.isFinalizing
+                                        opacity: enabled ? 1 : 0.45
                                         onClicked: {
                                             analyticsManager.track("empty_state_primary_clicked", {})
                                             mainWindow.handleStartMicRecording()
@@ -1347,6 +1349,11 @@ ApplicationWindow {
                                     border.color: Colors.border
                                 }
                             }
+
+                            // The mini player and the banner above move the views; the rows
+                            // under the pointer stay where they were.
+                            RowsInPlace { view: libraryList; viewTop: contentArea.y }
+                            RowsInPlace { view: libraryGrid; viewTop: contentArea.y }
 
                             GridView {
                                 id: libraryGrid

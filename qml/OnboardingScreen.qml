@@ -181,7 +181,12 @@ Item {
             mediaFrame.clipsOpened = true
         startTrackingIfNeeded()
     }
-    onCurrentStepChanged: if (visible) trackStep()
+    onCurrentStepChanged: {
+        // Each step opens at its top, not scrolled as far as the step before was.
+        middle.contentY = 0
+        if (visible)
+            trackStep()
+    }
 
     // One clip of the tour's language, with a player of its own (see the media frame).
     component ClipSlot: Item {
@@ -803,6 +808,8 @@ Item {
                     text: qsTr("Back")
                     buttonType: AppButton.ButtonType.Secondary
                     enabled: root.currentStep > 0
+                    // The kit's buttons look alike enabled or not; this one says it has nowhere to go.
+                    opacity: enabled ? 1 : 0.45
                     onClicked: root.currentStep = Math.max(0, root.currentStep - 1)
                 }
                 AppButton {

@@ -9,7 +9,7 @@ Platform.SystemTrayIcon {
     id: sysTrayIcon
     objectName: "trayIcon"
 
-    // The main window (show, raise, requestActivate, hide, visible, tryQuit, workInProgress,
+    // The main window (brought forward by windowFront; hide, visible, tryQuit, workInProgress,
     // pendingQuitNeeded) and its recording toolbar, whose elapsed-seconds counter a start resets.
     property var window: null
     property var recordingToolbar: null
@@ -20,10 +20,9 @@ Platform.SystemTrayIcon {
     property int lastToastNotificationId: 0
     property int lastToastRecordingId: 0
 
+    // In the state the user left it (maximized stays maximized), raised and activated.
     function showWindow() {
-        window.show()
-        window.raise()
-        window.requestActivate()
+        windowFront.bringForward(window)
     }
 
     // The quit question opens in the main window: a hidden window comes up first, or the question

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import "../UIKit"
 
 // The one modal dialog for a confirmation or one line of text. Only the buttons, Return and
-// Escape in the field emit confirmed/cancelled; closing by the close policy or close() emits
-// nothing.
+// Escape in the field, and Return or Enter in a notice with its one button, emit
+// confirmed/cancelled; closing by the close policy or close() emits nothing.
 Dialog {
     id: root
 
@@ -64,6 +64,8 @@ Dialog {
             inputField.text = inputValue
             inputField.forceActiveFocus()
             inputField.selectAll()
+        } else if (!showCancel) {
+            body.forceActiveFocus()
         }
     }
 
@@ -94,7 +96,16 @@ Dialog {
     }
 
     contentItem: ColumnLayout {
+        id: body
         spacing: 0
+
+        // A notice with its one button: Return and Enter close it as the button does.
+        Keys.onPressed: event => {
+            if (!root.showCancel && !root.inputMode && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+                event.accepted = true
+                root._commit()
+            }
+        }
 
         Text {
             objectName: "dialogMessage"

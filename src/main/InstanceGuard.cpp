@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 #include "PrivateFiles.h"
+#include "WindowFront.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -489,8 +490,6 @@ void handleInstanceMessage(QLocalServer *server, QQmlApplicationEngine *engine)
     }
     const QList<QObject *> roots = engine->rootObjects();
     if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
-        window->show();
-        window->raise();
-        window->requestActivate();
+        WindowFront::bringForward(window);
     }
 }

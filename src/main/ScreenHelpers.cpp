@@ -8,6 +8,7 @@
 #include "PlaybackControl.h"
 #include "SearchSnippetText.h"
 #include "SoundSettingsLauncher.h"
+#include "WindowFront.h"
 
 #include <QQmlEngine>
 #include <QtQml>
@@ -31,6 +32,8 @@ void publishScreenHelpers(QQmlEngine &engine)
     context->setContextProperty(QStringLiteral("mediaResourceCopies"), new platform::MediaResourceCopies(&engine));
     // The library search's passages with their matches highlighted.
     context->setContextProperty(QStringLiteral("snippetText"), new SearchSnippetText(&engine));
+    // Bringing the main window forward without undoing its maximized or full-screen state.
+    context->setContextProperty(QStringLiteral("windowFront"), new WindowFront::Calls(&engine));
     registerPlaybackControl();
 }
 

@@ -23,6 +23,7 @@
 #include "SummaryManager.h"
 #include "TestLibrary.h"
 #include "TranscriptionManager.h"
+#include "WindowFront.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -371,6 +372,7 @@ public slots:
         context->setContextProperty(u"desktopNotifications"_s, m_desktop.get());
         context->setContextProperty(u"soundSettings"_s, new SoundSettingsLauncher(engine));
         context->setContextProperty(u"localFiles"_s, new LocalFileUrls(engine));
+        context->setContextProperty(u"windowFront"_s, new WindowFront::Calls(engine));
         context->setContextProperty(u"partsTest"_s,
                                     new PartsTest(helper, m_server.get(), m_noticeServer.get(), m_notifications.get(),
                                                   m_analytics.get(), engine));

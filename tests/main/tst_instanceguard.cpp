@@ -19,9 +19,12 @@
 #include "InstanceGuard.h"
 #include "ModalScript.h"
 #include "Translations.h"
+#include "WindowFront.h"
 #include "MorvidTestPaths.h"
 
 #include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QMessageBox>
 
 #include <future>
@@ -752,6 +755,48 @@ private slots:
         live.close();
         InstanceGuard next(guardFolder.path());
         QCOMPARE(next.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
+    }
+
+    // A second start's "raise" brings the window forward as the user left it: maximized or full
+    // screen stays so, and a hidden or minimized window comes back in that state, where it was
+    // (show() made it a normal window).
+    void raiseKeepsTheWindowAsLeft_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("left"); // "shown", "hidden", "minimized"
+        QTest::newRow("maximized") << int(Qt::WindowMaximized) << u"shown"_s;
+        QTest::newRow("hidden full screen") << int(Qt::WindowFullScreen) << u"hidden"_s;
+        QTest::newRow("minimized from maximized") << int(Qt::WindowMaximized) << u"minimized"_s;
+        QTest::newRow("hidden at its own size") << int(Qt::WindowNoState) << u"hidden"_s;
+    }
+    void raiseKeepsTheWindowAsLeft()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, left);
+        QQmlApplicationEngine engine;
+        engine.loadData("import QtQuick\nWindow { x: 30; y: 40; width: 400; height: 300; visible: true }");
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setWindowStates(Qt::WindowStates(state));
+        const QRect geometry = window->geometry();
+        if (left == "hidden"_L1)
+            window->hide();
+        else if (left == "minimized"_L1)
+            WindowFront::minimize(window);
+
+        QTemporaryDir guardFolder;
+        InstanceGuard first(guardFolder.path());
+        QCOMPARE(first.take({u"prog"_s}), InstanceGuard::Outcome::Continue);
+        {
+            InstanceGuard second(guardFolder.path());
+            QCOMPARE(second.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
+        }
+        QVERIFY(first.server()->hasPendingConnections() || first.server()->waitForNewConnection(5000));
+        handleInstanceMessage(first.server(), &engine);
+        QVERIFY(window->isVisible());
+        QCOMPARE(int(window->windowStates()), state);
+        QCOMPARE(window->geometry(), geometry);
     }
 };
 

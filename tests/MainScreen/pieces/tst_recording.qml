@@ -206,11 +206,15 @@ TestCase {
         verify(!win.workInProgress())
     }
 
-    // A start while a recording runs is refused with a warning and no event, but the mode written.
+    // A start while a recording runs is refused with a warning and no event, but the mode written;
+    // the empty library's "Start Voice Note" is disabled meanwhile.
     function test_startRefusedWhileActive() {
+        const voiceNote = item("startVoiceNoteButton")
+        verify(voiceNote.visible && voiceNote.enabled)
         started = true
         win.handleStartRecording()
         tryCompare(audioManager, "isActive", true, 10000)
+        verify(!voiceNote.enabled)
         compare(audioManager.captureMode, 4)
         const startedBefore = mainTest.events("recording_started").length
         ignoreWarning("[RecordStart] startRecordingNow ignored: a recording is active or still finalizing")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Qt.labs.platform as Platform
 
 // The window's frame: screens, the review screen's building and loading order, the overlays'
 // rules, the crash notice, closing, and deleting the recording that plays.
@@ -298,5 +299,127 @@ TestCase {
         tryCompare(win, "visible", false)
         win.bringToFront()
         tryCompare(win, "visible", true)
+    }
+
+    // Brought forward by the program, the window stays as the user left it: maximized or full
+    // screen, shown again from hidden or minimized. (show() made it a normal window each time.)
+    // No window manager runs here: the state is what the window reports, its geometry unchanged.
+    function test_broughtForwardAsLeft_data() {
+        return [
+            { tag: "a recording stopped, maximized", state: Window.Maximized, left: "shown", way: "recording" },
+            { tag: "a recording stopped, minimized from maximized", state: Window.Maximized, left: "closed", way: "recording" },
+            { tag: "the quit question, hidden full screen", state: Window.FullScreen, left: "hidden", way: "quit" },
+            { tag: "the quit question, minimized from maximized", state: Window.Maximized, left: "closed", way: "quit" },
+            { tag: "the tray, hidden maximized", state: Window.Maximized, left: "hidden", way: "tray" },
+            { tag: "the tray, hidden at its own size", state: Window.Windowed, left: "hidden", way: "tray" }
+        ]
+    }
+    function test_broughtForwardAsLeft(data) {
+        win = createWindow()
+        win.trayAvailable = false
+        if (data.state === Window.Windowed) {
+            win.x = 37
+            win.y = 41
+            win.width = 1010
+            win.height = 690
+        }
+        win.visibility = data.state
+        tryCompare(win, "visibility", data.state)
+        const geometry = [win.x, win.y, win.width, win.height]
+        if (data.left === "hidden") {
+            win.hide()
+            tryCompare(win, "visible", false)
+        } else if (data.left === "closed") {
+            win.close() // minimises without a tray
+            tryCompare(win, "visibility", Window.Minimized)
+        }
+
+        if (data.way === "recording") {
+            audioManager.recordingFinished(mainTest.makeAudioFile("forward.wav"), 3)
+        } else if (data.way === "quit") {
+            const id = mainTest.addRecording("Waits for models", 10)
+            verify(recordingManager.markForProcessing(id))
+            win.quitFromCommandLine()
+            tryCompare(item("pendingQuitDialog"), "opened", true)
+        } else {
+            findChild(win, "trayIcon").activated(Platform.SystemTrayIcon.Trigger)
+        }
+        tryCompare(win, "visibility", data.state)
+        verify(win.visible)
+        compare([win.x, win.y, win.width, win.height], geometry)
+        if (data.way === "quit")
+            item("pendingQuitDialog").close()
+    }
+
+    // The mini player and the model banner come and go above the library; the row under the
+    // pointer stays where it is, in a short list (room is made at its ends) and in a long one
+    // scrolled halfway. Once the pointer leaves, the list is back within its bounds.
+    function test_rowStaysUnderThePointer_data() {
+        return [
+            { tag: "mini player, three rows", part: "player", rows: 3 },
+            { tag: "mini player, forty rows", part: "player", rows: 40 },
+            { tag: "banner, three rows", part: "banner", rows: 3 },
+            { tag: "banner, forty rows", part: "banner", rows: 40 }
+        ]
+    }
+    function test_rowStaysUnderThePointer(data) {
+        for (let i = 0; i < data.rows; ++i)
+            mainTest.addRecording("Row " + i, 60)
+        win = createWindow()
+        win.setupDismissed = true
+        const list = item("libraryList")
+        tryCompare(list, "count", data.rows, 10000)
+        const banner = item("downloadBanner")
+        const strip = item("miniAudioPlayer")
+        let player = null
+        if (data.part === "player") {
+            useStandIn()
+            win.openRecording(mainTest.addRecording("Plays", 20))
+            const loader = item("reviewScreenLoader")
+            tryCompare(loader, "status", 1 /* Loader.Ready */, 10000)
+            player = loader.item.audioPlayer
+            player.source = uiTest.makeTone(20, "flac")
+            loader.visible = false
+            tryCompare(list, "count", data.rows + 1, 10000)
+        } else {
+            verify(banner.visible, "the banner shows while the speech model is missing")
+        }
+        if (data.rows > 10) {
+            list.positionViewAtIndex(20, ListView.Center)
+            uiTest.waitForFrame(win.contentItem)
+        }
+        const index = data.rows > 10 ? 20 : 1
+        const row = list.itemAtIndex(index)
+        verify(row !== null)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(() => list.indexAt(list.width / 2, list.contentY + row.mapToItem(list, 0, row.height / 2).y) === index)
+        const rowTop = () => list.itemAtIndex(index).mapToItem(null, 0, 0).y
+        const before = rowTop()
+        const listTop = list.mapToItem(null, 0, 0).y
+
+        // Comes and goes, or goes and comes: the list moves on the screen, the row does not.
+        const steps = data.part === "player"
+                    ? [() => player.play(), () => player.stop()]
+                    : [() => banner.setup = null, () => banner.setup = modelSetupManager]
+        const shown = data.part === "player" ? [true, false] : [false, true]
+        const part = data.part === "player" ? strip : banner
+        for (let step = 0; step < 2; ++step) {
+            steps[step]()
+            tryCompare(part, "visible", shown[step], 10000)
+            uiTest.waitForFrame(win.contentItem)
+            // First the list stands 20 px or more from where it was, then back there.
+            const moved = list.mapToItem(null, 0, 0).y - listTop
+            verify(step === 0 ? Math.abs(moved) >= 20 : moved === 0, "the list moved on the screen by " + moved)
+            fuzzyCompare(rowTop(), before, 0.5, "step " + step + ": the row under the pointer stayed")
+            grabImage(win.contentItem).save(mainTest.screenshotPath("library-rows-in-place-" + data.part + "-"
+                                                                    + data.rows + "-step" + step) + ".png")
+        }
+
+        // The pointer leaves the list: the room goes, the rows are within the list's bounds.
+        mouseMove(item("topBar"), 10, 10)
+        tryCompare(list, "topMargin", 0)
+        compare(list.bottomMargin, 0)
+        verify(list.contentY >= list.originY - 0.5, "within bounds: " + list.contentY + " from " + list.originY)
+        verify(list.atYEnd || list.contentY + list.height <= list.originY + list.contentHeight + 0.5)
     }
 }

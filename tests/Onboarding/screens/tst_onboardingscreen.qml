@@ -155,6 +155,39 @@ Item {
             compare(describe(delivered()), ["onboarding_started", "onboarding_step_viewed:1", "onboarding_step_viewed:2"])
         }
 
+        // In the smallest window, in French, each step opens at its top: its picture and its
+        // "Étape n sur 4" in view, whether the step before was scrolled to its end or not, going on
+        // or back. The first step's Back is disabled and looks it.
+        function test_eachStepOpensAtItsTop() {
+            uiTest.setLanguage("fr")
+            const tour = makeTour()
+            const host = tour.parent.parent
+            host.anchors.fill = undefined
+            host.width = 640
+            host.height = 480
+            const middle = child(tour, "onboardingMiddle")
+            const back = child(tour, "backButton")
+            verify(!back.enabled)
+            verify(back.opacity < 0.6, "Back on the first step looks disabled: opacity " + back.opacity)
+            const ways = ["primaryButton", "primaryButton", "primaryButton", "backButton", "backButton"]
+            for (const way of ways) {
+                verify(waitForItemPolished(middle, 5000))
+                verify(middle.contentHeight > middle.height, "step " + (tour.currentStep + 1) + " scrolls at 640 by 480")
+                middle.contentY = middle.contentHeight - middle.height
+                const from = tour.currentStep
+                mouseClick(child(tour, way))
+                verify(tour.currentStep !== from)
+                verify(waitForItemPolished(middle, 5000))
+                compare(middle.contentY, 0, "step " + (tour.currentStep + 1) + " opened scrolled")
+                compare(child(tour, "stepCounter").text, "Étape " + (tour.currentStep + 1) + " sur 4")
+                uiTest.waitForFrame(tour)
+                grabImage(host).save(fixture.screenshotDir() + "/OnboardingScreen-opened-fr-640x480-step"
+                                     + (tour.currentStep + 1) + "-after-" + way + ".png")
+                verify(back.enabled && back.opacity === 1)
+            }
+            host.anchors.fill = stage
+        }
+
         // One click on the other card: one event, one choice in model setup; the selected card
         // takes no click.
         function test_modelChoice() {

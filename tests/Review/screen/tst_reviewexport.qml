@@ -171,8 +171,12 @@ Item {
         }
 
         // The notice says why the file could not be written, in the system's words: here a folder
-        // that is gone by the time the file is written (a read-only one stops no root).
-        function test_failureIsShown() {
+        // that is gone by the time the file is written (a read-only one stops no root). Return or
+        // Enter closes it, as its one button does.
+        function test_failureIsShown_data() {
+            return [{ tag: "return", key: Qt.Key_Return }, { tag: "enter", key: Qt.Key_Enter }]
+        }
+        function test_failureIsShown(data) {
             screen.loadRecording(reviewFixture.addFinished("Gone", meeting))
             const dir = reviewFixture.scratch("gone") + "/no/such/folder"
             screen.exports.exportAccepted("md", localFiles.fromPath(dir + "/out.md"))
@@ -183,7 +187,7 @@ Item {
             tryCompare(notice, "opened", true)
             compare(notice.title, "Export failed")
             compare(notice.message, "The file could not be written: No such file or directory")
-            notice.close()
+            keyClick(data.key)
             tryCompare(notice, "visible", false)
             tryCompare(findChild(screen, "exportChip"), "enabled", true)
         }

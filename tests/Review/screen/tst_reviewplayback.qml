@@ -380,7 +380,13 @@ Item {
             tryVerify(() => reviewFixture.heard().first !== "", 30000,
                       "nothing reached the speakers: " + JSON.stringify(reviewFixture.heard()))
             compare(reviewFixture.heard().first, "opening", "the first sound heard")
+            // The time shown starts with the sound: with a second of it heard, the slider and the
+            // elapsed time have left 0:00. (They stood there for about three seconds of sound.)
+            tryVerify(() => reviewFixture.heard().opening >= 1.0, 30000, JSON.stringify(reviewFixture.heard()))
+            verify(barSlider.value >= 500, "the slider with " + reviewFixture.heard().opening + " s heard: " + barSlider.value)
             tryVerify(() => reviewFixture.heard().opening >= 2.0, 30000, JSON.stringify(reviewFixture.heard()))
+            verify(barSlider.value >= 1000, "the slider with 2 s of the opening heard: " + barSlider.value)
+            verify(elapsed.text !== "0:00", "the elapsed time with 2 s of the opening heard")
             // The time runs with the sound, inside the opening's 4 s. (After a while at the end it
             // stood as far ahead as the player had stood there.)
             verify(player.position >= 1000 && player.position < 4000, "the time with 2 s of the opening heard: " + player.position)
