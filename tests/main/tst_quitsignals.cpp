@@ -369,11 +369,13 @@ private slots:
         const QString log = inst.runLog(0);
         QVERIFY2(log.contains(u"Quit requested by "_s + name), qPrintable(log.right(1500)));
         // The shutdown waited for no engine: it did not give a worker its old 15 s, and its work
-        // ended (stopped, or left running) by its own short limit.
+        // ended (stopped, or left running) by its own short limit; at start-up the window thread
+        // may still load the window, and the signal watcher then ends the process itself.
         QVERIFY2(!log.contains(u"did not stop in time"_s), qPrintable(log.right(1500)));
         static const QRegularExpression boundedEnd(
             u"shutdown: (work stopped \\d+ ms after the quit|.* still running \\d+ ms after the quit; leaving without "
-            u"waiting for it)"_s);
+            u"waiting for it)|the window thread did not take it within \\d+ ms, so the process ends from the signal "
+            u"watcher"_s);
         QVERIFY2(boundedEnd.match(log).hasMatch(), qPrintable(log.right(1500)));
         if (!shutdown.isEmpty())
             QVERIFY2(log.contains(shutdown), qPrintable(log.right(1500)));
