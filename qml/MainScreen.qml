@@ -220,8 +220,10 @@ ApplicationWindow {
         return processingQueueManager.isProcessing || diarizationManager.running || audioManager.isFinalizing
     }
 
+    // Recordings wait for their transcripts; a download of other models (an optional one retrying)
+    // keeps nobody waiting, and pauses until the next start.
     function pendingQuitNeeded() {
-        return recordingManager.pendingProcessingCount() > 0 || modelSetupManager.isDownloading
+        return recordingManager.pendingProcessingCount() > 0
     }
 
     function tryQuit() {
@@ -1645,7 +1647,7 @@ ApplicationWindow {
         id: pendingQuitDialog
         objectName: "pendingQuitDialog"
         title: qsTr("Transcripts are waiting")
-        message: modelSetupManager.isDownloading
+        message: modelSetupManager.awaitedModelDownloading
                  ? qsTr("Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.")
                  : qsTr("Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Morvid.")
         confirmText: qsTr("Quit")

@@ -53,6 +53,10 @@ public:
     // The compact, key-sorted JSON of one event, as stored and sent.
     static QByteArray compactJson(const QJsonObject &event);
 
+    // Stores the events tracked since the last store now, rather than at the next turn of the
+    // event loop: before a step that holds the event loop for long.
+    void storePending();
+
 public slots:
     void flush();
     void setEnabled(bool enabled);
@@ -66,7 +70,6 @@ private:
     };
 
     qint64 storeEvent(const QJsonObject &event);
-    void storePending();
     void loadPendingEvents();
     void onSendFinished(QNetworkReply *reply, const QList<quint64> &serials, const QList<qint64> &rowIds);
     void dropSentEvents(const QList<quint64> &serials, const QList<qint64> &rowIds);

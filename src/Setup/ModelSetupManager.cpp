@@ -77,6 +77,9 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     // setupRequired also changes when a download completes (or an update fails on) the last
     // required model; every such change passes through itemsChanged.
     connect(this, &ModelSetupManager::itemsChanged, this, &ModelSetupManager::announceSetupStateIfChanged);
+    for (auto changed : {&ModelSetupManager::itemsChanged, &ModelSetupManager::isDownloadingChanged,
+                         &ModelSetupManager::selectionChanged})
+        connect(this, changed, this, &ModelSetupManager::awaitedModelDownloadingChanged);
 
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
@@ -589,6 +592,21 @@ bool ModelSetupManager::isRoleReady(const QString &role) const
 {
     const int index = indexOf(selectedIdForRole(role));
     return index >= 0 && m_catalogue.at(index).status == Done;
+}
+
+bool ModelSetupManager::awaitedModelDownloading() const
+{
+    if (!m_isDownloading)
+        return false;
+    for (const QString &role : {QStringLiteral("whisper"), QStringLiteral("llama")}) {
+        const QString id = selectedIdForRole(role);
+        const int index = indexOf(id);
+        if (index < 0 || m_catalogue.at(index).status == Done)
+            continue;
+        if (index == m_activeIndex || m_downloadItemIds.contains(id) || m_variantQueue.contains(id))
+            return true;
+    }
+    return false;
 }
 
 bool ModelSetupManager::setupRequired() const

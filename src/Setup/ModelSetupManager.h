@@ -50,6 +50,9 @@ class ModelSetupManager : public QObject
     Q_PROPERTY(QString retryingError READ retryingError NOTIFY itemsChanged)
     // The failure text of the selected speech model once it failed for good; empty otherwise.
     Q_PROPERTY(QString speechModelError READ speechModelError NOTIFY itemsChanged)
+    // A download runs and still has to bring the selected speech or language model, which the
+    // recordings waiting for processing need; the optional models' downloads alone do not count.
+    Q_PROPERTY(bool awaitedModelDownloading READ awaitedModelDownloading NOTIFY awaitedModelDownloadingChanged)
 
 public:
     enum ItemStatus { Pending = 0, Downloading = 1, Extracting = 2, Done = 3, Failed = 4 };
@@ -170,6 +173,7 @@ public:
 
     // --- The screens' getters ---
     bool isDownloading() const { return m_isDownloading; }
+    bool awaitedModelDownloading() const;
     QVariantList items() const;
     bool diarizationReady() const { return groupReady(QStringLiteral("diarization")); }
     bool transcriptionModelReady() const { return isRoleReady(QStringLiteral("whisper")); }
@@ -200,6 +204,7 @@ signals:
     void setupStateChanged();
     void selectionChanged();
     void isDownloadingChanged();
+    void awaitedModelDownloadingChanged();
     void allCompleteChanged();
     void optionalGroupReady(const QString &group);
     void itemReady(const QString &id, const QString &role, const QString &group);

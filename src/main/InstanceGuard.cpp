@@ -223,6 +223,18 @@ void InstanceGuard::close()
     release();
 }
 
+void InstanceGuard::withdraw() const
+{
+#ifdef Q_OS_UNIX
+    if (m_lockFd < 0 || m_serverName.isEmpty())
+        return;
+    [[maybe_unused]] const int emptied = ::ftruncate(m_lockFd, 0);
+    ::unlink(QFile::encodeName(m_serverName).constData());
+    if (!m_madeSocketFolder.isEmpty())
+        ::rmdir(QFile::encodeName(m_madeSocketFolder).constData());
+#endif
+}
+
 void InstanceGuard::release()
 {
     m_segment.reset();

@@ -57,6 +57,11 @@ public:
     // for it go, the lock file no longer names them, and lock and segment are released. For an
     // end that runs no destructor; once only.
     void close();
+    // For an end of the process from another thread while the main thread is busy (a quit signal
+    // it did not take in time): as close(), the socket and the folder made for it go and the lock
+    // file no longer names them, through system calls alone; lock and segment go with the
+    // process. Any thread, once take() has returned; the server object is not touched.
+    void withdraw() const;
 
     // arguments: the process arguments, the program name first.
     Outcome take(const QStringList &arguments);

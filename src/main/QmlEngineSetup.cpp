@@ -70,7 +70,7 @@ void keepQtCachesPrivate()
 
 void setUpQuickControlsStyle()
 {
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    // The accent comes from the environment, set at the top of main (setProcessEnvironment).
     QQuickStyle::setStyle(u"Material"_s);
 }
 

@@ -14,7 +14,7 @@ class ServiceObjects;
 class DiagnosticsManager;
 class UpdateChecker;
 
-// Material with the program's accent; before the engine exists.
+// Material, with the accent setProcessEnvironment gave; before the engine exists.
 void setUpQuickControlsStyle();
 
 // The service objects as the screens know them, in a fixed order, then the QML types of the

@@ -1,7 +1,9 @@
 #include "ShutdownDeadline.h"
 
+#include "CrashReporter.h"
 #include "Logger.h"
 #include "ServiceObjects.h"
+#include "export/ExportFile.h"
 #include "platform/ChildProcesses.h"
 
 #include <QDeadlineTimer>
@@ -85,4 +87,17 @@ void forceProcessEnd(int exitCode, const QString &reason)
 {
     logLine(Logger::Critical, reason + u"; ending the process"_s);
     endProcess(exitCode);
+}
+
+void endUnansweredQuit(const QString &signalName, const InstanceGuard *guard)
+{
+    logLine(Logger::Info, u"Quit requested by %1; the window thread did not take it within %2 ms, so the process "
+                          "ends from the signal watcher"_s.arg(signalName)
+                              .arg(kQuitAnswerWaitMs));
+    ExportFile::abandonAll();
+    CrashReporter::markCleanExit();
+    logLine(Logger::Debug, u"shutdown: session lock deleted"_s);
+    if (guard)
+        guard->withdraw();
+    endProcess(0);
 }

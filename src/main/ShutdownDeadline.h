@@ -27,6 +27,12 @@ constexpr int kWorkStopWaitMs = 1500;
 constexpr int kShutdownLimitMs = 60000;
 static_assert(kShutdownLimitMs < InstanceGuard::kRelaunchWaitMs);
 
+// How long the window thread has to take a quit signal before the signal watcher's thread ends
+// the process itself (endUnansweredQuit): a window thread in its event loop takes one at once,
+// on a loaded machine too; one that loads the window or lays out a long text does not for
+// seconds.
+constexpr int kQuitAnswerWaitMs = 1000;
+
 // From now on, to the very end of the process (the application object and the static objects
 // included): when the process still runs after limitMs, its end is forced with exitCode.
 // MORVID_TEST_SHUTDOWN_LIMIT_MS replaces the limit (tests that force the end sooner).
@@ -54,3 +60,13 @@ void finishBackgroundWork(int exitCode, int waitMs = kBackgroundWorkWaitMs);
 // Logs why, kills the child processes (each logged) and ends the process with exitCode, without
 // running any destructor.
 [[noreturn]] void forceProcessEnd(int exitCode, const QString &reason);
+
+// A quit signal that the window thread has not taken within kQuitAnswerWaitMs: on the signal
+// watcher's thread, whatever the window thread is doing, the shutdown's steps that need none of
+// its objects: a running export is abandoned (its temporary goes, the previous file stays), the
+// session lock is deleted (a clean end: the next start takes up what the work left, as after any
+// quit), the single-instance socket goes (`guard`, null before the guard let the start run), the
+// child processes are killed; then the process ends with 0. The workers' state is on disk already
+// and what they would report at a stop would reach only the busy window thread, so nothing waits
+// for them; usage events tracked since the window thread last stored them stay unstored.
+[[noreturn]] void endUnansweredQuit(const QString &signalName, const InstanceGuard *guard);

@@ -2,6 +2,7 @@
 // Every step runs on the main thread; later steps rely on earlier ones (the log exists before
 // anything logs, the crash reporter before any engine runs, the database before any service).
 
+#include "AnalyticsManager.h"
 #include "AppSettings.h"
 #include "ApplicationIdentity.h"
 #include "CpuVariant.h"
@@ -25,6 +26,7 @@
 #include "Logger.h"
 #include "MediaPlaybackStart.h"
 #include "OnlineServices.h"
+#include "ProcessEnvironment.h"
 #include "QuitSignals.h"
 #include "QmlEngineSetup.h"
 #include "ScreenHelpers.h"
@@ -148,6 +150,31 @@ int endRefusedStart(QApplication *app, const InstanceGuard &guard, InstanceGuard
     return outcome == InstanceGuard::Outcome::GuardUnavailable ? 1 : 0;
 }
 
+// While it lives, a quit signal that the window thread has not taken within kQuitAnswerWaitMs
+// (it loads the window, lays out a long text, opens the library) ends the process from the signal
+// watcher's thread (endUnansweredQuit). Made once the guard has let the start run and no library
+// move can be under way, and gone before the guard (made after it) and when the shutdown begins,
+// so that the watcher never ends the process beside a shutdown of the window thread's.
+class UnansweredQuitEnd
+{
+public:
+    UnansweredQuitEnd(platform::QuitSignalWatcher &watcher, const InstanceGuard &guard) : m_watcher(watcher)
+    {
+        watcher.setUnansweredHandler(kQuitAnswerWaitMs, [&guard](int signo) {
+            endUnansweredQuit(platform::QuitSignalWatcher::signalName(signo), &guard);
+        });
+    }
+    ~UnansweredQuitEnd() { end(); }
+    UnansweredQuitEnd(const UnansweredQuitEnd &) = delete;
+    UnansweredQuitEnd &operator=(const UnansweredQuitEnd &) = delete;
+
+    // Waits for a handler that has begun: the process ends in it.
+    void end() { m_watcher.setUnansweredHandler(0, {}); }
+
+private:
+    platform::QuitSignalWatcher &m_watcher;
+};
+
 // Whether the library lock keeps this start off the library.
 bool refusedByLibraryLock(const LibraryLock &libraryLock)
 {
@@ -158,8 +185,9 @@ bool refusedByLibraryLock(const LibraryLock &libraryLock)
 // guard cannot see): this start has touched nothing of it, says so in a window and ends with 0
 // as a second start does. A library that cannot be locked is not opened either (another program
 // could open it at the same time): said in a window too, and the start ends with 1, as one that
-// cannot run until the user mends something. Neither is an unclean end of this run.
-int endStartOnRefusedLibrary(const LibraryLock &libraryLock)
+// cannot run until the user mends something; a quit (a signal, a second start's "quit") that
+// closed that window ends it with 0, as a quit does. Neither is an unclean end of this run.
+int endStartOnRefusedLibrary(const LibraryLock &libraryLock, const StartupMessageWatch &startupMessages)
 {
     if (!libraryLock.inUseRoot().isEmpty()) {
         showGuardNotice(libraryInUseNotice(libraryLock.inUseRoot(), libraryLock.problem()));
@@ -168,13 +196,16 @@ int endStartOnRefusedLibrary(const LibraryLock &libraryLock)
     }
     showGuardNotice(libraryUnlockableNotice(libraryLock.unlockableRoot(), libraryLock.problem()));
     CrashReporter::markCleanExit();
-    return 1;
+    return startupMessages.quitRequested() ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // First of all, while this is the only thread (the GPU probe's child too).
+    setProcessEnvironment();
+
     // A GPU-probe child ("--probe-gpu" anywhere in the arguments) branches off here, before any
     // application object exists, and returns the probe's exit code.
     if (isProbeInvocation(argc, argv))
@@ -261,12 +292,14 @@ int main(int argc, char *argv[])
         WidgetLibraryLocationDialogs locationDialogs;
         const bool prepared = prepareLibraryAtStartup(settings, storageDirectory, locationDialogs, libraryLock);
         if (!prepared && refusedByLibraryLock(libraryLock) && !startupMessages->quitRequested())
-            return endStartOnRefusedLibrary(libraryLock);
+            return endStartOnRefusedLibrary(libraryLock, *startupMessages);
         if (!prepared || startupMessages->quitRequested()) {
             CrashReporter::markCleanExit();
             return 0;
         }
     }
+
+    UnansweredQuitEnd unansweredQuitEnd(quitSignals, guard);
 
     QSqlDatabase database;
     WidgetStartupDialogs startupDialogs;
@@ -274,7 +307,7 @@ int main(int argc, char *argv[])
         openLibraryAtStartup(database, settings, storageDirectory, startupDialogs,
                              {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, libraryLock);
     if ((library.inUse || library.unlockable) && !startupMessages->quitRequested())
-        return endStartOnRefusedLibrary(libraryLock);
+        return endStartOnRefusedLibrary(libraryLock, *startupMessages);
     if (!library.opened && !startupMessages->quitRequested())
         return library.exitCode; // the session lock stays: the next start sees this run as unclean
     // Closed after every user of the connection is gone, that is after the library store.
@@ -294,6 +327,7 @@ int main(int argc, char *argv[])
     if (startupMessages->quitRequested()) {
         QElapsedTimer sinceQuit;
         sinceQuit.start();
+        unansweredQuitEnd.end();
         beginShutdown(settings);
         armShutdownDeadline(0);
         services->requestStop(); // the processing started with the services
@@ -306,6 +340,9 @@ int main(int argc, char *argv[])
     }
     startupMessages.reset();
 
+    // The window's load holds the event loop for seconds: what was tracked so far is stored now,
+    // should a quit end the process from the signal watcher meanwhile.
+    services->analyticsManager->storePending();
     setUpQuickControlsStyle();
     logInfo(u"startup: services ready at %1 ms"_s.arg(elapsedMs()));
     auto engine = std::make_unique<QQmlApplicationEngine>(); // destroyed first, before every object it shows
@@ -328,6 +365,7 @@ int main(int argc, char *argv[])
     const int exitCode = app.exec();
     QElapsedTimer sinceQuit;
     sinceQuit.start();
+    unansweredQuitEnd.end(); // from here on the shutdown below ends the process
     shuttingDown = true;
     guard.setAnswering(false); // no message is taken any more: a start during the shutdown waits for none
 

@@ -4,15 +4,20 @@
 // Ctrl+C. main blocks them first thing, before any thread exists, so every thread of the process
 // inherits the block and none is ever interrupted by them (no handler runs, no call on a worker
 // fails with EINTR); the kernel keeps them pending for the process until the watcher reads them
-// from a signalfd on the main thread, in its event loop. The fatal signals stay with CrashSignals:
-// these end nothing by themselves.
+// from a signalfd. The watcher reads them on a thread of its own, so that a signal is heard while
+// the thread the watcher belongs to (the window thread) is busy: it hands each one to that thread
+// and, when that thread has not taken it within a set time, ends the process itself through the
+// handler main gave it. The fatal signals stay with CrashSignals: these end nothing by themselves.
 //
 // A blocked mask passes through fork and exec: a child started with it could not be ended by
 // these signals, so every child is started with the block lifted (ChildProcesses).
 
 #include <QObject>
 
-class QSocketNotifier;
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -33,8 +38,13 @@ class QuitSignalWatcher : public QObject
     Q_OBJECT
 
 public:
-    // Blocks the signals on this thread (see blockQuitSignals) and opens the signalfd; until the
-    // event loop runs, a signal waits in it. Create, use and destroy it on one thread.
+    // What a signal that the owning thread did not take in time does, on the watcher's thread:
+    // it is to end the process (a handler that returns leaves the signal to the owning thread).
+    using Unanswered = std::function<void(int signo)>;
+
+    // Blocks the signals on this thread (see blockQuitSignals), opens the signalfd and starts the
+    // thread that reads it. quitRequested comes on the thread that made the watcher, from its
+    // event loop; destroy the watcher on that thread.
     explicit QuitSignalWatcher(QObject *parent = nullptr);
     // The signals stay blocked: one that comes after the watcher is gone is dropped with the
     // process, as one that comes while the shutdown runs.
@@ -44,12 +54,18 @@ public:
     QuitSignalWatcher &operator=(const QuitSignalWatcher &) = delete;
 
     // False when the signalfd could not be opened; the signals then stay pending, unanswered.
-    bool isWatching() const { return m_notifier != nullptr; }
+    bool isWatching() const { return m_fd >= 0; }
 
-    // Reads now what the event loop would read later: a step that keeps the event loop from
-    // running for long (loading the window) asks first, so that a quit that came meanwhile is not
-    // kept waiting for it. quitRequested is emitted on this call's stack.
-    void readPending() { readSignals(); }
+    // Takes now what the event loop would take later: a signal read already, or still pending in
+    // the signalfd, emits quitRequested on this call's stack. Owning thread.
+    void readPending();
+
+    // From now on a signal that the owning thread has not taken within answerWaitMs is handed to
+    // `unanswered` on the watcher's thread, and quitRequested is no longer emitted for it, even
+    // when the owning thread gets to it later. An empty handler ends this: the owning thread then
+    // takes every signal whenever it can. Any thread; a call made while the handler runs waits
+    // for it.
+    void setUnansweredHandler(int answerWaitMs, Unanswered unanswered);
 
     // "SIGTERM", "SIGHUP", "SIGINT".
     static QString signalName(int signo);
@@ -60,10 +76,22 @@ signals:
     void quitRequested(int signo);
 
 private:
-    void readSignals();
+    void watch();
+    void deliver(int signo);
 
     int m_fd = -1;
-    QSocketNotifier *m_notifier = nullptr;
+    int m_wakeFd = -1; // an eventfd: the destructor ends the watch
+    std::thread m_thread;
+
+    std::mutex m_handlerMutex; // held while the handler runs; taken before m_mutex
+    std::mutex m_mutex;
+    std::condition_variable m_taken;
+    quint64 m_handedOver = 0; // signals the watcher has posted to the owning thread
+    quint64 m_delivered = 0; // of those, the ones the owning thread has emitted (or dropped)
+    bool m_takenOver = false; // the handler ends the process: the owning thread emits no more
+    bool m_stopping = false;
+    int m_answerWaitMs = 0;
+    Unanswered m_unanswered;
 };
 
 } // namespace platform

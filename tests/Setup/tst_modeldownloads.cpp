@@ -584,6 +584,45 @@ private slots:
         manager.cancelDownloads();
     }
 
+    // Whether the recordings waiting for processing wait for a download: only while it still has
+    // to bring the speech or the language model. A batch left with the call voice model alone,
+    // retrying after a failure, keeps no recording waiting (the quit question said it did).
+    void awaitedModelDownloading_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("group"); // the optional group fetched; empty: the setup batch
+        QTest::addColumn<bool>("awaited");
+        QTest::newRow("speech model") << u"whisper_model"_s << QString() << true;
+        QTest::newRow("language model") << u"llama_model"_s << QString() << true;
+        QTest::newRow("call voice model alone") << u"diar_embedding_call"_s << u"diarization"_s << false;
+    }
+    void awaitedModelDownloading()
+    {
+        QFETCH(QString, missing);
+        QFETCH(QString, group);
+        QFETCH(bool, awaited);
+        ModelSetupManager manager;
+        manager.setTimings(standIns()); // retries seconds apart: the batch still runs when looked at
+        manager.checkStatus();
+        installAllBut(manager, {missing});
+        m_server.setRoute(hubPath(manager, missing), statusRoute(503));
+        QVERIFY(!manager.awaitedModelDownloading());
+        QSignalSpy changed(&manager, &ModelSetupManager::awaitedModelDownloadingChanged);
+        if (group.isEmpty())
+            manager.startDownloads(u""_s);
+        else
+            manager.startOptionalDownloads(group);
+        QVERIFY(manager.isDownloading());
+        QCOMPARE(manager.awaitedModelDownloading(), awaited);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.retryingDownload(), kEventWaitMs);
+        QVERIFY(manager.isDownloading());
+        QCOMPARE(manager.awaitedModelDownloading(), awaited);
+        QVERIFY(!changed.isEmpty());
+        manager.cancelDownloads();
+        QVERIFY(!manager.isDownloading());
+        QVERIFY(!manager.awaitedModelDownloading());
+    }
+
     void receivedBytesResetTheLadder()
     {
         ModelSetupManager manager;

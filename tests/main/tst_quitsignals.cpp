@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "HeldInstanceLock.h"
+#include "MachineLoad.h"
 #include "ProgramInstallation.h"
 #include "ProgramWindows.h"
 #include "SignalMasks.h"
@@ -37,6 +38,8 @@ const QString kUnclean = u"Previous session ended uncleanly"_s;
 const QSize kWindowSize(1200, 800);
 const QPoint kSetupLater(417, 652);
 const QPoint kStartVoiceNote(516, 601);
+// The title of the library's first recording, which opens its review.
+const QPoint kFirstRecording(300, 337);
 
 QSize windowSize(const QString &window)
 {
@@ -154,6 +157,33 @@ class TestQuitSignals : public QObject
             const int id = library.addRecording(u"Meeting"_s, path, int(kSpeechSeconds), true);
             QVERIFY(id > 0);
             QVERIFY(library.markForProcessing(id));
+        }
+        DatabaseManager::close(db);
+    }
+
+    // A library of one recording whose transcript is `megabytes` long, in paragraphs of a speaker
+    // each, processed; the program's tour seen.
+    void longTranscriptLibrary(const Installation &inst, double megabytes)
+    {
+        inst.preferences().setValue(u"General/OnboardingCompleted"_s, true);
+        const QString path = inst.appDataDir() + u"/Records/meeting_record.wav"_s;
+        QVERIFY(copyReplacing(m_speech, path));
+        QString transcript;
+        const qint64 size = qint64(megabytes * 1024 * 1024);
+        transcript.reserve(size + 200);
+        for (int i = 0; transcript.size() < size; ++i)
+            transcript += u"**Speaker %1:** The quarterly budget review starts with the marketing numbers, which look "
+                          u"better than last year, and the launch moves to the second week of March.\n\n"_s.arg(i % 4 + 1);
+        SqlCipherDriver::registerDriver();
+        QSqlDatabase db;
+        QVERIFY(DatabaseManager::init(db, inst.databasePath(), QString()));
+        {
+            RecordingManager library;
+            QVERIFY(library.init(DatabaseManager::connectionName()));
+            const int id = library.addRecording(u"Meeting"_s, path, int(kSpeechSeconds), true);
+            QVERIFY(id > 0);
+            QVERIFY(library.updateTranscription(id, transcript));
+            QVERIFY(library.updateProcessingStatus(id, u"completed"_s));
         }
         DatabaseManager::close(db);
     }
@@ -339,11 +369,13 @@ private slots:
         const QString log = inst.runLog(0);
         QVERIFY2(log.contains(u"Quit requested by "_s + name), qPrintable(log.right(1500)));
         // The shutdown waited for no engine: it did not give a worker its old 15 s, and its work
-        // ended (stopped, or left running) by its own short limit.
+        // ended (stopped, or left running) by its own short limit; at start-up the window thread
+        // may still load the window, and the signal watcher then ends the process itself.
         QVERIFY2(!log.contains(u"did not stop in time"_s), qPrintable(log.right(1500)));
         static const QRegularExpression boundedEnd(
             u"shutdown: (work stopped \\d+ ms after the quit|.* still running \\d+ ms after the quit; leaving without "
-            u"waiting for it)"_s);
+            u"waiting for it)|the window thread did not take it within \\d+ ms, so the process ends from the signal "
+            u"watcher"_s);
         QVERIFY2(boundedEnd.match(log).hasMatch(), qPrintable(log.right(1500)));
         if (!shutdown.isEmpty())
             QVERIFY2(log.contains(shutdown), qPrintable(log.right(1500)));
@@ -367,6 +399,79 @@ private slots:
         QCOMPARE(next->exitStatus(), QProcess::NormalExit);
         QCOMPARE(next->exitCode(), 0);
         QCOMPARE(crashRecords(inst), QStringList());
+    }
+
+    // A quit signal is heard at once whatever the window thread is doing: a thread of its own reads
+    // it, hands it to the window thread and, when that thread has not taken it within a second,
+    // ends the process itself with the shutdown's steps that need none of the window thread's
+    // objects. It used to be read by the window thread alone: only after the window had loaded
+    // (seconds on a loaded core), and while the review laid out a transcript of 6.5 MB not within
+    // a minute. Either way the process ends with 0, no crash record and its session lock gone.
+    // The time from the signal to the end is printed, as is who ended it: a clock would fail under
+    // load, and how long the window thread stays busy is not this test's to say.
+    void quitIsHeardWhileTheWindowThreadIsBusy_data()
+    {
+        QTest::addColumn<QString>("busy"); // "loading" or "opening"
+        QTest::newRow("loading the window, every core loaded") << u"loading"_s;
+        QTest::newRow("opening a transcript of 6.5 MB") << u"opening"_s;
+    }
+    void quitIsHeardWhileTheWindowThreadIsBusy()
+    {
+        QFETCH(QString, busy);
+        const bool opening = busy == "opening"_L1;
+        if (opening && qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs the test environment's X server");
+        Installation inst;
+        if (opening) {
+            longTranscriptLibrary(inst, 6.5);
+            if (QTest::currentTestFailed())
+                return;
+            inst.setEnv(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        } else {
+            inst.preferences().setValue(u"General/OnboardingCompleted"_s, true);
+        }
+        std::unique_ptr<fixtures::MachineLoad> load;
+        if (!opening)
+            load = std::make_unique<fixtures::MachineLoad>();
+
+        auto app = inst.start();
+        if (opening) {
+            QVERIFY2(waitForRunLog(inst, 0, kFirstFrame), qPrintable(inst.log().right(2000)));
+            const QString window = waitForWindow(kTitle, kStartTimeoutMs);
+            QVERIFY(!window.isEmpty());
+            QCOMPARE(windowSize(window), kWindowSize);
+            // The model setup comes over the library at each start without models, maybe a moment
+            // after the first frame: "Later", then the recording, until the review says it opens it.
+            const QString loading = u"Loading recording: 1"_s;
+            for (int attempt = 0; attempt < 5 && !inst.runLog(0).contains(loading); ++attempt) {
+                QVERIFY(clickIn(window, kSetupLater));
+                QVERIFY(clickIn(window, kFirstRecording));
+                waitWhileRunning(app.get(), [&] { return inst.runLog(0).contains(loading); }, 10000);
+            }
+            QVERIFY2(inst.runLog(0).contains(loading), qPrintable(inst.runLog(0).right(1500)));
+        } else {
+            // The window's load follows at once.
+            QVERIFY2(waitWhileRunning(app.get(), [&] { return inst.runLog(0).contains(u"startup: services ready at"_s); },
+                                      kStartTimeoutMs),
+                     qPrintable(inst.log().right(2000)));
+        }
+        const QString socket = inst.socketPath();
+        QVERIFY(QFile::exists(socket));
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        QCOMPARE(::kill(pid_t(app->processId()), SIGTERM), 0);
+        QVERIFY2(app->waitForFinished(60000), "the process did not end");
+        const qint64 endedAfterMs = sinceSignal.elapsed();
+        load.reset();
+        const QString log = inst.runLog(0);
+        qInfo("%s: the program ended %lld ms after the signal, %s", QTest::currentDataTag(), endedAfterMs,
+              log.contains(u"ends from the signal watcher"_s) ? "from the signal watcher" : "by the window thread");
+        QVERIFY2(crashRecords(inst).isEmpty(), qPrintable(crashRecords(inst).join(u'\n')));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app->exitCode(), 0);
+        QVERIFY2(log.contains(u"Quit requested by SIGTERM"_s), qPrintable(log.right(1500)));
+        QVERIFY(!QFile::exists(inst.lockPath()));
+        QVERIFY2(!QFile::exists(socket), qPrintable(socket));
     }
 
     // A start that the single-instance guard refuses says why in a window, before anything else of

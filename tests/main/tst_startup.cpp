@@ -764,20 +764,25 @@ private slots:
     // preloaded). Where something other than a plain file lies in place of the lock file (which
     // the share cannot replace in one step), nothing can hold the library, and the program used to
     // open it all the same; now it says so in a
-    // window, never opens the database, and ends with 1 once the window is closed. A plain lock
-    // file does hold it there: a second program of another data folder is told it is open.
+    // window, never opens the database, and ends with 1 once the window is closed. A quit signal
+    // (a logout) while the window waits closes it and ends the start with 0, as a quit does (it
+    // used to end with 1). A plain lock file does hold it there: a second program of another data
+    // folder is told it is open.
     void libraryOnAShareWithoutFolderLocks_data()
     {
         QTest::addColumn<QString>("inPlaceOfTheLockFile");
-        QTest::newRow("a folder") << u"folder"_s;
-        QTest::newRow("a link") << u"link"_s;
-        QTest::newRow("a lock file") << u"file"_s;
+        QTest::addColumn<int>("quitSignal"); // sent to the window instead of pressing its OK; 0 none
+        QTest::newRow("a folder") << u"folder"_s << 0;
+        QTest::newRow("a link") << u"link"_s << 0;
+        QTest::newRow("a folder, then SIGTERM") << u"folder"_s << int(SIGTERM);
+        QTest::newRow("a lock file") << u"file"_s << 0;
     }
     void libraryOnAShareWithoutFolderLocks()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs the test environment's X server");
         QFETCH(QString, inPlaceOfTheLockFile);
+        QFETCH(int, quitSignal);
         Installation inst;
         inst.dropRuntimeDir(); // each data folder its own guard, as in twoProgramsNeverOpenOneLibrary
         const QString root = plantNewLibrary(inst, inPlaceOfTheLockFile);
@@ -826,10 +831,13 @@ private slots:
                  qPrintable(log));
         QVERIFY(!log.contains(u"Attempting to open database"_s));
         QVERIFY2(!program->waitForFinished(500), "the start ended without waiting for the window");
-        QVERIFY(pressKey(window, u"Return"_s));
+        if (quitSignal != 0)
+            QCOMPARE(::kill(pid_t(program->processId()), quitSignal), 0);
+        else
+            QVERIFY(pressKey(window, u"Return"_s));
         QVERIFY(program->waitForFinished(kStartTimeoutMs));
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program->exitCode(), 1);
+        QCOMPARE(program->exitCode(), quitSignal != 0 ? 0 : 1);
         QCOMPARE(QFileInfo(database).size(), qint64(0));
         QVERIFY(!QFile::exists(inst.lockPath())); // a clean end: the session lock is gone
     }

@@ -125,11 +125,17 @@ TestCase {
         press([Qt.Key_Return, Qt.Key_Escape], tour, "on step 2")
         verify(tourLoader.visible)
 
-        // The quit keys ask over the tour (the models are downloading); the question has the keys,
-        // Escape closes it without an answer and the tour has them again.
-        keySequence("Ctrl+Q")
+        // The download alone keeps nobody waiting: the quit keys ask nothing (the program quits).
         const question = item("pendingQuitDialog")
+        keySequence("Ctrl+Q")
+        verify(!question.opened, "asked with no recording waiting")
+        // With a recording waiting for the speech model that downloads, they ask over the tour; the
+        // question has the keys, Escape closes it without an answer and the tour has them again.
+        const waiting = recordingManager.addRecording("Waits for the models", firstStart.speechFile("waits.wav", 2), 2)
+        verify(recordingManager.markForProcessing(waiting))
+        keySequence("Ctrl+Q")
         tryCompare(question, "opened", true, 5000)
+        compare(question.message, "Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.")
         verify(question.activeFocus, "the question has the keys")
         for (const key of [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab]) {
             keyClick(key)
@@ -139,6 +145,7 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(question, "visible", false, 5000)
         checkFront(tour, "after the question")
+        verify(recordingManager.deleteRecording(waiting)) // the account stays a first start
 
         // Skip with the keyboard closes the tour; the model setup then comes over the library.
         tabTo(item("skipButton", tour), tour, "to Skip")
