@@ -154,32 +154,34 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
                                   libraryRoot, errorText(error), lockFile));
     }
 
-    // This user's programs on this computer, first: what another user leaves in the library folder
-    // has no say in this one.
-    platform::PrivateLockFile folder;
-    const QString folderLock = folderLockPath(libraryRoot);
-    const auto folderOutcome = folderLock.isEmpty() ? platform::PrivateLockFile::Outcome::Failed : folder.hold(folderLock);
-    if (folderOutcome == platform::PrivateLockFile::Outcome::InUse) {
-        if (folderFd >= 0)
-            ::close(folderFd);
-        return inUse(u"another Morvid of this user holds the library folder %1 (%2): the library is open there"_s.arg(
-            libraryRoot, folderLock));
-    }
-    if (folderOutcome != platform::PrivateLockFile::Outcome::Held)
-        log(Logger::Info, u"the library folder %1 has no lock of this computer's (%2); the lock file %3 holds it"_s.arg(
-                              libraryRoot, folderLock.isEmpty() ? u"no folder for it"_s : folder.problem(), lockFile));
-
     platform::PrivateLockFile file;
     platform::PrivateLockFile::Outcome outcome = file.hold(lockFile);
     // In a sticky folder of another user's, what another user put in the lock file's place cannot be
-    // replaced, and used to keep the library shut at every start. This computer's lock holds it
-    // then; programs on other computers that share the folder are not kept out.
-    if (outcome == platform::PrivateLockFile::Outcome::Failed && (file.error() == EPERM || file.error() == EACCES)
-        && folder.isHeld() && isStickyFolderOfAnother(libraryRoot)) {
-        log(Logger::Warning, file.problem() + u", in a folder of another user's that keeps it there; this computer's "
-                                              "lock %1 holds the library, but Morvid on another computer that shares "
-                                              "the folder is not kept out"_s.arg(folderLock));
-        outcome = platform::PrivateLockFile::Outcome::Held;
+    // replaced, and used to keep the library shut at every start: this computer's lock alone holds
+    // it then, and programs on other computers that share the folder are not kept out.
+    const bool keptInPlace = outcome == platform::PrivateLockFile::Outcome::Failed
+                             && (file.error() == EPERM || file.error() == EACCES) && isStickyFolderOfAnother(libraryRoot);
+    platform::PrivateLockFile folder;
+    const QString folderLock = folderLockPath(libraryRoot);
+    if (outcome == platform::PrivateLockFile::Outcome::Held || keptInPlace) {
+        const auto folderOutcome =
+            folderLock.isEmpty() ? platform::PrivateLockFile::Outcome::Failed : folder.hold(folderLock);
+        if (folderOutcome == platform::PrivateLockFile::Outcome::InUse) {
+            file.release();
+            if (folderFd >= 0)
+                ::close(folderFd);
+            return inUse(u"another Morvid of this user holds the library folder %1 (%2): the library is open there"_s.arg(
+                libraryRoot, folderLock));
+        }
+        if (folderOutcome == platform::PrivateLockFile::Outcome::Held && keptInPlace) {
+            log(Logger::Warning, file.problem() + u", in a folder of another user's that keeps it there; this "
+                                                  "computer's lock %1 holds the library, but Morvid on another "
+                                                  "computer that shares the folder is not kept out"_s.arg(folderLock));
+            outcome = platform::PrivateLockFile::Outcome::Held;
+        } else if (folderOutcome != platform::PrivateLockFile::Outcome::Held && !keptInPlace) {
+            log(Logger::Info, u"the library folder %1 has no lock of this computer's (%2); the lock file %3 holds it"_s.arg(
+                                  libraryRoot, folderLock.isEmpty() ? u"no folder for it"_s : folder.problem(), lockFile));
+        }
     }
     if (outcome != platform::PrivateLockFile::Outcome::Held) {
         folder.releaseAndRemove();

@@ -76,11 +76,15 @@ bool fdinfoHoldsLockOn(const QString &fdinfo, const struct stat &file)
 // shows: proof that the process is a holder now, which a pid in /proc/locks is not (it names the
 // process that took the lock, which may have ended while a child it gave the descriptor to holds
 // on, and its pid been given to another process since).
-bool processHoldsLockOn(const QString &pid, const struct stat &file)
+// The caller's own descriptor (asking) is not looked at: it may hold a lock of another kind already.
+bool processHoldsLockOn(const QString &pid, const struct stat &file, int asking)
 {
     const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
     const QStringList entries = QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const bool self = pid.toLongLong() == qint64(::getpid());
     for (const QString &fd : entries) {
+        if (self && fd.toInt() == asking)
+            continue;
         struct stat open {};
         if (::stat(QFile::encodeName(fds + u'/' + fd).constData(), &open) != 0 || open.st_dev != file.st_dev
             || open.st_ino != file.st_ino)
@@ -93,7 +97,7 @@ bool processHoldsLockOn(const QString &pid, const struct stat &file)
 
 // A process of this user that holds a lock on the file now; empty when none is shown to. Every
 // process of the user is looked at, those that /proc/locks names first.
-QString ownHolderOf(const struct stat &file, const QList<qint64> &named)
+QString ownHolderOf(const struct stat &file, const QList<qint64> &named, int asking)
 {
     const uint me = ::geteuid();
     QStringList pids;
@@ -107,7 +111,7 @@ QString ownHolderOf(const struct stat &file, const QList<qint64> &named)
             pids << entry;
     }
     for (const QString &pid : std::as_const(pids)) {
-        if (uidsOf(pid.toLongLong()).value(1, uint(-1)) == me && processHoldsLockOn(pid, file))
+        if (uidsOf(pid.toLongLong()).value(1, uint(-1)) == me && processHoldsLockOn(pid, file, asking))
             return pid;
     }
     return QString();
@@ -143,7 +147,7 @@ LockHolders lockHoldersOf(int fd, QString *detail)
             detail->clear();
         return LockHolders::Unseen;
     }
-    const QString own = ownHolderOf(file, pids);
+    const QString own = ownHolderOf(file, pids, fd);
     if (!own.isEmpty())
         named << QStringLiteral("pid %1 of this user holds it").arg(own);
     if (detail)

@@ -491,6 +491,9 @@ private slots:
         probe.reset();
         const QString folder = QFileInfo(file).absolutePath();
         QVERIFY(QDir(folder).removeRecursively());
+        const QString configRoot = QFileInfo(folder).absolutePath();
+        for (const QString &earlier : QDir(configRoot).entryList({u"Lortex.set-aside-*"_s}, QDir::AllEntries | QDir::System))
+            QVERIFY(QFile::remove(configRoot + u'/' + earlier) || QDir(configRoot + u'/' + earlier).removeRecursively());
         QTemporaryDir theirs;
         QVERIFY(theirs.isValid());
         const QByteArray content = "[General]\nStorageDirectory=/home/owner/Notes\n"
