@@ -463,16 +463,17 @@ private slots:
         m_settings->requestStorageMove(pending);
         ScriptedDialogs dialogs;
         QString storageDir = m_current;
+        const qsizetype logBefore = logText().size();
         QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
+        const QString logged = logText().mid(logBefore);
         QCOMPARE(storageDir, m_current);
         QCOMPARE(m_settings->storageDirectory(), m_current);
         QCOMPARE(m_settings->pendingStorageDirectory(), QString());
         QCOMPARE(libraryProblem(root(m_current)), QString());
         QVERIFY(!LibraryMove::containsLibrary(root(pending)));
         QCOMPARE(QDir(given).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-        QVERIFY2(logText().contains(u"startup: the library move to %1 was dropped"_s.arg(root(pending))),
-                 qPrintable(logText().right(2000)));
-        QVERIFY(!logText().contains(u"startup: moving the library from"_s));
+        QVERIFY2(logged.contains(u"startup: the library move to %1 was dropped"_s.arg(root(pending))), qPrintable(logged));
+        QVERIFY(!logged.contains(u"startup: moving the library from"_s));
     }
 
     void cleanupFolderOfAnEarlierRun()
