@@ -285,6 +285,27 @@ private:
     bool m_dropped = false;
 };
 
+// A library folder that another user can reach (the test's own temporary folder is the test's
+// alone): a shared parent of the given mode, as /tmp, and in it the storage folder the user chose,
+// named like the program, so the library's root itself.
+struct SharedLibraryFolder
+{
+    explicit SharedLibraryFolder(mode_t parentMode)
+        : parent(QStringLiteral("/tmp/morvid-shared-XXXXXX"))
+        , storage(parent.filePath(QStringLiteral("Morvid")))
+        , root(LibraryLocation::of(storage).libraryRoot)
+        , lockFile(LibraryLock::lockFilePath(root))
+        , valid(parent.isValid() && ::chmod(QFile::encodeName(parent.path()).constData(), parentMode) == 0
+                && root == storage)
+    {
+    }
+    QTemporaryDir parent;
+    const QString storage;
+    const QString root;
+    const QString lockFile;
+    const bool valid;
+};
+
 } // namespace
 
 class TestLibraryStartup : public QObject
@@ -670,16 +691,12 @@ private slots:
         if (!OtherUserLock::available())
             QSKIP(qPrintable(OtherUserLock::skipReason()));
         QFETCH(QString, held);
-        // A folder another user can reach (the test's own temporary folder is the test's alone):
-        // a shared parent that everyone may write, as /tmp, and in it the storage folder the user
-        // chose, named like the program, so the library's root itself, 0755 as the user has it.
-        QTemporaryDir shared(QStringLiteral("/tmp/morvid-shared-XXXXXX"));
-        QVERIFY(shared.isValid());
-        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
-        const QString storage = shared.filePath(QStringLiteral("Morvid"));
-        const QString root = LibraryLocation::of(storage).libraryRoot;
-        const QString lockFile = LibraryLock::lockFilePath(root);
-        QCOMPARE(root, storage);
+        // A shared parent that everyone may write; the library folder 0755, as the user has it.
+        const SharedLibraryFolder shared(01777);
+        QVERIFY(shared.valid);
+        const QString &storage = shared.storage;
+        const QString &root = shared.root;
+        const QString &lockFile = shared.lockFile;
         std::unique_ptr<OtherUserLock> other;
         if (held == QLatin1String("theirs")) {
             // Made by the other user before the owner's first start: theirs, open to everyone.
@@ -751,12 +768,11 @@ private slots:
         if (!ProcessAtPid::available())
             QSKIP("needs /proc/sys/kernel/ns_last_pid writable (root in the first pid namespace) to give a pid");
         QFETCH(QString, held);
-        QTemporaryDir shared(QStringLiteral("/tmp/morvid-shared-XXXXXX"));
-        QVERIFY(shared.isValid());
-        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
-        const QString storage = shared.filePath(QStringLiteral("Morvid"));
-        const QString root = LibraryLocation::of(storage).libraryRoot;
-        const QString lockFile = LibraryLock::lockFilePath(root);
+        const SharedLibraryFolder shared(01777);
+        QVERIFY(shared.valid);
+        const QString &storage = shared.storage;
+        const QString &root = shared.root;
+        const QString &lockFile = shared.lockFile;
         QVERIFY(!plainLibrary(storage, {QStringLiteral("kept")}).isEmpty());
         QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0755), 0);
         if (held == QLatin1String("earlier")) {
@@ -810,13 +826,11 @@ private slots:
         if (!OtherUserLock::available())
             QSKIP(qPrintable(OtherUserLock::skipReason()));
         QFETCH(QString, planted);
-        QTemporaryDir shared(QStringLiteral("/tmp/morvid-shared-XXXXXX"));
-        QVERIFY(shared.isValid());
-        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0755), 0);
-        const QString storage = shared.filePath(QStringLiteral("Morvid"));
-        const QString root = LibraryLocation::of(storage).libraryRoot;
-        const QString lockFile = LibraryLock::lockFilePath(root);
-        QCOMPARE(root, storage);
+        const SharedLibraryFolder shared(0755);
+        QVERIFY(shared.valid);
+        const QString &storage = shared.storage;
+        const QString &root = shared.root;
+        const QString &lockFile = shared.lockFile;
         QVERIFY(!plainLibrary(storage, {QStringLiteral("kept")}).isEmpty());
         const QByteArray name = QFile::encodeName(lockFile);
         if (planted == QLatin1String("file"))
