@@ -338,6 +338,21 @@ class TestLibraryStartup : public QObject
         return path;
     }
 
+    // The whole start over the plain library with the one row "kept" in storage: it opens, as it
+    // is, without a question and neither in use nor refused.
+    void opensAsItIs(const QString &storage)
+    {
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
+        QVERIFY2(opening.opened, qPrintable(m_lock.problem()));
+        QVERIFY(!opening.inUse);
+        QVERIFY(!opening.unlockable);
+        QCOMPARE(dialogs.asked, QStringList());
+        DatabaseManager::close(db);
+        QCOMPARE(rowsOf(LibraryLocation::of(storage).databasePath), QStringLiteral("kept"));
+    }
+
     QString encryptedLibrary(const QString &storage, const QStringList &titles, const QString &key)
     {
         const QString path = plainLibrary(storage, titles);
@@ -737,14 +752,9 @@ private slots:
 
         // The whole start: the library opens, as it is.
         lock.reset(); // let go, as a program that ends
-        ScriptedDialogs dialogs;
-        QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
-        QVERIFY2(opening.opened, qPrintable(m_lock.problem()));
-        QVERIFY(!opening.inUse);
-        QCOMPARE(dialogs.asked, QStringList());
-        DatabaseManager::close(db);
-        QCOMPARE(rowsOf(LibraryLocation::of(storage).databasePath), QStringLiteral("kept"));
+        opensAsItIs(storage);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(other->isHeld()); // still there: it never counted
     }
 
@@ -799,13 +809,7 @@ private slots:
         QCOMPARE(second.hold(root, false), LibraryLock::Outcome::InUse);
         lock.reset();
 
-        ScriptedDialogs dialogs;
-        QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
-        QVERIFY2(opening.opened, qPrintable(m_lock.problem()));
-        QVERIFY(!opening.inUse);
-        DatabaseManager::close(db);
-        QCOMPARE(rowsOf(LibraryLocation::of(storage).databasePath), QStringLiteral("kept"));
+        opensAsItIs(storage);
     }
 
     // A library in a sticky folder that another user owns (a team's 1777 folder): another user put
@@ -861,13 +865,9 @@ private slots:
         QCOMPARE(second.inUseRoot(), root);
         lock.reset();
 
-        ScriptedDialogs dialogs;
-        QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
-        QVERIFY2(opening.opened, qPrintable(m_lock.problem()));
-        QVERIFY(!opening.unlockable);
-        DatabaseManager::close(db);
-        QCOMPARE(rowsOf(LibraryLocation::of(storage).databasePath), QStringLiteral("kept"));
+        opensAsItIs(storage);
+        if (QTest::currentTestFailed())
+            return;
         LibraryLock third;
         QCOMPARE(third.hold(root, false), LibraryLock::Outcome::InUse);
         struct stat after {};
