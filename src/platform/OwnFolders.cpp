@@ -1,5 +1,7 @@
 #include "OwnFolders.h"
 
+#include "PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,7 +153,7 @@ OwnFolder openOwnFolderPath(const QString &path, int ownLevels, bool mayMake)
         base = QFileInfo(base).path();
     }
     OwnFolder folder;
-    if (mayMake && !QDir().mkpath(base)) {
+    if (mayMake && !makePrivateFolders(base)) { // missing ones 0700, whatever the umask
         folder.found = QStringLiteral("cannot make %1").arg(base);
         return folder;
     }
