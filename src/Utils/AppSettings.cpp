@@ -3,7 +3,7 @@
 #include "ChildProcesses.h"
 #include "LaunchAtLoginStore.h"
 #include "Logger.h"
-#include "PrivateFiles.h"
+#include "OwnFolders.h"
 #include "XdgAutostartStore.h"
 
 #include <QCoreApplication>
@@ -18,6 +18,10 @@
 #include <qt6keychain/keychain.h>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -124,17 +128,48 @@ bool writeCredential(const QString &key, const QString &value)
     return ok;
 }
 
-// A settings file of the program's: the user's alone, 0600 in a 0700 folder whatever the umask, made
-// so before anything writes it. It names the library's folder and a pending move, so another user
-// who could write it would send the library elsewhere at the next start. QSettings writes through a
-// new file that takes the mode of the one it replaces; folders and files an earlier version made
-// under the umask are narrowed.
-void keepStoreFilePrivate(const QString &path)
+// Where QSettings keeps a store of the user's on this platform (it reads the file as it is made,
+// so the file is looked at before that, by the same path).
+QString storeFilePath(QSettings::Format format, const QString &organisation, const QString &application)
 {
-    if (path.isEmpty())
-        return;
-    platform::makeOwnFolder(QFileInfo(path).absolutePath());
-    platform::preparePrivateFile(path);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + organisation + u'/'
+           + application + (format == QSettings::IniFormat ? u".ini"_s : u".conf"_s);
+}
+
+// A settings file of the program's: the user's alone, 0600 in a 0700 folder whatever the umask, made
+// so before anything reads or writes it. It names the library's folder and a pending move, so a
+// file that another user could write, or wrote, would send the library elsewhere at the next start:
+// the folder and the file are opened without following links and must be the user's; a link or
+// another user's folder or file at their names is set aside, and the defaults are used. QSettings
+// writes through a new file that takes the mode of the one it replaces, so a missing file is made
+// 0600 here first.
+QSettings::Format keptPrivate(QSettings::Format format, const QString &organisation, const QString &application)
+{
+    const QString path = storeFilePath(format, organisation, application);
+    const platform::OwnFolder folder = platform::openOwnFolderPath(QFileInfo(path).absolutePath(), 1, true);
+    QString found = folder.found;
+    bool own = folder.fd >= 0;
+    if (own) {
+        const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+        QString fileFound;
+        bool missing = false;
+        own = platform::keepOwnFileAt(folder.fd, name, &fileFound, &missing);
+        if (own && missing) {
+            const int made = ::openat(folder.fd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (made >= 0) {
+                ::fchmod(made, 0600); // the umask may have left the owner less
+                ::close(made);
+            }
+        }
+        if (!fileFound.isEmpty())
+            found += (found.isEmpty() ? QString() : u"; "_s) + fileFound;
+        ::close(folder.fd);
+    }
+    if (!own)
+        log(Logger::Critical, u"[AppSettings] the settings %1 are not the user's own: %2"_s.arg(path, found));
+    else if (!found.isEmpty())
+        log(Logger::Warning, u"[AppSettings] settings not read from %1: %2; the defaults are used"_s.arg(path, found));
+    return format;
 }
 
 QSettings defaultStoreOfApplication()
@@ -147,12 +182,11 @@ QSettings defaultStoreOfApplication()
 
 AppSettings::AppSettings(QObject *parent)
     : QObject(parent)
-    , m_default(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                QCoreApplication::applicationName())
-    , m_ini(QSettings::IniFormat, QSettings::UserScope, u"Lortex"_s, u"Morvid"_s)
+    , m_default(keptPrivate(QSettings::NativeFormat, QCoreApplication::organizationName(),
+                            QCoreApplication::applicationName()),
+                QSettings::UserScope, QCoreApplication::organizationName(), QCoreApplication::applicationName())
+    , m_ini(keptPrivate(QSettings::IniFormat, u"Lortex"_s, u"Morvid"_s), QSettings::UserScope, u"Lortex"_s, u"Morvid"_s)
 {
-    keepStoreFilePrivate(m_default.fileName());
-    keepStoreFilePrivate(m_ini.fileName());
 }
 
 AppSettings::~AppSettings() = default;

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,6 +63,31 @@ QString pickLibraryFolder(LibraryLocationDialogs &dialogs, const QString &root)
         QObject::tr("No Library Here"),
         QObject::tr("There is no Morvid library in %1. Start a new, empty library there?").arg(native(picked)));
     return startNew ? picked : QString();
+}
+
+// Why the library may not go into folder (empty when it may): the folder, or where it is missing
+// the nearest folder above it that is there, must be the user's own, or root's and closed to
+// other users (or sticky, as /tmp: there the folder made for the library stays the user's). Another
+// user who could write the settings, or their folder, would otherwise have the library moved into
+// a folder of theirs. A library folder already there in it must be the user's too.
+QString notOwnPlaceFor(const QString &folder, const QString &root)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(root).constData(), &status) == 0
+        && (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()))
+        return u"%1 is not a folder of the user's own"_s.arg(root);
+    QString existing = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (::stat(QFile::encodeName(existing).constData(), &status) != 0) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return u"no folder of %1 is there"_s.arg(folder);
+        existing = parent;
+    }
+    const bool own = status.st_uid == ::geteuid();
+    const bool rootsAndClosed = status.st_uid == 0 && ((status.st_mode & 022) == 0 || (status.st_mode & S_ISVTX) != 0);
+    if (S_ISDIR(status.st_mode) && (own || rootsAndClosed))
+        return QString();
+    return u"%1 belongs to uid %2, not to this user"_s.arg(existing).arg(status.st_uid);
 }
 
 void tell(LibraryLocationDialogs &dialogs, Icon icon, const QString &title, const QString &text)
@@ -153,6 +181,13 @@ void runPendingLibraryMove(AppSettings *settings, QString &storageDir, LibraryLo
     const QString to = libraryRootFor(pending);
     const QString nativeFrom = native(from);
     const QString nativeTo = native(to);
+    const QString notOwn = notOwnPlaceFor(pending, to);
+    if (!notOwn.isEmpty()) {
+        settings->cancelStorageMove();
+        log(Logger::Warning, u"startup: the library move to %1 was dropped: %2; the library stays in %3"_s.arg(
+                                 to, notOwn, from));
+        return;
+    }
     log(Logger::Info, u"startup: moving the library from %1 to %2"_s.arg(from, to));
 
     const QString title = QObject::tr("Moving Library");

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +34,32 @@ QString errorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// The lock of this user's programs on this computer for the library folder itself, whatever stands
+// in it: a lock file named after the folder (computer, device and inode) in a folder of the user's
+// own under the home folder that the system gives the user, which every program of the user finds
+// whatever environment it sees. Empty when the folder or that home cannot be looked at.
+QString folderLockPath(const QString &libraryRoot)
+{
+    struct stat folder {};
+    const passwd *user = ::getpwuid(::geteuid());
+    if (::stat(QFile::encodeName(libraryRoot).constData(), &folder) != 0 || !user || !user->pw_dir)
+        return QString();
+    const QString locks = QFile::decodeName(user->pw_dir) + u"/.local/state/Morvid/library-locks"_s;
+    if (!platform::makePrivateFolders(locks))
+        return QString();
+    const QString host = QSysInfo::machineHostName().replace(u'/', u'_');
+    return u"%1/%2-%3-%4.lock"_s.arg(locks, host, QString::number(qulonglong(folder.st_dev), 16),
+                                     QString::number(qulonglong(folder.st_ino)));
+}
+
+// A folder that others may put things in and that this user cannot clear: sticky, and another's.
+bool isStickyFolderOfAnother(const QString &folder)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 && (status.st_mode & S_ISVTX) != 0
+           && status.st_uid != ::geteuid();
+}
+
 } // namespace
 
 LibraryLock::~LibraryLock()
@@ -48,6 +76,7 @@ void LibraryLock::release()
         m_file.releaseAndRemove();
     else
         m_file.release();
+    m_folder.releaseAndRemove(); // named after the folder alone: only the next holder needs it
     if (m_folderFd >= 0)
         ::close(m_folderFd);
     m_folderFd = -1;
@@ -57,6 +86,7 @@ void LibraryLock::release()
 void LibraryLock::swap(LibraryLock &other) noexcept
 {
     m_file.swap(other.m_file);
+    m_folder.swap(other.m_folder);
     std::swap(m_folderFd, other.m_folderFd);
     m_heldRoot.swap(other.m_heldRoot);
     m_inUseRoot.swap(other.m_inUseRoot);
@@ -76,7 +106,7 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
     m_problem.clear();
     const QString lockFile = lockFilePath(libraryRoot);
     // Reached again, under this name or another: a second lock of this process would find it in use.
-    if (m_file.holds(lockFile)) {
+    if (m_file.holds(lockFile) || (m_folder.isHeld() && m_folder.holds(folderLockPath(libraryRoot)))) {
         m_heldRoot = libraryRoot;
         return Outcome::Held;
     }
@@ -125,9 +155,39 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
     }
 
     platform::PrivateLockFile file;
-    const platform::PrivateLockFile::Outcome outcome = file.hold(lockFile);
-    if (outcome != platform::PrivateLockFile::Outcome::Held && folderFd >= 0)
-        ::close(folderFd);
+    platform::PrivateLockFile::Outcome outcome = file.hold(lockFile);
+    // In a sticky folder of another user's, what another user put in the lock file's place cannot be
+    // replaced, and used to keep the library shut at every start: this computer's lock alone holds
+    // it then, and programs on other computers that share the folder are not kept out.
+    const bool keptInPlace = outcome == platform::PrivateLockFile::Outcome::Failed
+                             && (file.error() == EPERM || file.error() == EACCES) && isStickyFolderOfAnother(libraryRoot);
+    platform::PrivateLockFile folder;
+    const QString folderLock = folderLockPath(libraryRoot);
+    if (outcome == platform::PrivateLockFile::Outcome::Held || keptInPlace) {
+        const auto folderOutcome =
+            folderLock.isEmpty() ? platform::PrivateLockFile::Outcome::Failed : folder.hold(folderLock);
+        if (folderOutcome == platform::PrivateLockFile::Outcome::InUse) {
+            file.release();
+            if (folderFd >= 0)
+                ::close(folderFd);
+            return inUse(u"another Morvid of this user holds the library folder %1 (%2): the library is open there"_s.arg(
+                libraryRoot, folderLock));
+        }
+        if (folderOutcome == platform::PrivateLockFile::Outcome::Held && keptInPlace) {
+            log(Logger::Warning, file.problem() + u", in a folder of another user's that keeps it there; this "
+                                                  "computer's lock %1 holds the library, but Morvid on another "
+                                                  "computer that shares the folder is not kept out"_s.arg(folderLock));
+            outcome = platform::PrivateLockFile::Outcome::Held;
+        } else if (folderOutcome != platform::PrivateLockFile::Outcome::Held && !keptInPlace) {
+            log(Logger::Info, u"the library folder %1 has no lock of this computer's (%2); the lock file %3 holds it"_s.arg(
+                                  libraryRoot, folderLock.isEmpty() ? u"no folder for it"_s : folder.problem(), lockFile));
+        }
+    }
+    if (outcome != platform::PrivateLockFile::Outcome::Held) {
+        folder.releaseAndRemove();
+        if (folderFd >= 0)
+            ::close(folderFd);
+    }
     switch (outcome) {
     case platform::PrivateLockFile::Outcome::Held:
         break;
@@ -146,6 +206,7 @@ LibraryLock::Outcome LibraryLock::hold(const QString &libraryRoot, bool makeFold
         log(Logger::Warning, file.replaced());
     release();
     m_file.swap(file);
+    m_folder.swap(folder);
     m_folderFd = folderFd;
     m_heldRoot = libraryRoot;
     return Outcome::Held;

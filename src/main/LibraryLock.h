@@ -23,6 +23,12 @@
 // (/proc/locks). A lock file made here goes again when it is let go of in a folder that holds no
 // library (a move cancelled there, a library not found).
 //
+// Every program of this user on this computer also holds a lock file of the user's own named after
+// the library folder (its device and inode), kept under the home folder the system gives the user:
+// another user can leave anything in or around the library, and in a sticky folder of another
+// user's, where what stands in the lock file's place cannot be replaced, that lock alone holds the
+// library (programs on another computer that shares such a folder are not kept out then).
+//
 // The single-instance guard in the data folder decides which start of one data folder runs and
 // hands a second start over to the running window; this lock is what keeps programs of different
 // data folders, or on another computer that shares the folder, from opening one library together.
@@ -84,6 +90,7 @@ private:
     void release();
 
     platform::PrivateLockFile m_file;
+    platform::PrivateLockFile m_folder; // this computer's lock on the library folder, where it could be had
     int m_folderFd = -1; // earlier versions' lock on the folder itself, where it could be taken
     QString m_heldRoot;
     QString m_inUseRoot;

@@ -10,7 +10,7 @@
 #include "DiarizationManager.h"
 #include "Logger.h"
 #include "ModelSetupManager.h"
-#include "PrivateFiles.h"
+#include "OwnFolders.h"
 #include "NotificationManager.h"
 #include "ProcessingQueueManager.h"
 #include "RecordingManager.h"
@@ -34,6 +34,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -45,28 +47,36 @@ void logInfo(const QString &message)
     Logger::instance()->log(Logger::Info, message, kLogSource);
 }
 
-// Qt keeps what it compiles for the window (QML in "qmlcache", the graphics pipelines in
-// "qtpipelinecache-*") in the program's cache folder, made under the umask, and loads it again at
-// the next start: the user's alone, like the settings. What lay in a folder that others could
-// write may be theirs, and a cache is made again: it goes.
-void keepQtCachesPrivate()
+} // namespace
+
+// Qt keeps what it compiles for the window (QML in "qmlcache") in the program's cache folder, made
+// under the umask, and loads it again at the next start: the user's alone, like the settings. The
+// folder and the one above it are opened without following links and checked to be the user's;
+// whatever else stands at their names (another user's link to the owner's documents among them) is
+// set aside, never emptied. What lay in a folder that others could write may be theirs, and a
+// cache is made again: it goes, removed through the folder opened. Qt's own shader cache, which it
+// keeps beside every other program's under the umask, is not kept at all.
+void keepQtCachesPrivate(const QString &cache)
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     if (cache.isEmpty())
         return;
-    const QString organisation = QFileInfo(cache).absolutePath();
-    auto othersMayWrite = [](const QString &folder) {
-        const int bits = platform::permissionBits(folder);
-        return bits >= 0 && (bits & 0022) != 0;
-    };
-    if (QFileInfo::exists(cache) && (othersMayWrite(cache) || othersMayWrite(organisation))
-        && QDir(cache).removeRecursively())
-        logInfo(u"startup: the cache folder %1 was open to other users; its content was removed"_s.arg(cache));
-    platform::makeOwnFolder(organisation);
-    platform::makeOwnFolder(cache);
+    const platform::OwnFolder folder = platform::openOwnFolderPath(cache, 2, true);
+    if (!folder.found.isEmpty())
+        Logger::instance()->log(Logger::Warning, u"startup: "_s + folder.found, kLogSource);
+    if (folder.fd < 0) {
+        Logger::instance()->log(Logger::Warning, u"startup: the cache folder %1 is not the user's own"_s.arg(cache),
+                                kLogSource);
+        return;
+    }
+    if (folder.wasOpen) {
+        const int left = platform::removeContent(folder.fd);
+        logInfo(u"startup: the cache folder %1 was open to other users; its content was removed%2"_s.arg(
+            cache, left > 0 ? u" (%1 entries could not be)"_s.arg(left) : QString()));
+    }
+    ::close(folder.fd);
 }
 
-} // namespace
 
 void setUpQuickControlsStyle()
 {
@@ -135,7 +145,7 @@ void watchFirstFrame(QQmlApplicationEngine &engine)
 
 void loadMainWindow(QQmlApplicationEngine &engine, QCoreApplication *app, const QUrl &mainUrl)
 {
-    keepQtCachesPrivate();
+    keepQtCachesPrivate(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     // Queued: the check runs once the event loop has started, so exit() ends that loop.
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, app,

@@ -29,6 +29,12 @@ void registerQmlTypes();
 // is on screen, "startup: first frame" (once per process).
 void loadMainWindow(QQmlApplicationEngine &engine, QCoreApplication *app, const QUrl &mainUrl);
 
+// Keeps the cache folder (the program's CacheLocation) and the organisation's folder above it the
+// user's alone, as loadMainWindow does before it loads; a link or another user's folder at either
+// name is set aside, and what lay in one that others could write is removed. Turns off Qt's shader
+// disk cache, which lies outside it.
+void keepQtCachesPrivate(const QString &cache);
+
 // Logs "startup: first frame at %1 ms" at the first frame of the engine's root window, once per
 // process; nothing when the root object is not a window.
 void watchFirstFrame(QQmlApplicationEngine &engine);

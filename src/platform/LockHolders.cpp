@@ -1,6 +1,7 @@
 #include "LockHolders.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QStringList>
@@ -53,6 +54,69 @@ bool namesFile(const QByteArray &field, const struct stat &file)
            && inode == qulonglong(file.st_ino);
 }
 
+// Whether the lock lines of a descriptor's fdinfo ("lock:\t1: FLOCK ADVISORY WRITE 812
+// fe:00:247066 0 EOF") name the file: the kernel lists there the locks that this descriptor's open
+// file (or, for a byte-range lock of the process, the process) holds now.
+bool fdinfoHoldsLockOn(const QString &fdinfo, const struct stat &file)
+{
+    QFile info(fdinfo);
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : info.readAll().split('\n')) {
+        if (!line.startsWith("lock:"))
+            continue;
+        const QList<QByteArray> fields = line.mid(5).simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] != "->" && namesFile(fields[5], file))
+            return true;
+    }
+    return false;
+}
+
+// Whether the process holds a lock on the file through one of its descriptors, as its own fdinfo
+// shows: proof that the process is a holder now, which a pid in /proc/locks is not (it names the
+// process that took the lock, which may have ended while a child it gave the descriptor to holds
+// on, and its pid been given to another process since).
+// The caller's own descriptor (asking) is not looked at: it may hold a lock of another kind already.
+bool processHoldsLockOn(const QString &pid, const struct stat &file, int asking)
+{
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    const QStringList entries = QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const bool self = pid.toLongLong() == qint64(::getpid());
+    for (const QString &fd : entries) {
+        if (self && fd.toInt() == asking)
+            continue;
+        struct stat open {};
+        if (::stat(QFile::encodeName(fds + u'/' + fd).constData(), &open) != 0 || open.st_dev != file.st_dev
+            || open.st_ino != file.st_ino)
+            continue;
+        if (fdinfoHoldsLockOn(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid, fd), file))
+            return true;
+    }
+    return false;
+}
+
+// A process of this user that holds a lock on the file now; empty when none is shown to. Every
+// process of the user is looked at, those that /proc/locks names first.
+QString ownHolderOf(const struct stat &file, const QList<qint64> &named, int asking)
+{
+    const uint me = ::geteuid();
+    QStringList pids;
+    for (qint64 pid : named)
+        pids << QString::number(pid);
+    const QStringList all = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : all) {
+        bool number = false;
+        entry.toLongLong(&number);
+        if (number && !pids.contains(entry))
+            pids << entry;
+    }
+    for (const QString &pid : std::as_const(pids)) {
+        if (uidsOf(pid.toLongLong()).value(1, uint(-1)) == me && processHoldsLockOn(pid, file, asking))
+            return pid;
+    }
+    return QString();
+}
+
 } // namespace
 
 LockHolders lockHoldersOf(int fd, QString *detail)
@@ -63,10 +127,8 @@ LockHolders lockHoldersOf(int fd, QString *detail)
         return LockHolders::Unseen;
     // "1: FLOCK  ADVISORY  WRITE 812 fe:00:247066 0 EOF"; a line with "->" is a request that
     // waits for a lock, not a holder.
-    bool othersSeen = false;
-    bool ours = false;
+    QList<qint64> pids;
     QStringList named;
-    const uint me = ::geteuid();
     for (const QByteArray &line : locks.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 6 || fields[1] == "->" || !namesFile(fields[5], file))
@@ -78,16 +140,19 @@ LockHolders lockHoldersOf(int fd, QString *detail)
         const QList<uint> uids = uidsOf(pid);
         named << (uids.isEmpty() ? QStringLiteral("pid %1, not visible").arg(pid)
                                  : QStringLiteral("pid %1, uid %2").arg(pid).arg(uids.value(1, uids.first())));
-        if (uids.contains(me))
-            ours = true;
-        else
-            othersSeen = true;
+        pids << pid;
     }
+    if (pids.isEmpty()) {
+        if (detail)
+            detail->clear();
+        return LockHolders::Unseen;
+    }
+    const QString own = ownHolderOf(file, pids, fd);
+    if (!own.isEmpty())
+        named << QStringLiteral("pid %1 of this user holds it").arg(own);
     if (detail)
         *detail = named.join(QStringLiteral("; "));
-    if (ours)
-        return LockHolders::Ours;
-    return othersSeen ? LockHolders::OthersOnly : LockHolders::Unseen;
+    return own.isEmpty() ? LockHolders::OthersOnly : LockHolders::Ours;
 }
 
 } // namespace platform

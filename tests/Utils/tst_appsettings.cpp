@@ -15,6 +15,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -460,6 +463,97 @@ private slots:
         QCOMPARE(readRaw(u"default"_s, u"username"_s).toString(), u"me"_s);
         if (earlier)
             QCOMPARE(readRaw(u"default"_s, u"device/id"_s).toString(), u"an-install"_s);
+    }
+
+    // Another user who could write the settings folder (0777 as the umask or the user left it) moved
+    // the settings file aside and wrote one of theirs, or put a link or a folder of theirs in its
+    // place, naming the owner's library and a move into a folder of theirs: the owner's start read
+    // it and moved the library there. Now nothing at those names that is not the user's own is
+    // read: it is set aside, still there beside, and the defaults are used; the file the user keeps
+    // is a new one of the user's, 0600 in a 0700 folder.
+    void settingsOfAnotherUserAreNotRead_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("a settings file of another user") << u"file"_s;
+        QTest::newRow("a link to a file of another user's") << u"link"_s;
+        QTest::newRow("a settings folder of another user") << u"folder"_s;
+        QTest::newRow("a link in place of the settings folder") << u"folder link"_s;
+    }
+    void settingsOfAnotherUserAreNotRead()
+    {
+        QFETCH(QString, planted);
+        const uid_t other = 65534; // nobody; only root may hand a file to another user
+        if (::geteuid() != 0)
+            QSKIP("needs root to give a settings file to another user");
+        m_settings.reset();
+        std::unique_ptr<QSettings> probe(newIniStore());
+        const QString file = probe->fileName();
+        probe.reset();
+        const QString folder = QFileInfo(file).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        const QString configRoot = QFileInfo(folder).absolutePath();
+        for (const QString &earlier : QDir(configRoot).entryList({u"Lortex.set-aside-*"_s}, QDir::AllEntries | QDir::System))
+            QVERIFY(QFile::remove(configRoot + u'/' + earlier) || QDir(configRoot + u'/' + earlier).removeRecursively());
+        QTemporaryDir theirs;
+        QVERIFY(theirs.isValid());
+        const QByteArray content = "[General]\nStorageDirectory=/home/owner/Notes\n"
+                                   "PendingStorageDirectory=/tmp/drop\n";
+        auto writeTheirs = [&](const QString &path) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+            out.close();
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), other, other), 0);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        };
+        QString setAsideIn = folder; // where what was planted is found afterwards
+        if (planted == "file"_L1 || planted == "link"_L1) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+            if (planted == "file"_L1) {
+                writeTheirs(file);
+            } else {
+                writeTheirs(theirs.filePath(u"Morvid.ini"_s));
+                QVERIFY(QFile::link(theirs.filePath(u"Morvid.ini"_s), file));
+            }
+        } else {
+            setAsideIn = QFileInfo(folder).absolutePath();
+            const QString target = planted == "folder"_L1 ? folder : theirs.filePath(u"Lortex"_s);
+            QVERIFY(QDir().mkpath(target));
+            writeTheirs(QDir(target).filePath(u"Morvid.ini"_s));
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), other, other), 0);
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0777), 0);
+            if (planted != "folder"_L1)
+                QVERIFY(QFile::link(target, folder));
+        }
+
+        reopen();
+        QCOMPARE(m_settings->storageDirectory(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QVERIFY(!m_settings->hasCustomStorageDirectory());
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(file).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QCOMPARE(status.st_uid, ::geteuid());
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(modeOf(folder), 0700);
+        const QString name = QFileInfo(planted.startsWith("folder"_L1) ? folder : file).fileName();
+        const QStringList aside = QDir(setAsideIn).entryList({name + u".set-aside-*"_s},
+                                                             QDir::AllEntries | QDir::System | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        // What was theirs is as they left it: set aside, never followed, written or emptied.
+        const QString theirFile = planted == "folder"_L1 ? QDir(setAsideIn).filePath(aside.first() + u"/Morvid.ini"_s)
+                                  : planted == "folder link"_L1 ? theirs.filePath(u"Lortex/Morvid.ini"_s)
+                                  : planted == "link"_L1        ? theirs.filePath(u"Morvid.ini"_s)
+                                                                : QDir(setAsideIn).filePath(aside.first());
+        QCOMPARE(fileBytes(theirFile), content);
+
+        // The settings the owner writes now are kept, in the owner's file.
+        m_settings->setStorageDirectory(u"/home/owner/Mine"_s);
+        m_settings->sync();
+        reopen();
+        QCOMPARE(m_settings->storageDirectory(), u"/home/owner/Mine"_s);
+        QCOMPARE(fileBytes(theirFile), content);
     }
 
     void instanceIsShared() { QCOMPARE(AppSettings::instance(), AppSettings::instance()); }

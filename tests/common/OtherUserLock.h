@@ -27,6 +27,10 @@ public:
     enum class Kind {
         Flock, // flock(LOCK_EX) on the folder or file, opened for reading
         ReadLock, // a byte-range read lock (F_OFD_SETLK, F_RDLCK) on the file, opened for reading
+        // flock(LOCK_EX) taken by a process that gives the descriptor to a child of its own and
+        // ends at once (reaped here: its pid is free); the kernel's lock list keeps naming it
+        // while the child holds on. pid() is the ended one's.
+        FlockLeftToChild,
     };
 
     static bool available() { return ::geteuid() == 0 && ::getpwnam("nobody"); }
@@ -69,8 +73,22 @@ public:
             const int fd = error ? -1 : ::open(name.constData(), O_RDONLY | O_NOFOLLOW);
             if (!error && fd < 0)
                 error = errno;
-            if (!error && kind == Kind::Flock && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            if (!error && kind != Kind::ReadLock && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
                 error = errno;
+            if (!error && kind == Kind::FlockLeftToChild) {
+                const pid_t holder = ::fork();
+                if (holder < 0)
+                    error = errno;
+                if (holder == 0) {
+                    ::close(answer);
+                    char byte;
+                    while (::read(hold, &byte, 1) > 0) {
+                    }
+                    ::_exit(0);
+                }
+                (void)!::write(answer, &error, sizeof error);
+                ::_exit(0);
+            }
             if (!error && kind == Kind::ReadLock) {
                 struct flock lock {};
                 lock.l_type = F_RDLCK;
@@ -90,6 +108,8 @@ public:
         pollfd answer{m_answer[0], POLLIN, 0};
         if (m_pid < 0 || ::poll(&answer, 1, 60000) != 1 || ::read(m_answer[0], &m_error, sizeof m_error) != sizeof m_error)
             m_error = -1;
+        if (kind == Kind::FlockLeftToChild && m_pid > 0 && m_error == 0)
+            ::waitpid(m_pid, nullptr, 0); // it ends at once after answering
     }
     ~OtherUserLock()
     {

@@ -42,6 +42,7 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -434,6 +435,45 @@ private slots:
             QDirIterator it(root(target), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             QVERIFY(!it.hasNext());
         }
+    }
+
+    // A pending move names a folder another user may have chosen (through settings they could
+    // write): the library went into their folder. It is carried out only into a folder of the
+    // user's own; otherwise it is dropped, with a log line, and the library stays where it is.
+    void moveOnlyIntoAFolderOfTheUsers_data()
+    {
+        QTest::addColumn<QString>("theirs"); // what of the target is another user's
+        QTest::newRow("the folder") << u"folder"_s;
+        QTest::newRow("the folder above a missing one") << u"parent"_s;
+        QTest::newRow("a library folder in the user's folder") << u"root"_s;
+    }
+    void moveOnlyIntoAFolderOfTheUsers()
+    {
+        QFETCH(QString, theirs);
+        if (::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        const uid_t other = 65534; // nobody
+        const QString drop = path(u"drop"_s);
+        QVERIFY(QDir().mkpath(drop));
+        const QString pending = theirs == "parent"_L1 ? drop + u"/Sub"_s : drop;
+        const QString given = theirs == "root"_L1 ? root(pending) : drop;
+        QVERIFY(QDir().mkpath(given));
+        QCOMPARE(::chmod(QFile::encodeName(given).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(given).constData(), other, other), 0);
+        m_settings->requestStorageMove(pending);
+        ScriptedDialogs dialogs;
+        QString storageDir = m_current;
+        const qsizetype logBefore = logText().size();
+        QVERIFY(prepareLibraryAtStartup(m_settings.get(), storageDir, dialogs, m_lock));
+        const QString logged = logText().mid(logBefore);
+        QCOMPARE(storageDir, m_current);
+        QCOMPARE(m_settings->storageDirectory(), m_current);
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QCOMPARE(libraryProblem(root(m_current)), QString());
+        QVERIFY(!LibraryMove::containsLibrary(root(pending)));
+        QCOMPARE(QDir(given).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY2(logged.contains(u"startup: the library move to %1 was dropped"_s.arg(root(pending))), qPrintable(logged));
+        QVERIFY(!logged.contains(u"startup: moving the library from"_s));
     }
 
     void cleanupFolderOfAnEarlierRun()

@@ -41,7 +41,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <deque>
 #include <functional>
@@ -199,6 +202,110 @@ QString rowsOf(const QString &path, const QString &key = QString())
         .value(0);
 }
 
+// A process of the test's own user that the kernel gives a chosen pid: the next pid is set through
+// /proc/sys/kernel/ns_last_pid (root, in the first pid namespace), and a fork that another process
+// beat to it is ended and tried again. The process waits until this object is destroyed.
+class ProcessAtPid
+{
+public:
+    static bool available() { return ::access("/proc/sys/kernel/ns_last_pid", W_OK) == 0; }
+
+    explicit ProcessAtPid(pid_t wanted)
+    {
+        for (int attempt = 0; attempt < 500 && m_pid != wanted; ++attempt) {
+            end();
+            QFile last(QStringLiteral("/proc/sys/kernel/ns_last_pid"));
+            if (!last.open(QIODevice::WriteOnly) || last.write(QByteArray::number(wanted - 1)) < 0)
+                return;
+            last.close();
+            int hold[2];
+            if (::pipe(hold) != 0)
+                return;
+            m_pid = ::fork();
+            if (m_pid == 0) {
+                ::close(hold[1]);
+                char byte;
+                while (::read(hold[0], &byte, 1) > 0) {
+                }
+                ::_exit(0);
+            }
+            ::close(hold[0]);
+            m_hold = hold[1];
+        }
+    }
+    ~ProcessAtPid() { end(); }
+    ProcessAtPid(const ProcessAtPid &) = delete;
+    ProcessAtPid &operator=(const ProcessAtPid &) = delete;
+
+    pid_t pid() const { return m_pid; }
+
+private:
+    void end()
+    {
+        if (m_hold >= 0)
+            ::close(m_hold); // it reads the end of the pipe and ends
+        m_hold = -1;
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+    pid_t m_pid = -1;
+    int m_hold = -1;
+};
+
+// The process's thread without one capability until destroyed: root without CAP_FOWNER is bound by
+// a sticky folder's rule as any user is (only an entry's owner, or the folder's, may rename or
+// remove it). Capabilities belong to a thread: only the calling thread's are changed.
+class ScopedWithoutCapability
+{
+public:
+    explicit ScopedWithoutCapability(int capability)
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+        m_dropped = ::syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~ScopedWithoutCapability()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    ScopedWithoutCapability(const ScopedWithoutCapability &) = delete;
+    ScopedWithoutCapability &operator=(const ScopedWithoutCapability &) = delete;
+
+    bool isDropped() const { return m_dropped; }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
+
+// A library folder that another user can reach (the test's own temporary folder is the test's
+// alone): a shared parent of the given mode, as /tmp, and in it the storage folder the user chose,
+// named like the program, so the library's root itself.
+struct SharedLibraryFolder
+{
+    explicit SharedLibraryFolder(mode_t parentMode)
+        : parent(QStringLiteral("/tmp/morvid-shared-XXXXXX"))
+        , storage(parent.filePath(QStringLiteral("Morvid")))
+        , root(LibraryLocation::of(storage).libraryRoot)
+        , lockFile(LibraryLock::lockFilePath(root))
+        , valid(parent.isValid() && ::chmod(QFile::encodeName(parent.path()).constData(), parentMode) == 0
+                && root == storage)
+    {
+    }
+    QTemporaryDir parent;
+    const QString storage;
+    const QString root;
+    const QString lockFile;
+    const bool valid;
+};
+
 } // namespace
 
 class TestLibraryStartup : public QObject
@@ -229,6 +336,21 @@ class TestLibraryStartup : public QObject
             rows << QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('%1', '/r/%1.flac')").arg(title);
         testdb::runOn(path, rows);
         return path;
+    }
+
+    // The whole start over the plain library with the one row "kept" in storage: it opens, as it
+    // is, without a question and neither in use nor refused.
+    void opensAsItIs(const QString &storage)
+    {
+        ScriptedDialogs dialogs;
+        QSqlDatabase db;
+        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
+        QVERIFY2(opening.opened, qPrintable(m_lock.problem()));
+        QVERIFY(!opening.inUse);
+        QVERIFY(!opening.unlockable);
+        QCOMPARE(dialogs.asked, QStringList());
+        DatabaseManager::close(db);
+        QCOMPARE(rowsOf(LibraryLocation::of(storage).databasePath), QStringLiteral("kept"));
     }
 
     QString encryptedLibrary(const QString &storage, const QStringList &titles, const QString &key)
@@ -584,16 +706,12 @@ private slots:
         if (!OtherUserLock::available())
             QSKIP(qPrintable(OtherUserLock::skipReason()));
         QFETCH(QString, held);
-        // A folder another user can reach (the test's own temporary folder is the test's alone):
-        // a shared parent that everyone may write, as /tmp, and in it the storage folder the user
-        // chose, named like the program, so the library's root itself, 0755 as the user has it.
-        QTemporaryDir shared(QStringLiteral("/tmp/morvid-shared-XXXXXX"));
-        QVERIFY(shared.isValid());
-        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
-        const QString storage = shared.filePath(QStringLiteral("Morvid"));
-        const QString root = LibraryLocation::of(storage).libraryRoot;
-        const QString lockFile = LibraryLock::lockFilePath(root);
-        QCOMPARE(root, storage);
+        // A shared parent that everyone may write; the library folder 0755, as the user has it.
+        const SharedLibraryFolder shared(01777);
+        QVERIFY(shared.valid);
+        const QString &storage = shared.storage;
+        const QString &root = shared.root;
+        const QString &lockFile = shared.lockFile;
         std::unique_ptr<OtherUserLock> other;
         if (held == QLatin1String("theirs")) {
             // Made by the other user before the owner's first start: theirs, open to everyone.
@@ -634,15 +752,129 @@ private slots:
 
         // The whole start: the library opens, as it is.
         lock.reset(); // let go, as a program that ends
-        ScriptedDialogs dialogs;
-        QSqlDatabase db;
-        const LibraryOpening opening = openLibraryAtStartup(db, AppSettings::instance(), storage, dialogs, keys({}), m_lock);
-        QVERIFY2(opening.opened, qPrintable(m_lock.problem()));
-        QVERIFY(!opening.inUse);
-        QCOMPARE(dialogs.asked, QStringList());
-        DatabaseManager::close(db);
-        QCOMPARE(rowsOf(LibraryLocation::of(storage).databasePath), QStringLiteral("kept"));
+        opensAsItIs(storage);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(other->isHeld()); // still there: it never counted
+    }
+
+    // /proc/locks names the process that took a lock, and keeps naming it after it has ended while
+    // a child it gave the descriptor to holds on. Another user who can read the library folder (or
+    // an earlier version's lock file, made readable under the umask) took a lock there, handed it
+    // to a child and ended; once a process of the owner got that pid, the owner's start said the
+    // library was open elsewhere. A lock is the owner's only when a live process of the owner
+    // shows it among its own descriptors' locks: the library opens, and the owner's own second
+    // program is still kept out.
+    void lockWhoseTakerEnded_data()
+    {
+        QTest::addColumn<QString>("held"); // what the other user's child holds
+        QTest::newRow("the library folder") << QStringLiteral("folder");
+        QTest::newRow("the lock file an earlier version made readable") << QStringLiteral("earlier");
+    }
+    void lockWhoseTakerEnded()
+    {
+        if (!OtherUserLock::available())
+            QSKIP(qPrintable(OtherUserLock::skipReason()));
+        if (!ProcessAtPid::available())
+            QSKIP("needs /proc/sys/kernel/ns_last_pid writable (root in the first pid namespace) to give a pid");
+        QFETCH(QString, held);
+        const SharedLibraryFolder shared(01777);
+        QVERIFY(shared.valid);
+        const QString &storage = shared.storage;
+        const QString &root = shared.root;
+        const QString &lockFile = shared.lockFile;
+        QVERIFY(!plainLibrary(storage, {QStringLiteral("kept")}).isEmpty());
+        QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0755), 0);
+        if (held == QLatin1String("earlier")) {
+            writeFile(lockFile, QByteArray());
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+        }
+        const OtherUserLock other(held == QLatin1String("folder") ? root : lockFile,
+                                  OtherUserLock::Kind::FlockLeftToChild);
+        QVERIFY2(other.isHeld(), qPrintable(other.errorText()));
+        // The taker has ended; its child holds on.
+        QVERIFY(::kill(other.pid(), 0) != 0);
+        QVERIFY(!HeldInstanceLock(held == QLatin1String("folder") ? root : lockFile,
+                                  held == QLatin1String("folder") ? HeldInstanceLock::Kind::Folder
+                                                                  : HeldInstanceLock::Kind::File)
+                     .isHeld());
+        const ProcessAtPid owners(other.pid());
+        if (owners.pid() != other.pid())
+            QSKIP("the ended taker's pid could not be given to a process of the owner (another process took it)");
+
+        auto lock = std::make_unique<LibraryLock>();
+        QCOMPARE(lock->hold(root, false), LibraryLock::Outcome::Held);
+        QVERIFY2(lock->problem().isEmpty(), qPrintable(lock->problem()));
+        LibraryLock second;
+        QCOMPARE(second.hold(root, false), LibraryLock::Outcome::InUse);
+        lock.reset();
+
+        opensAsItIs(storage);
+    }
+
+    // A library in a sticky folder that another user owns (a team's 1777 folder): another user put
+    // something named like the lock file there, which the owner can neither replace nor remove,
+    // and the owner's start refused the library at every start. This computer's lock of the
+    // owner's holds the library now: it opens, the owner's second program is still kept out, and
+    // what the other user put there stays as it was.
+    void lockFileOfAnotherInAStickyFolder_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a link") << QStringLiteral("link");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    }
+    void lockFileOfAnotherInAStickyFolder()
+    {
+        if (!OtherUserLock::available())
+            QSKIP(qPrintable(OtherUserLock::skipReason()));
+        QFETCH(QString, planted);
+        const SharedLibraryFolder shared(0755);
+        QVERIFY(shared.valid);
+        const QString &storage = shared.storage;
+        const QString &root = shared.root;
+        const QString &lockFile = shared.lockFile;
+        QVERIFY(!plainLibrary(storage, {QStringLiteral("kept")}).isEmpty());
+        const QByteArray name = QFile::encodeName(lockFile);
+        if (planted == QLatin1String("file"))
+            writeFile(lockFile, QByteArray("theirs"));
+        else if (planted == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(lockFile));
+        else if (planted == QLatin1String("link"))
+            QCOMPARE(::symlink("/nowhere/theirs", name.constData()), 0);
+        else
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        const uid_t other = OtherUserLock::uid();
+        QCOMPARE(::lchown(name.constData(), other, other), 0);
+        QCOMPARE(::chown(QFile::encodeName(root).constData(), other, other), 0);
+        QCOMPARE(::chmod(QFile::encodeName(root).constData(), 01777), 0);
+        struct stat before {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+        const ScopedWithoutCapability asAnyUser(CAP_FOWNER);
+        QVERIFY(asAnyUser.isDropped());
+        QCOMPARE(::rename(name.constData(), QByteArray(name + ".gone").constData()), -1); // the sticky folder's rule holds
+        QCOMPARE(errno, EPERM);
+
+        auto lock = std::make_unique<LibraryLock>();
+        QCOMPARE(lock->hold(root, false), LibraryLock::Outcome::Held);
+        QCOMPARE(lock->heldRoot(), root);
+        LibraryLock second;
+        QCOMPARE(second.hold(root, false), LibraryLock::Outcome::InUse);
+        QCOMPARE(second.inUseRoot(), root);
+        lock.reset();
+
+        opensAsItIs(storage);
+        if (QTest::currentTestFailed())
+            return;
+        LibraryLock third;
+        QCOMPARE(third.hold(root, false), LibraryLock::Outcome::InUse);
+        struct stat after {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_uid, other);
+        m_lock.hold(m_dir.filePath(QStringLiteral("elsewhere")), true); // lets go before the folder goes
     }
 
     // A library is the user's alone whatever the umask: a new one is made so, and one an earlier
