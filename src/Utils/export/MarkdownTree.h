@@ -74,12 +74,15 @@ void joinAdjacentLists(cmark_node *document);
 
 // How the text of a tree is escaped when it is written.
 enum class Escapes {
-    // As the renderer escapes it, and what no reader may take for markup whatever its quirks: "<"
-    // and ">" as the references "&lt;" and "&gt;", a "&" that would start a reference as "&amp;",
-    // "|" escaped, and the "." of "www." and the ":" of "://" escaped (no reader links an address
-    // of the text; the Markdown export makes them links of the tree, MarkdownAddressLinks).
+    // As the renderer escapes it where every reader knows its backslash escape, and by
+    // character references where a reader may not, or may take the text for markup whatever its
+    // quirks: "<", ">", "|", "\", "`", "~", the first "/" of "//" and a "=" that starts a line as
+    // references, a "&" that would start a reference as "&amp;" (any other as it stands), and the
+    // "." of "www." escaped (no reader links an address of the text; the Markdown export makes
+    // them links of the tree, MarkdownAddressLinks).
     Needed,
-    // The same, and every other ASCII punctuation character escaped.
+    // The same, and every other ASCII punctuation character escaped (by a reference where a
+    // reader may not know its backslash escape).
     AllPunctuation,
 };
 
