@@ -26,7 +26,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("morvid.export.*=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("morvid.export.debug=false"));
     QCommandLineParser parser;
     const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("exports to write"), QStringLiteral("n"),
                                          QStringLiteral("20000"));

@@ -83,6 +83,11 @@ inline const QList<ReaderCase> &readerCases()
         // paragraph, whose tag after a blank line of the code was live.
         {"code in a list item", QStringLiteral("- item\n\n  ```\n  a\n\n  <svg onload=alert(1)>\n  ```"), {}},
         {"code in a quote", QStringLiteral("> ```\n> a\n>\n> <img src=x onerror=alert(1)>\n> ```"), {}},
+        // showdown reads no fence closed on the line after it: it paired a code block of nothing
+        // with the next fence, and showed the code between as HTML.
+        {"a code block of nothing before code", QStringLiteral("```\n```\n\ntext\n\n```\n<script>alert(1)</script>\n```"), {}},
+        // showdown read "![" in a link's destination as an image.
+        {"brackets in a destination", QStringLiteral("[a](http://y.test/]![e-) [b](http://x.test/)"), {}},
         // The read-back took a table cell's link holding a line break for a difference.
         {"a link holding a cell's line break", QStringLiteral("| a | b |\n|---|---|\n| [l<br>k](http://x.test) | c |"),
          {QStringLiteral("k</a>")}},

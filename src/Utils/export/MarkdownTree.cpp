@@ -349,6 +349,12 @@ private:
             }
             break;
         case CMARK_NODE_CODE_BLOCK:
+            // A code block of nothing shows nothing, and showdown reads no fence closed on the
+            // line after it: it paired it with the next fence and showed that code as HTML.
+            if (MarkdownTree::literal(node).isEmpty()) {
+                cmark_node_free(node);
+                return nullptr;
+            }
             keepLanguageOnly(node);
             break;
         case CMARK_NODE_SOFTBREAK:
@@ -844,7 +850,8 @@ namespace MarkdownTree {
 // followed as attributes of the link, and Python-Markdown and showdown keep the backslash the
 // renderer writes before "(" and ")". So every character outside those an address holds as it
 // stands is percent-encoded (as UTF-8): quotes, the backtick, "\", "<", ">", "|", braces, "^",
-// parentheses, spaces and controls; that names the same address. A mail address is percent-encoded
+// parentheses, square brackets but around the host (showdown read "![" in a destination as an
+// image), spaces and controls; that names the same address. A mail address is percent-encoded
 // wherever it is not ASCII, and so is its first character unless it is a letter or a digit: the
 // autolink starts a line as HTML when it starts "<!--", "<?" or "<!". What is left must be an
 // e-mail address.
@@ -853,6 +860,11 @@ QString writableDestination(const QString &url)
     if (!ExportLinks::isLinkTarget(url))
         return QString();
     const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
+    // Square brackets stand as they are only around a host's IPv6 address.
+    const qsizetype hostStart = url.indexOf(QLatin1String("://")) + 3;
+    qsizetype pathStart = hostStart > 2 ? hostStart : 0;
+    while (pathStart < url.size() && !QStringView(u"/?#").contains(url.at(pathStart)))
+        ++pathStart;
     QString writable;
     writable.reserve(url.size());
     for (qsizetype i = 0; i < url.size();) {
@@ -860,6 +872,7 @@ QString writableDestination(const QString &url)
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
         const bool encode = u <= 0x20 || u == 0x7F || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
+                            || (i >= pathStart && (u == u'[' || u == u']'))
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode)
             appendPercentEncoded(writable, QStringView(url).mid(i, length));

@@ -25,7 +25,8 @@ struct cmark_node;
 //   level kept;
 // - a heading is one line: its line ends, and the line and paragraph separators U+2028 and U+2029
 //   at which JavaScript's readers end a line, are spaces;
-// - a code block keeps its info string only when that is a language's name.
+// - a code block keeps its info string only when that is a language's name, and one of nothing
+//   goes;
 // Table cells hold inline content, made inert like any other. A cell's line breaks that start it
 // or follow one another stay (empty lines of the cell), those that end it go.
 // Pure and thread-safe: every call works on its own tree.

@@ -12,8 +12,8 @@ reader's own link of an xmpp: address aside), an image, or a title that is not f
 the page's visible text, its white space runs as one space, to compare between readers.
 
 The JavaScript readers (markdown-it, marked, commonmark.js, micromark, showdown) run in one node
-process from DIR (read.mjs beside its node_modules); cmark, cmark-gfm and pandoc run a process
-a file; Python-Markdown runs here.
+process from DIR (read.mjs beside its node_modules); cmark, cmark-gfm and pandoc read fifty files
+a run (apart by a separator paragraph, else one a run); Python-Markdown runs here.
 """
 import argparse
 import concurrent.futures
@@ -117,6 +117,28 @@ def run_program(command, path):
     return done.stdout.decode('utf-8', 'replace') if done.returncode == 0 else None
 
 
+SEPARATOR = 'MORVIDREADERSSEPARATOR'
+
+
+def run_batch(command, paths):
+    """The pages of `paths`, read by one run of `command` over all of them, a paragraph of a
+    separator between each two; each file on its own when the separators do not come back as
+    such paragraphs, in order (a file left something open)."""
+    texts = []
+    for path in paths:
+        with open(path, encoding='utf-8') as f:
+            texts.append(f.read())
+    joined = ''.join(text + ('\n\n%s%d\n\n' % (SEPARATOR, i) if i + 1 < len(texts) else '')
+                     for i, text in enumerate(texts))
+    done = subprocess.run(command, input=joined.encode('utf-8'), capture_output=True, timeout=600)
+    if done.returncode == 0:
+        parts = re.split(r'<p>%s(\d+)</p>\n?' % SEPARATOR, done.stdout.decode('utf-8', 'replace'))
+        pages, numbers = parts[0::2], parts[1::2]
+        if numbers == [str(i) for i in range(len(paths) - 1)]:
+            return pages
+    return [run_program(command, path) for path in paths]
+
+
 def python_markdown(path):
     with open(path, encoding='utf-8') as f:
         return markdown.markdown(f.read(), extensions=['tables', 'fenced_code'])
@@ -124,9 +146,10 @@ def python_markdown(path):
 
 def read_all(files, node_dir, jobs):
     pages = {f: {} for f in files}
+    batch = 50
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = {pool.submit(run_program, command, f): (f, name)
-                   for f in files for name, command in PROGRAMS.items()}
+        futures = {pool.submit(run_batch, command, files[start:start + batch]): (start, name)
+                   for start in range(0, len(files), batch) for name, command in PROGRAMS.items()}
         # One node process for every file, in chunks that keep its command line short.
         chunk = 2000
         for start in range(0, len(files), chunk):
@@ -138,14 +161,15 @@ def read_all(files, node_dir, jobs):
                 pages[f].update(by_reader)
         for f in files:
             pages[f]['Python-Markdown'] = python_markdown(f)
-        for future, (f, name) in futures.items():
-            pages[f][name] = future.result()
+        for future, (start, name) in futures.items():
+            for f, page in zip(files[start:start + batch], future.result()):
+                pages[f][name] = page
     return pages
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('--node-dir', default=os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument('--node-dir', default=os.path.dirname(os.path.abspath(__file__)), type=os.path.abspath)
     parser.add_argument('--jobs', type=int, default=4)
     parser.add_argument('--summary', action='store_true')
     parser.add_argument('--list')
