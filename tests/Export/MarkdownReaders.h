@@ -87,7 +87,7 @@ inline const QList<ReaderCase> &readerCases()
         // with the next fence, and showed the code between as HTML.
         {"a code block of nothing before code", QStringLiteral("```\n```\n\ntext\n\n```\n<script>alert(1)</script>\n```"), {}},
         // showdown read "![" in a link's destination as an image.
-        {"brackets in a destination", QStringLiteral("[a](http://y.test/]![e-) [b](http://x.test/)"), {}},
+        {"brackets in a destination", QStringLiteral("[a](http://y.test/]![e-) [b](http://x.test/) [c](http://x![e) [d](mailto:a@x.test)"), {}},
         // The read-back took a table cell's link holding a line break for a difference.
         {"a link holding a cell's line break", QStringLiteral("| a | b |\n|---|---|\n| [l<br>k](http://x.test) | c |"),
          {QStringLiteral("k</a>")}},

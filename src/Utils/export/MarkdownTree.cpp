@@ -860,11 +860,11 @@ QString writableDestination(const QString &url)
     if (!ExportLinks::isLinkTarget(url))
         return QString();
     const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
-    // Square brackets stand as they are only around a host's IPv6 address.
+    // Square brackets stand as they are only around a host's IPv6 address: "[" first in the
+    // host, and the first "]" after it.
     const qsizetype hostStart = url.indexOf(QLatin1String("://")) + 3;
-    qsizetype pathStart = hostStart > 2 ? hostStart : 0;
-    while (pathStart < url.size() && !QStringView(u"/?#").contains(url.at(pathStart)))
-        ++pathStart;
+    const qsizetype ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
+    const qsizetype ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
     QString writable;
     writable.reserve(url.size());
     for (qsizetype i = 0; i < url.size();) {
@@ -872,7 +872,7 @@ QString writableDestination(const QString &url)
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
         const bool encode = u <= 0x20 || u == 0x7F || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
-                            || (i >= pathStart && (u == u'[' || u == u']'))
+                            || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode)
             appendPercentEncoded(writable, QStringView(url).mid(i, length));
