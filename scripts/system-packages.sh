@@ -21,7 +21,7 @@ TEST_PACKAGES=(
   qml6-module-qttest dbus dbus-x11 gnome-keyring libsecret-tools pulseaudio pulseaudio-utils xvfb xauth
   mesa-vulkan-drivers libvulkan1 vulkan-tools espeak-ng sox poppler-utils qpdf unzip libxml2-utils gstreamer1.0-tools
   python3-onnx python3-numpy zlib1g-dev libreoffice-writer-nogui fonts-wqy-microhei libglib2.0-bin
-  fonts-noto-cjk trayer x11-utils xdotool x11-apps gdb cmark-gfm cmark
+  fonts-noto-cjk trayer x11-utils xdotool x11-apps gdb cmark-gfm cmark python3-markdown pandoc
 )
 
 want=("${BUILD_PACKAGES[@]}")

@@ -6,7 +6,8 @@
 //                                     texts whose structure used to cost more than their length
 //                                     (a long list, lines broken by hand, deeply nested emphasis,
 //                                     a 6-hour meeting with a 1 MB summary, tables of 10,000 and
-//                                     20,000 rows and one of 1 MB, 4,000 lines of addresses), each against the same
+//                                     20,000 rows and one of 1 MB, 4,000 lines of addresses, one line
+//                                     of 2 MB of mail addresses), each against the same
 //                                     words as plain paragraphs, in every format; a child that runs
 //                                     longer than S seconds (default 300) is stopped
 //   bench_export --format F [--case C] [--paragraphs] [--out DIR] [--words N]
@@ -210,6 +211,12 @@ Texts caseTexts(const QString &name, bool paragraphs)
         const QString text = lines.join(QStringLiteral("\n\n"));
         return {text, text, {}};
     }
+    if (name == u"mail-line") { // one transcript line of 2 MB of mail addresses (a summary of one word)
+        QString line;
+        for (int i = 0; line.size() < (1 << 21); ++i)
+            line += (paragraphs ? u"bob x test "_qs : u"bob"_qs + QString::number(i) + u"@x.test "_qs);
+        return {QStringLiteral("x"), line, {}};
+    }
     if (name == u"table-10k") // a summary that is a table of 10,000 rows, 4 columns of 3 words
         return {table(10000, 4, 3, paragraphs), QStringLiteral("x"), {}};
     if (name == u"table-20k") // the same with 20,000 rows
@@ -314,7 +321,7 @@ int runCases(const QString &outDir, int timeoutSeconds, const QString &only)
     QTextStream out(stdout);
     out << "case       format   structured (ms)   paragraphs (ms)   ratio   peak RSS (MiB)\n";
     int failures = 0;
-    for (const char *benchCase : {"list", "lines", "emphasis", "meeting", "table-10k", "table-20k", "table-1mb", "addresses"}) {
+    for (const char *benchCase : {"list", "lines", "emphasis", "meeting", "table-10k", "table-20k", "table-1mb", "addresses", "mail-line"}) {
         if (!only.isEmpty() && only != QLatin1String(benchCase))
             continue;
         for (const char *format : kFormats) {
@@ -365,7 +372,7 @@ int main(int argc, char *argv[])
     QCommandLineOption casesOption(QStringLiteral("cases"), QStringLiteral("every case against its paragraphs"));
     QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("with --cases: this case alone"),
                                   QStringLiteral("case"));
-    QCommandLineOption caseOption(QStringLiteral("case"), QStringLiteral("list, lines, emphasis, meeting, table-10k, table-20k, table-1mb or addresses"),
+    QCommandLineOption caseOption(QStringLiteral("case"), QStringLiteral("list, lines, emphasis, meeting, table-10k, table-20k, table-1mb, addresses or mail-line"),
                                   QStringLiteral("case"));
     QCommandLineOption paragraphsOption(QStringLiteral("paragraphs"),
                                         QStringLiteral("the case's words as plain paragraphs"));

@@ -66,6 +66,31 @@ inline const QList<ReaderCase> &readerCases()
           QStringLiteral("<a href=\"mailto:d@x.test\">d@x.test</a>")}},
         {"addresses in a link and in code", QStringLiteral("[see www.x.test or http://y.test](https://z.test/) `www.q.test http://r.test`"),
          {QStringLiteral("<a href=\"https://z.test/\">see www.x.test or http://y.test</a> <code>www.q.test http://r.test</code>")}},
+        // showdown copied a destination's '"' into the page's href, and what followed became an
+        // attribute of the link.
+        {"an address holding quotes", QStringLiteral("See http://x.test/a\"onmouseover=\"alert(1)"), {}},
+        {"an autolink holding quotes", QStringLiteral("<http://x.test/a\"onmouseover=\"alert(1)>"), {}},
+        {"a link holding quotes", QStringLiteral("[t](http://x.test/\"onmouseover=\"alert(1))"), {}},
+        {"a link holding a single quote", QStringLiteral("[t](http://x.test/'onmouseover='alert(1)'x)"), {}},
+        // showdown reads no code span after a backslash, even an escaped one, and the code's tag
+        // was live.
+        {"code after an escaped backslash", QStringLiteral("<\\\\```x<svg onload=alert(1)>(```js"), {}},
+        {"code after an escaped backslash, an image", QStringLiteral("\\\\`<img src=x onerror=alert(1)>`"), {}},
+        {"code after an escaped backslash, a script", QStringLiteral("a\\\\`<script>alert(1)</script>` b"), {}},
+        // markdown-it's linkify made a protocol-relative link of text.
+        {"a protocol-relative address", QStringLiteral("Files at //fileserver.corp/share and //x.test/`<b>`"), {}},
+        // Python-Markdown knows fences only at the start of a line: one in a list read as a
+        // paragraph, whose tag after a blank line of the code was live.
+        {"code in a list item", QStringLiteral("- item\n\n  ```\n  a\n\n  <svg onload=alert(1)>\n  ```"), {}},
+        {"code in a quote", QStringLiteral("> ```\n> a\n>\n> <img src=x onerror=alert(1)>\n> ```"), {}},
+        // showdown reads no fence closed on the line after it: it paired a code block of nothing
+        // with the next fence, and showed the code between as HTML.
+        {"a code block of nothing before code", QStringLiteral("```\n```\n\ntext\n\n```\n<script>alert(1)</script>\n```"), {}},
+        // showdown read "![" in a link's destination as an image.
+        {"brackets in a destination", QStringLiteral("[a](http://y.test/]![e-) [b](http://x.test/) [c](http://x![e) [d](mailto:a@x.test)"), {}},
+        // The read-back took a table cell's link holding a line break for a difference.
+        {"a link holding a cell's line break", QStringLiteral("| a | b |\n|---|---|\n| [l<br>k](http://x.test) | c |"),
+         {QStringLiteral("k</a>")}},
     };
     return cases;
 }

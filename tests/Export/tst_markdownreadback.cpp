@@ -129,6 +129,10 @@ void TestMarkdownReadBack::problems_data()
     row("GitHub takes a reference into a web address", "transcript",
         QStringLiteral("See http://x.test/<img src=x onerror=alert(1)> and http://x.test/&amp;lt;b"), asWritten, {}, QString());
     row("a title that GitHub links", "title", QStringLiteral("Ask alice on xmpp:alice@example.org."), asWritten, {}, QString());
+    // Plain CommonMark reads a table as a paragraph, of which only where a link leads counts.
+    row("a table cell's link holding a line break", "summary",
+        QStringLiteral("## Plan\n\n| a | b |\n|---|---|\n| [l<br>k](http://x.test) | *c<br>d* |\n\n- item"), asWritten, {},
+        QString());
 
     // Written otherwise than the tree: placed in the part that was.
     row("a table the tree does not hold", "summary", QStringLiteral("\\| a \\| b \\|\n\\|---\\|---\\|"),

@@ -137,9 +137,9 @@ void TestMarkdownTree::inert_data()
 
     QTest::newRow("web and mail links stay")
         << "[a](https://x.test/p?q=(1) \"t\") [b](<http://x.test/a b>) <mailto:m@x.test>"
-        << "[a](https://x.test/p?q=\\(1\\) \"t\") [b](http://x.test/a%20b) [mailto:m@x.test](mailto:m@x.test)\n";
+        << "[a](https://x.test/p?q=%281%29 \"t\") [b](http://x.test/a%20b) [mailto:m@x.test](mailto:m@x.test)\n";
     QTest::newRow("other links show their text")
-        << "[a](javascript:alert(1)) [*b*](notes.md) <file:///etc/passwd>" << "a *b* file\\:///etc/passwd\n";
+        << "[a](javascript:alert(1)) [*b*](notes.md) <file:///etc/passwd>" << "a *b* file:&#47;&#47;/etc/passwd\n";
     QTest::newRow("reference definition with a backtick in its label")
         << "[x][a`b]\n\n[a`b]: javascript:alert(1) \"`\"" << "x\n";
     QTest::newRow("images") << "![a](http://x.test/a.png \"t\") ![b](javascript:x) [![c](http://x.test/c.png)](https://x.test/)"
@@ -148,7 +148,7 @@ void TestMarkdownTree::inert_data()
                                          << "a &lt;b&gt;bold&lt;/b&gt; &lt;a href=\"javascript:x\"&gt;y&lt;/a&gt;\n";
     QTest::newRow("HTML block keeps its lines") << "<div>\n  <img src=x onerror=y>\n\n</div>"
                                                 << "&lt;div&gt;  \n&lt;img src=x onerror=y&gt;\n\n&lt;/div&gt;\n";
-    QTest::newRow("pipes in code spans") << "`a|b` and `|`" << "`a`\\|`b` and \\|\n";
+    QTest::newRow("pipes in code spans") << "`a|b` and `|`" << "`a`&#124;`b` and &#124;\n";
     QTest::newRow("pipes in destinations and titles")
         << "[a](http://x.test/a|b \"t|u\")" << "[a](http://x.test/a%7Cb)\n";
     // Written as an autolink as it stood, the destination would end at its ">" and put a tag after;
@@ -161,17 +161,17 @@ void TestMarkdownTree::inert_data()
                                 << "script javascript:x [a@x.test](mailto:a@x.test) b [étienne@x.test](mailto:%C3%A9tienne@x.test)\n";
     QTest::newRow("autolink with a decoded tag")
         << "<http://x.test/&gt;&lt;script&gt;/*>*/alert(1)"
-        << "[http\\://x.test/&gt;&lt;script&gt;/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
+        << "[http:&#47;/x.test/&gt;&lt;script&gt;/\\*](http://x.test/%3E%3Cscript%3E/*)\\*/alert(1)\n";
     // cmark-gfm would write a numbered task item with a bullet of its own.
     QTest::newRow("tasks") << "- [ ] a\n- [x] b\n\n3) [x] c\n4) [ ] d" << "- [ ] a\n- [x] b\n\n3)  \\[x\\] c\n4)  \\[ \\] d\n";
     // marked reads no link whose text holds a code span of a backtick, and linked its destination
     // on into the code after it.
-    QTest::newRow("code of a backtick in a link") << "[a `` ` `` b](http://y.test)`<b>`" << "[a \\` b](http://y.test)`<b>`\n";
+    QTest::newRow("code of a backtick in a link") << "[a `` ` `` b](http://y.test)`<b>`" << "[a &#96; b](http://y.test)`<b>`\n";
     QTest::newRow("open fence closed") << "```js\n<b>" << "``` js\n<b>\n```\n";
     // No "<" stands outside code: the text's own as references, none between two lists or a list
     // and code (cmark would write an HTML comment there), no autolink.
     QTest::newRow("references") << "&lt;b&gt; &#60;i&#62; R&D &amp;#60;s&amp;#62; a > b"
-                                << "&lt;b&gt; &lt;i&gt; R\\&D &amp;\\#60;s&amp;\\#62; a &gt; b\n";
+                                << "&lt;b&gt; &lt;i&gt; R&D &amp;\\#60;s&amp;\\#62; a &gt; b\n";
     QTest::newRow("a list, code and a list") << "- a\n\n```\ncode\n```\n- b\n\n1. c"
                                              << "  - a\n\n```  \ncode\n```\n\n  - b\n\n1.  c\n";
     QTest::newRow("info strings that are no language") << "~~~ |\n|---|\n~~~\n\n``` c++ x\ny\n```\n\n```&lt;b&gt;\nz\n```"
@@ -179,7 +179,7 @@ void TestMarkdownTree::inert_data()
     QTest::newRow("line separators in headings") << "# a\u2028b `c\u2029d`\n\ne\u2028f"
                                                  << "# a b `c d`\n\ne\u2028f\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
-                                              << "\\~\\~\\~ x\na  \n\\~\\~\\~\\~\n\n  - \\~\\~\\~\n";
+                                              << "&#126;&#126;&#126; x\na  \n&#126;&#126;&#126;&#126;\n\n  - &#126;&#126;&#126;\n";
 }
 
 void TestMarkdownTree::inert()
@@ -196,43 +196,43 @@ void TestMarkdownTree::addressLinks_data()
 
     QTest::newRow("web, www. and mail addresses")
         << "See https://example.com/docs and www.example.org, or bob@example.com."
-        << "See [https\\://example.com/docs](https://example.com/docs) and [www\\.example.org](http://www.example.org), or "
+        << "See [https:&#47;/example.com/docs](https://example.com/docs) and [www\\.example.org](http://www.example.org), or "
            "[bob@example.com](mailto:bob@example.com).\n";
     QTest::newRow("a query with references") << "https://x.test/s?q=a&b=2&amp;c=3&lt;"
-                                             << "[https\\://x.test/s?q=a\\&b=2\\&c=3](https://x.test/s?q=a&b=2&c=3)&lt;\n";
+                                             << "[https:&#47;/x.test/s?q=a&b=2&c=3](https://x.test/s?q=a&b=2&c=3)&lt;\n";
     // The address ends where its text does: the code stays code.
     QTest::newRow("followed by code or emphasis") << "http://x.test/`<b>` www.x.test/a*b*"
-                                                  << "[http\\://x.test/](http://x.test/)`<b>` [www\\.x.test/a](http://www.x.test/a)*b*\n";
+                                                  << "[http:&#47;/x.test/](http://x.test/)`<b>` [www\\.x.test/a](http://www.x.test/a)*b*\n";
     QTest::newRow("trailing punctuation and parentheses")
         << "(see http://x.test/p(1)), www.x.test/a_b_. http://x.test/c)"
-        << "(see [http\\://x.test/p(1)](http://x.test/p\\(1\\))), [www\\.x.test/a\\_b](http://www.x.test/a_b)\\_. "
-           "[http\\://x.test/c](http://x.test/c))\n";
+        << "(see [http:&#47;/x.test/p(1)](http://x.test/p%281%29)), [www\\.x.test/a\\_b](http://www.x.test/a_b)\\_. "
+           "[http:&#47;/x.test/c](http://x.test/c))\n";
     // GitHub's reading of the file took the backslash before "<" into the address, and a "<"
     // written as "&lt;" with its word; an address of the text ends before its "<".
     QTest::newRow("a tag after it") << "http://x.test/\\<img src=x> and www.x.test<b> and http://x.test/&lt;i"
-                                    << "[http\\://x.test/](http://x.test/)&lt;img src=x&gt; and [www\\.x.test](http://www.x.test)&lt;b&gt; and "
-                                       "[http\\://x.test/](http://x.test/)&lt;i\n";
+                                    << "[http:&#47;/x.test/](http://x.test/)&lt;img src=x&gt; and [www\\.x.test](http://www.x.test)&lt;b&gt; and "
+                                       "[http:&#47;/x.test/](http://x.test/)&lt;i\n";
     QTest::newRow("where www. starts no address") << "`a`www.x.test \\www.y.test x<www.z.test xwww.q.test"
-                                                  << "`a`www\\.x.test \\\\www\\.y.test x&lt;www\\.z.test xwww\\.q.test\n";
+                                                  << "`a`www\\.x.test &#92;www\\.y.test x&lt;www\\.z.test xwww\\.q.test\n";
     QTest::newRow("in emphasis and strikethrough") << "*www.x.test* ~~http://y.test~~ _a@x.test_ **b@x.test**"
-                                                   << "*[www\\.x.test](http://www.x.test)* ~~[http\\://y.test](http://y.test)~~ "
+                                                   << "*[www\\.x.test](http://www.x.test)* ~~[http:&#47;/y.test](http://y.test)~~ "
                                                       "*[a@x.test](mailto:a@x.test)* **[b@x.test](mailto:b@x.test)**\n";
     QTest::newRow("in a heading and a table")
         << "# www.x.test\n\n| http://a.test | b@x.test |\n|---|---|\n| c<br>www.d.test | `e` |"
-        << "# [www\\.x.test](http://www.x.test)\n\n| [http\\://a.test](http://a.test) | [b@x.test](mailto:b@x.test) |\n"
+        << "# [www\\.x.test](http://www.x.test)\n\n| [http:&#47;/a.test](http://a.test) | [b@x.test](mailto:b@x.test) |\n"
            "| --- | --- |\n| c<br>www\\.d.test | `e` |\n";
     // Escaped in a link's text too: marked reads no link whose text holds a code span of a
     // backtick, and linked the address on into the next code span's "<".
     QTest::newRow("in a link and in code stay addresses of text")
         << "[see www.x.test and http://y.test](https://z.test/) `www.q.test http://r.test`\n\n    http://s.test"
-        << "[see www\\.x.test and http\\://y.test](https://z.test/) `www.q.test http://r.test`\n\n```  \nhttp://s.test\n```\n";
+        << "[see www\\.x.test and http:&#47;/y.test](https://z.test/) `www.q.test http://r.test`\n\n```  \nhttp://s.test\n```\n";
     QTest::newRow("in a link's text after a code span of a backtick")
-        << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a \\` www\\.q.test`<b>`](http://y.test)\n";
+        << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a &#96; www\\.q.test`<b>`](http://y.test)\n";
     // GitHub's reading links these too, which no link of an export may lead to; a mail link only to
     // an e-mail address.
     QTest::newRow("other schemes stay text")
         << "xmpp:alice@example.org ftp://x.test ---xmpp:a@x.test mailto:b@x.test?subject=x"
-        << "xmpp:alice@example.org ftp\\://x.test ---xmpp:a@x.test [mailto:b@x.test](mailto:b@x.test)?subject=x\n";
+        << "xmpp:alice@example.org ftp:&#47;/x.test ---xmpp:a@x.test [mailto:b@x.test](mailto:b@x.test)?subject=x\n";
 }
 
 // The addresses GitHub's reading links in a text become links of the tree, to the address the

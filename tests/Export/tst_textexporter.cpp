@@ -601,7 +601,7 @@ void TestTextExporter::hostileTextInTextFiles()
         QVERIFY2(target.startsWith(u"http://"_qs) || target.startsWith(u"https://"_qs) || target.startsWith(u"mailto:"_qs),
                  qPrintable(target));
     }
-    QVERIFY2(targets.contains(u"http://x.test/a)/S/JavaScript/JS(app.alert(1)"_qs), qPrintable(targets.join(u'\n')));
+    QVERIFY2(targets.contains(u"http://x.test/a%29/S/JavaScript/JS%28app.alert%281%29"_qs), qPrintable(targets.join(u'\n')));
 }
 
 void TestTextExporter::markdownAsCommonMarkReadsIt_data()
@@ -752,10 +752,11 @@ void TestTextExporter::markdownLineBreaks_data()
     QTest::addColumn<QString>("html"); // what cmark-gfm makes of the section in the file
     QTest::newRow("single breaks are hard") << "summary" << "Q?\nA." << "<p>Q?<br />\nA.</p>";
     QTest::newRow("before a number that starts no list") << "answer" << "see\n2. below" << "<p>see<br />\n2. below</p>";
-    QTest::newRow("code in a quote as written") << "summary" << "> ```\n> a\n> b\n> ```"
-                                                << "<blockquote>\n<pre><code>a\nb\n</code></pre>\n</blockquote>";
-    QTest::newRow("code in a list item's quote as written") << "answer" << "- item\n\n  > ```\n  > x\n  > y\n  > ```"
-                                                            << "<pre><code>x\ny\n</code></pre>";
+    // Python-Markdown knows fences only at the start of a line: such a section is its text.
+    QTest::newRow("code in a quote as text") << "summary" << "> ```\n> a\n> b\n> ```"
+                                             << "<p>&gt; ```<br />\n&gt; a<br />\n&gt; b<br />\n&gt; ```</p>";
+    QTest::newRow("code in a list item's quote as text") << "answer" << "- item\n\n  > ```\n  > x\n  > y\n  > ```"
+                                                         << "<p>&gt; ```<br />\n&gt; x<br />\n&gt; y<br />\n&gt; ```</p>";
     QTest::newRow("a transcript's breaks as written") << "transcript" << "a\nb" << "<p>a\nb</p>";
 }
 
@@ -829,7 +830,7 @@ void TestTextExporter::sectionReadBackWrongWrittenAsText()
                                         QStringLiteral("**Seen** `    ` <img src=x onerror=alert(1)>"),
                                         QStringLiteral("**Speaker 1:** hi"), QStringLiteral("**AI:** *fine*")));
     const QString file = QString::fromUtf8(readAll(md));
-    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* \\`    \\` &lt;img src\\=x onerror\\=alert\\(1\\)&gt;\n\n"_qs),
+    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* &#96;    &#96; &lt;img src&#61;x onerror&#61;alert\\(1\\)&gt;\n\n"_qs),
              qPrintable(file));
     QVERIFY2(file.contains(u"**AI:** *fine*"_qs) && file.contains(u"**Speaker 1:** hi"_qs), qPrintable(file));
     for (const MarkdownReader &reader : markdownReaders()) {

@@ -130,20 +130,60 @@ bool mayHoldAddress(QStringView text)
     return text.contains(u':') || text.contains(u'@') || text.contains(QLatin1String("www."));
 }
 
+// How long a stretch of text is read at once. cmark-gfm's autolink extension copies the rest of a
+// text for each mail address it links, so a long line of them cost its length a thousand times
+// over (a line of 1 MB of mail addresses took 1.2 GB). No address holds white space, so a long
+// piece is read in stretches that end at a space or tab; a run longer than this without one is
+// too long for an address anyone means and stays text.
+constexpr qsizetype kStretch = 4096;
+
+// The stretches of `piece` as above, each up to kStretch characters and ending at white space
+// (or at the piece's end), but for the runs without white space longer than kStretch, which are
+// left out.
+std::vector<QStringView> stretchesOf(QStringView piece)
+{
+    std::vector<QStringView> stretches;
+    qsizetype start = 0;
+    while (start < piece.size()) {
+        if (piece.size() - start <= kStretch) {
+            stretches.push_back(piece.mid(start));
+            break;
+        }
+        qsizetype end = start + kStretch;
+        while (end > start && piece.at(end - 1) != u' ' && piece.at(end - 1) != u'\t')
+            --end;
+        if (end == start) { // no white space within reach: skip the run
+            end = start + kStretch;
+            while (end < piece.size() && piece.at(end) != u' ' && piece.at(end) != u'\t')
+                ++end;
+            start = end;
+            continue;
+        }
+        stretches.push_back(piece.mid(start, end - start));
+        start = end;
+    }
+    return stretches;
+}
+
 // Where GitHub's reading links an address in `text`, a text node's literal, read in its pieces
-// between "<"s (see readAs); `wwwMayStart` as for the first piece.
+// between "<"s (see readAs), a long one in stretches; `wwwMayStart` as for the first piece.
 std::vector<Address> addressesIn(const QString &text, bool wwwMayStart)
 {
     std::vector<Address> addresses;
-    qsizetype start = 0;
+    qsizetype pieceStart = 0;
     for (const QStringView piece : QStringView(text).split(u'<')) {
-        if (mayHoldAddress(piece)) {
-            for (Address &address : addressesInPiece(piece.toString(), start == 0 && wwwMayStart)) {
+        for (const QStringView stretch : stretchesOf(piece)) {
+            const qsizetype start = stretch.data() - text.data();
+            if (!mayHoldAddress(stretch))
+                continue;
+            // A stretch after the piece's first follows white space, where a "www." may start.
+            const bool first = start == pieceStart;
+            for (Address &address : addressesInPiece(stretch.toString(), !first || (pieceStart == 0 && wwwMayStart))) {
                 address.start += start;
                 addresses.push_back(std::move(address));
             }
         }
-        start += piece.size() + 1;
+        pieceStart += piece.size() + 1;
     }
     return addresses;
 }

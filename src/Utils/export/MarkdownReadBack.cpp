@@ -363,25 +363,31 @@ bool forbidden(const QString &token)
 }
 
 // What a table read as plain CommonMark shows of the expected table's tokens: its links (where
-// they lead), code and line breaks, from the paragraph's tokens `read` from `at` to its end. `at`
-// ends on the paragraph's ")".
+// they lead, not what they show, as for the table written), code and line breaks, from the
+// paragraph's tokens `read` from `at` to its end. `at` ends on the paragraph's ")".
 QString tableOf(const QStringList &read, qsizetype &at)
 {
     QStringList kept;
     int depth = 0;
+    int inLink = 0; // the depth of the link being read, 0 outside links
     for (; at < read.size(); ++at) {
         const QString &token = read.at(at);
         if (token == u")") {
             if (depth == 0)
                 break;
+            if (depth == inLink)
+                inLink = 0;
             --depth;
             continue;
         }
         if (token.startsWith(u'('))
             ++depth;
-        if (token.startsWith(u"(link "_qs))
+        if (inLink > 0 && (token == u"html <br>" || !forbidden(token)))
+            continue;
+        if (token.startsWith(u"(link "_qs)) {
             kept << u"(link "_qs % token.mid(6).section(u' ', 0, 0);
-        else if (token.startsWith(u"code "_qs) || token == u"br" || token == u"html <br>" || forbidden(token))
+            inLink = depth;
+        } else if (token.startsWith(u"code "_qs) || token == u"br" || token == u"html <br>" || forbidden(token))
             kept << (token == u"html <br>" ? QStringLiteral("br") : token);
     }
     return u"table "_qs % kept.join(u'\x1f');

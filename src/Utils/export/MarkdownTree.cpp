@@ -349,6 +349,12 @@ private:
             }
             break;
         case CMARK_NODE_CODE_BLOCK:
+            // A code block of nothing shows nothing, and showdown reads no fence closed on the
+            // line after it: it paired it with the next fence and showed that code as HTML.
+            if (MarkdownTree::literal(node).isEmpty()) {
+                cmark_node_free(node);
+                return nullptr;
+            }
             keepLanguageOnly(node);
             break;
         case CMARK_NODE_SOFTBREAK:
@@ -583,39 +589,83 @@ QString withReferences(const QString &text)
     return out;
 }
 
+// A character as a numeric character reference, which every reader shows as that character and
+// none takes for markup.
+QString reference(QChar c)
+{
+    return QStringLiteral("&#%1;").arg(int(c.unicode()));
+}
+
+// The backslash escapes that every reader knows: Python-Markdown and showdown know only some of
+// CommonMark's and show the backslash of the others ("AT\&T", "\~", "https\://").
+bool escapeKnownToAll(QChar c)
+{
+    return QStringView(u"*_{}[]()#+-.!").contains(c);
+}
+
 // How one character of text is written in place of what the renderer would write, or null when
-// the renderer's own way stands. A "<" or ">" escaped by a backslash is still a "<" in the file,
-// and readers differ in what they make of what stands around it (GitHub's autolinks take the
-// backslash into a web address and leave the "<" to start a tag): a reference is read as text by
-// every reader. A "&" that would start a reference is written as one too (the renderer leaves
-// "&#" as it is). A "|" outside a table is escaped, which the renderer leaves out: else the line
-// may be a table's row. The "." of "www." and the ":" of "://" are escaped, so that no reader
-// links an address the text holds from the file's characters as they stand, where the address
-// runs on up to the next space: marked linked "www." after a backslash on into a code span's
-// opening backtick, and the "<" of the code became a tag. A link's text too: marked reads no link
-// whose text holds a code span of a backtick ("`` ` ``"), and then links what the text holds. With
-// `AllPunctuation`, every other ASCII punctuation character is escaped.
-QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escapes)
+// the renderer's own way stands (a backslash escape every reader knows, or the character itself).
+// Where a character must be kept from making structure, it is written as a reference, which
+// every reader shows as the character:
+// - "<" and ">": a "<" escaped by a backslash is still a "<" in the file, and readers differ in
+//   what they make of what stands around it (GitHub's autolinks took the backslash into a web
+//   address and left the "<" to start a tag);
+// - a "&" that would start a reference (the renderer leaves "&#" as it is); any other "&" as it
+//   stands, where the renderer would write "\&";
+// - "|", or the line may be a table's row;
+// - "\", "`" and "~": showdown reads no code span after a backslash, even one escaped itself,
+//   and then read the code's "<" as a tag;
+// - the first "/" of "//": markdown-it's linkify made a "//host" link of text, and "://" written
+//   as it stands lets readers link an address of the text on up to the next space (marked ran
+//   one on into a code span's opening backtick, and the "<" of the code became a tag);
+// - a "=" that starts a line, which could underline the line before as a heading;
+// - "[" and "]" in a link's text: marked read an escaped "\[h\](javascript:x)" there as a link;
+// - "@" in a long text (see below).
+// The "." of "www." is escaped, so that no reader links a "www." address of the text. A link's
+// text is written so too: marked reads no link whose text holds a code span of a backtick, and
+// then links what the text holds. With `AllPunctuation`, every other ASCII punctuation character
+// is escaped as well, by a backslash where every reader knows it, else by a reference.
+QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escapes, bool lineStart, bool inLink)
 {
     const QChar c = text.at(at);
     const bool all = escapes == MarkdownTree::Escapes::AllPunctuation;
     switch (c.unicode()) {
     case u'<': return QStringLiteral("&lt;");
     case u'>': return QStringLiteral("&gt;");
-    case u'&': return all || startsReference(text, at) ? QStringLiteral("&amp;") : QString();
-    case u'|': return QStringLiteral("\\|");
+    case u'&': return all || startsReference(text, at) ? QStringLiteral("&amp;") : QStringLiteral("&");
+    case u'|':
+    case u'\\':
+    case u'`':
+    case u'~':
+        return reference(c);
+    case u'/':
+        if (QStringView(text).mid(at + 1, 1) == u"/")
+            return reference(c);
+        break;
+    case u'=':
+        if (at == 0 && lineStart)
+            return reference(c);
+        break;
+    case u'[':
+    case u']':
+        if (inLink)
+            return reference(c);
+        break;
+    case u'@':
+        // GitHub's reading copies the rest of a text for each mail address it links in it (up to
+        // a thousand), so a long text of them costs a thousand times its length to read back; a
+        // reference is read as a text of its own, before which no address ends.
+        if (text.size() > 4096)
+            return reference(c);
+        break;
     case u'.':
         if (at >= 3 && QStringView(text).mid(at - 3, 3).compare(QLatin1String("www"), Qt::CaseInsensitive) == 0)
             return QStringLiteral("\\.");
         break;
-    case u':':
-        if (QStringView(text).mid(at + 1, 2) == QLatin1String("//"))
-            return QStringLiteral("\\:");
-        break;
     default: break;
     }
     if (all && c.unicode() < 0x80 && (c.isPunct() || c.isSymbol()))
-        return QString(u'\\') + c;
+        return escapeKnownToAll(c) ? QString(u'\\') + c : reference(c);
     return QString();
 }
 
@@ -640,7 +690,7 @@ public:
         for (cmark_node *node : nodesOf(document)) {
             switch (cmark_node_get_type(node)) {
             case CMARK_NODE_TEXT:
-                cutOut(node, escapes);
+                cutOut(node, escapes, startsLine(node), inLink(node));
                 break;
             case CMARK_NODE_LINK:
                 keepOutOfAutolinks(node);
@@ -692,14 +742,31 @@ private:
 
     // The text node keeps the text before the first character written otherwise; the rest
     // follows it in nodes of their own.
-    void cutOut(cmark_node *text, MarkdownTree::Escapes escapes)
+    // Whether a text node starts a line of its block: first in it, or after a line break.
+    static bool startsLine(cmark_node *text)
+    {
+        cmark_node *before = cmark_node_previous(text);
+        return before ? isLineBreak(before) : MarkdownTree::isBlock(cmark_node_parent(text));
+    }
+
+    static bool inLink(cmark_node *text)
+    {
+        for (cmark_node *parent = cmark_node_parent(text); parent && MarkdownTree::isInline(parent);
+             parent = cmark_node_parent(parent)) {
+            if (cmark_node_get_type(parent) == CMARK_NODE_LINK)
+                return true;
+        }
+        return false;
+    }
+
+    void cutOut(cmark_node *text, MarkdownTree::Escapes escapes, bool lineStart, bool inLink)
     {
         const QString literal = MarkdownTree::literal(text);
         std::vector<std::pair<QString, bool>> pieces; // text, or written as it stands
         QString plain;
         QString raw;
         for (qsizetype i = 0; i < literal.size(); ++i) {
-            const QString written = writtenAs(literal, i, escapes);
+            const QString written = writtenAs(literal, i, escapes, lineStart, inLink);
             if (!written.isNull()) {
                 if (!plain.isEmpty()) {
                     pieces.emplace_back(plain, false);
@@ -778,8 +845,13 @@ namespace MarkdownTree {
 // the link is to go: cmark writes a link whose text is its destination as an autolink ("<" and
 // ">" around the destination as it stands), so a destination holding "<" or ">" (a reference
 // decoded, such as "&gt;") would end it early and put raw HTML after it, and one holding "|"
-// would be cut by a table's cells (see the header). Such characters, spaces and controls are
-// percent-encoded (as UTF-8), which names the same address. A mail address is percent-encoded
+// would be cut by a table's cells (see the header). Readers that are no CommonMark copy a
+// destination into the page as it stands: showdown ended the page's href at a '"' and read what
+// followed as attributes of the link, and Python-Markdown and showdown keep the backslash the
+// renderer writes before "(" and ")". So every character outside those an address holds as it
+// stands is percent-encoded (as UTF-8): quotes, the backtick, "\", "<", ">", "|", braces, "^",
+// parentheses, square brackets but around the host (showdown read "![" in a destination as an
+// image), spaces and controls; that names the same address. A mail address is percent-encoded
 // wherever it is not ASCII, and so is its first character unless it is a letter or a digit: the
 // autolink starts a line as HTML when it starts "<!--", "<?" or "<!". What is left must be an
 // e-mail address.
@@ -788,13 +860,19 @@ QString writableDestination(const QString &url)
     if (!ExportLinks::isLinkTarget(url))
         return QString();
     const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
+    // Square brackets stand as they are only around a host's IPv6 address: "[" first in the
+    // host, and the first "]" after it.
+    const qsizetype hostStart = url.indexOf(QLatin1String("://")) + 3;
+    const qsizetype ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
+    const qsizetype ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
     QString writable;
     writable.reserve(url.size());
     for (qsizetype i = 0; i < url.size();) {
         const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
-        const bool encode = u <= 0x20 || u == 0x7F || u == u'<' || u == u'>' || u == u'|'
+        const bool encode = u <= 0x20 || u == 0x7F || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
+                            || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode)
             appendPercentEncoded(writable, QStringView(url).mid(i, length));

@@ -25,7 +25,8 @@ struct cmark_node;
 //   level kept;
 // - a heading is one line: its line ends, and the line and paragraph separators U+2028 and U+2029
 //   at which JavaScript's readers end a line, are spaces;
-// - a code block keeps its info string only when that is a language's name.
+// - a code block keeps its info string only when that is a language's name, and one of nothing
+//   goes;
 // Table cells hold inline content, made inert like any other. A cell's line breaks that start it
 // or follow one another stay (empty lines of the cell), those that end it go.
 // Pure and thread-safe: every call works on its own tree.
@@ -74,12 +75,15 @@ void joinAdjacentLists(cmark_node *document);
 
 // How the text of a tree is escaped when it is written.
 enum class Escapes {
-    // As the renderer escapes it, and what no reader may take for markup whatever its quirks: "<"
-    // and ">" as the references "&lt;" and "&gt;", a "&" that would start a reference as "&amp;",
-    // "|" escaped, and the "." of "www." and the ":" of "://" escaped (no reader links an address
-    // of the text; the Markdown export makes them links of the tree, MarkdownAddressLinks).
+    // As the renderer escapes it where every reader knows its backslash escape, and by
+    // character references where a reader may not, or may take the text for markup whatever its
+    // quirks: "<", ">", "|", "\", "`", "~", the first "/" of "//" and a "=" that starts a line as
+    // references, a "&" that would start a reference as "&amp;" (any other as it stands), and the
+    // "." of "www." escaped (no reader links an address of the text; the Markdown export makes
+    // them links of the tree, MarkdownAddressLinks).
     Needed,
-    // The same, and every other ASCII punctuation character escaped.
+    // The same, and every other ASCII punctuation character escaped (by a reference where a
+    // reader may not know its backslash escape).
     AllPunctuation,
 };
 

@@ -130,13 +130,39 @@ enum class LineBreaks { AsWritten, Hard };
 // code block left open is closed, a reference definition is written into its links), its headings
 // below the section's "##", the addresses in its text links (MarkdownAddressLinks). As text or
 // code: the text as it stands, addresses too. An empty body is the placeholder.
-MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreaks, Form form)
+// A code block in a list item or a block quote: Python-Markdown knows fences only at the start
+// of a line of the file, and reads one inside as a paragraph, whose "<" after a blank line of the
+// code is a tag.
+bool holdsNestedCodeBlock(cmark_node *document)
+{
+    for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
+        const cmark_node_type type = cmark_node_get_type(block);
+        if (type != CMARK_NODE_LIST && type != CMARK_NODE_BLOCK_QUOTE)
+            continue;
+        bool found = false;
+        MarkdownTree::walk(block, [&found](cmark_node *node, bool entering) {
+            found = found || (entering && cmark_node_get_type(node) == CMARK_NODE_CODE_BLOCK);
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+// `form` is the form the part is written in: a section whose code no form of Markdown writes so
+// that every reader sees it where it is (holdsNestedCodeBlock) is written as text.
+MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreaks, Form &form)
 {
     if (markdown.isEmpty())
         return MarkdownReadBack::fixedLines(QString(ExportDocument::placeholder));
     switch (form) {
     case Form::Markdown: {
         MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
+        if (holdsNestedCodeBlock(document.get())) {
+            qCDebug(lcExport, "[TextExporter] A section's code in a list or quote is written as text");
+            form = Form::Text;
+            return bodyPart(markdown, lineBreaks, form);
+        }
         if (lineBreaks == LineBreaks::Hard)
             MarkdownTree::makeLineBreaksHard(document.get());
         MarkdownTree::keepHeadingsBelow(document.get(), 3);
@@ -173,7 +199,7 @@ public:
         m_document.date = datePart(m_date, m_dateForm);
         for (const Body &body : m_bodies) {
             m_document.sections.push_back({MarkdownReadBack::fixedLines(u"## "_qs % body.heading),
-                                           bodyPart(body.markdown, body.lineBreaks, Form::Markdown)});
+                                           bodyPart(body.markdown, body.lineBreaks, m_bodyForms[m_document.sections.size()])});
         }
         m_document.footer = MarkdownReadBack::fixedLines(u"---\n*"_qs % ExportDocument::footerText() % u'*');
     }
@@ -250,32 +276,33 @@ private:
         return changed;
     }
 
-    // Writes a part again in `form` when that is plainer than its `current` one.
+    // Writes a part again in `form` when that is plainer than its `current` one (or in a plainer
+    // one still, as the writer finds).
     template <typename Write>
     static bool rewritten(Form &current, Form form, MarkdownReadBack::Written &part, Write &&write)
     {
         if (form <= current)
             return false;
         current = form;
-        part = write(form);
+        part = write(current);
         return true;
     }
 
     bool setTitleForm(Form form)
     {
-        return rewritten(m_titleForm, form, m_document.title, [this](Form f) { return titlePart(m_title, f); });
+        return rewritten(m_titleForm, form, m_document.title, [this](Form &f) { return titlePart(m_title, f); });
     }
 
     bool setDateForm(Form form)
     {
-        return rewritten(m_dateForm, form, m_document.date, [this](Form f) { return datePart(m_date, f); });
+        return rewritten(m_dateForm, form, m_document.date, [this](Form &f) { return datePart(m_date, f); });
     }
 
     bool setBodyForm(std::size_t index, Form form)
     {
         const Body &body = m_bodies[index];
         return rewritten(m_bodyForms[index], form, m_document.sections[index].body,
-                         [&body](Form f) { return bodyPart(body.markdown, body.lineBreaks, f); });
+                         [&body](Form &f) { return bodyPart(body.markdown, body.lineBreaks, f); });
     }
 
     QString m_title;
