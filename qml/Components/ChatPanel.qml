@@ -274,7 +274,7 @@ Item {
                                         visible: !chatArea.waiting
                                         content: visible ? chatArea.streamingContent : ""
                                         caret: chatArea.cursorOn && chatEngine.generating
-                                        clean: chatSidebar.root ? chatSidebar.root.shownMarkdown : (markdown => markdownDisplay.toRichText(markdown))
+                                        flickable: chatScrollArea
                                         onLinkActivated: link => chatArea.openLink(link)
                                     }
 
