@@ -14,6 +14,8 @@ Item {
     property string markdown: ""
     // The scroll area this view stands in; without one, every block has a delegate.
     property Flickable flickable: null
+    // What the text belongs to (a recording): when it changes, the last text's blocks go at once.
+    property var textKey: null
     readonly property alias ready: blocks.ready
     readonly property alias model: blocks
 
@@ -49,6 +51,7 @@ Item {
     onHeightChanged: place()
     onYChanged: place()
     onFlickableChanged: place()
+    onTextKeyChanged: blocks.clear()
 
     Connections {
         target: view.flickable
@@ -62,6 +65,8 @@ Item {
         markdown: view.markdown
         font: Qt.font({ family: Typography.fontFamily, pixelSize: Typography.bodySize })
         width: view.width
+        // Another text: the list starts again at its first block.
+        onModelReset: view.place()
     }
 
     ListView {

@@ -204,6 +204,7 @@ Item {
                 width: parent.width
                 markdown: summaryTurn.root === null ? "" : summaryTurn.root.summaryContent
                 flickable: summaryTurn.root !== null ? summaryTurn.root.chatScrollArea : null
+                textKey: summaryTurn.root !== null ? summaryTurn.root.currentRecordingId : null
                 opacity: summaryTurn.root !== null && summaryTurn.root.summaryRewriting ? 0.45 : 1
                 // Summaries come from the model as answers do: the same links open, nothing else.
                 onLinkActivated: link => {

@@ -121,6 +121,17 @@ void MarkdownBlockModel::setWidth(qreal width)
 
 // Starts on the next turn of the event loop, so that the text, font and width a view sets
 // together are converted once.
+void MarkdownBlockModel::clear()
+{
+    if (m_text.blocks.empty())
+        return;
+    beginResetModel();
+    m_text = {};
+    m_widths.clear();
+    endResetModel();
+    emit countChanged();
+}
+
 void MarkdownBlockModel::convert()
 {
     setReady(false);
@@ -154,18 +165,39 @@ void MarkdownBlockModel::converted()
         setReady(true);
 }
 
-// The rows that stay keep their delegates: only the rows from the first that differs change.
+// A text that grew keeps the rows that stayed the same, and their delegates: only the rows from
+// the first that differs change. A text replaced by another (one that shares less than half of
+// the old rows) resets the rows, so that the view starts again at its first block.
 void MarkdownBlockModel::apply(MarkdownBlocks::Text text)
 {
     std::vector<MarkdownBlocks::Block> &old = m_text.blocks;
     const std::vector<MarkdownBlocks::Block> &fresh = text.blocks;
     const std::size_t shared = std::min(old.size(), fresh.size());
     std::size_t first = 0;
-    while (first < shared && old[first] == fresh[first]
-           && (old[first].table < 0 || m_text.tables[std::size_t(old[first].table)] == text.tables[std::size_t(fresh[first].table)]))
+    while (first < shared && old[first] == fresh[first])
         ++first;
     const int oldCount = int(old.size());
     const int newCount = int(fresh.size());
+    if (first * 2 < old.size()) {
+        beginResetModel();
+        m_text = std::move(text);
+        m_widths.clear();
+        endResetModel();
+        if (newCount != oldCount)
+            emit countChanged();
+        return;
+    }
+    // The rows kept of a table whose measures changed (it grew) take its new widths.
+    std::vector<std::pair<int, int>> remeasured;
+    for (std::size_t r = 0; r < first; ++r) {
+        const int table = old[r].table;
+        if (table < 0 || m_text.tables[std::size_t(table)] == text.tables[std::size_t(table)])
+            continue;
+        if (!remeasured.empty() && remeasured.back().second == int(r) - 1)
+            remeasured.back().second = int(r);
+        else
+            remeasured.emplace_back(int(r), int(r));
+    }
     if (newCount < oldCount) {
         beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
         old.resize(fresh.size());
@@ -174,6 +206,8 @@ void MarkdownBlockModel::apply(MarkdownBlocks::Text text)
     const std::size_t kept = std::min(old.size(), fresh.size());
     m_text.tables = std::move(text.tables);
     m_widths.clear();
+    for (const auto &[from, to] : remeasured)
+        emit dataChanged(index(from), index(to), {ColumnWidthsRole});
     for (std::size_t r = first; r < kept; ++r)
         old[r] = fresh[r];
     if (first < kept)

@@ -58,6 +58,10 @@ public:
     void setWidth(qreal width);
     bool isReady() const { return m_ready; }
 
+    // Drops the rows at once, before the next text is converted: a view that shows another
+    // recording's text never shows the last one's meanwhile.
+    Q_INVOKABLE void clear();
+
 signals:
     void markdownChanged();
     void fontChanged();

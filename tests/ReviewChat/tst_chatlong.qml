@@ -3,9 +3,9 @@ import QtTest
 import "qrc:/Qml/UIKit"
 
 // Long summaries and answers on the real review screen, stored in and loaded from the real
-// library: the first screenful shows from the few blocks in view, scrolling builds the blocks it
-// reaches, a table keeps every word whole and shows "<br>" as a line break, and an xmpp: address
-// is no link.
+// library: the first screenful shows from the few blocks in view (a summary from its start, a
+// conversation at its end), scrolling builds the blocks it reaches, a table keeps every word whole
+// and shows "<br>" as a line break, and an xmpp: address is no link.
 TestCase {
     id: testCase
     name: "ChatLongTexts"
@@ -108,11 +108,18 @@ TestCase {
         tryVerify(() => (turn = item("chatTurns").itemAt(1)) !== null, 10000)
         const text = item("assistantText", turn)
         tryVerify(() => text.ready && text.model.count === paragraphs.length, 10000)
+        // The conversation is held at its end, which shows the answer's last paragraphs; scrolled
+        // back to the answer's start, its first ones.
         let shown = []
-        tryVerify(() => (shown = uiTest.shownBlocks(text)).length > 3, 10000, "first screenful")
-        compare(shown[0], paragraphs[0])
-        compare(shown[1], paragraphs[1])
+        tryVerify(() => (shown = uiTest.shownBlocks(text))[shown.length - 1] === paragraphs[paragraphs.length - 1],
+                  10000, "the answer's end")
         verify(delegateCount(text) < paragraphs.length / 2, delegateCount(text))
+        const area = item("chatScrollArea")
+        // Let go of the end, as the user's own scrolling does.
+        screen.chatArea.followTail = false
+        area.contentY = turn.y + item("chatMessagesColumn").y
+        tryVerify(() => (shown = uiTest.shownBlocks(text)).length > 3 && shown[0] === paragraphs[0], 10000, "its start")
+        compare(shown[1], paragraphs[1])
 
         screen.setChatMessages([{ role: "user", content: "What happened?" }])
         const streaming = item("streamingText")
@@ -121,7 +128,12 @@ TestCase {
             screen.scrollChatToEnd()
         }
         tryVerify(() => streaming.ready && streaming.model.count === paragraphs.length, 10000)
-        tryVerify(() => { shown = uiTest.shownBlocks(streaming); return shown[shown.length - 1] === paragraphs[paragraphs.length - 1] },
+        // The panel follows a growing answer while the engine writes it; here the test does.
+        tryVerify(() => {
+            screen.scrollChatToEnd()
+            shown = uiTest.shownBlocks(streaming)
+            return shown[shown.length - 1] === paragraphs[paragraphs.length - 1]
+        },
                   10000, "the answer's end in view: " + shown[shown.length - 1])
         verify(delegateCount(streaming) < paragraphs.length / 2, delegateCount(streaming))
         screen.chatArea.streamingContent = ""
@@ -182,8 +194,10 @@ TestCase {
         screen.loadRecording(id)
         const summary = item("summaryMessage")
         tryVerify(() => summary.ready && summary.model.count > 0, 10000)
-        tryVerify(() => uiTest.shownBlocks(summary).length === data.shown.length, 10000)
-        compare(uiTest.shownBlocks(summary), data.shown)
+        let shown = []
+        for (let waited = 0; waited < 10000 && (shown = uiTest.shownBlocks(summary)).length !== data.shown.length; waited += 50)
+            wait(50)
+        compare(shown, data.shown)
         compare(brokenWords(summary), [])
     }
 

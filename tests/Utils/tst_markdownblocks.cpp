@@ -280,6 +280,12 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).value<QModelIndex>().row(), 1);
 
+        // Another text altogether starts the rows again.
+        model.setMarkdown(u"Other.\n\nText.\n\nHere"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(model.isReady(), 10000);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.data(model.index(0), MarkdownBlockModel::HtmlRole).toString(), u"Other."_s);
+
         QString streamed;
         for (int i = 0; i < 200; ++i)
             model.setMarkdown(streamed += u"word%1 "_s.arg(i));

@@ -120,10 +120,15 @@ QStringList QuickTestHelper::shownBlocks(QQuickItem *view) const
     QQuickItem *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
     if (!content)
         return {};
+    // The list covers the part of the view that its scroll area shows: blocks the list holds
+    // beyond it (its cache, or delegates on their way out) are not seen.
+    const qreal top = list->property("contentY").toReal();
+    const qreal bottom = top + list->height();
     QList<QQuickItem *> blocks;
     const QList<QQuickItem *> children = content->childItems();
     for (QQuickItem *child : children) {
-        if (child->objectName().startsWith(QLatin1String("markdownBlock_")) && child->isVisible() && child->height() > 0)
+        if (child->objectName().startsWith(QLatin1String("markdownBlock_")) && child->isVisible() && child->height() > 0
+            && child->y() + child->height() > top && child->y() < bottom)
             blocks << child;
     }
     std::sort(blocks.begin(), blocks.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
