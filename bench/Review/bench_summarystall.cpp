@@ -25,7 +25,6 @@
 
 #include <ctime>
 #include <functional>
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -179,8 +178,13 @@ int main(int argc, char **argv)
         };
         StallMeter stall;
         out << "review screen's summary and chat, window " << width << 'x' << height << '\n';
-        for (const auto &[id, name, size] : {std::tuple{withTable, u"300-row table"_s, table300.size()},
-                                             std::tuple{large, u"1 MB summary"_s, megabyte.size()}}) {
+        const QList<int> ids{withTable, large};
+        const QStringList names{u"300-row table"_s, u"1 MB summary"_s};
+        const QList<qsizetype> sizes{table300.size(), megabyte.size()};
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const int id = ids.at(i);
+            const QString name = names.at(i);
+            const qsizetype size = sizes.at(i);
             load(ordinary);
             untilShown(view, summaryShown);
             spin(300);

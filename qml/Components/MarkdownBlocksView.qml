@@ -36,15 +36,23 @@ Item {
     }
 
     function place() {
-        if (!flickable) {
-            windowTop = 0
-            windowBottom = height
-        } else {
-            const top = view.mapToItem(flickable.contentItem, 0, 0).y
-            windowTop = Math.max(0, Math.min(height, flickable.contentY - top))
-            windowBottom = Math.max(windowTop, Math.min(height, flickable.contentY + flickable.height - top))
+        let top = 0
+        let bottom = height
+        if (flickable) {
+            const at = view.mapToItem(flickable.contentItem, 0, 0).y
+            top = Math.max(0, Math.min(height, flickable.contentY - at))
+            bottom = Math.max(top, Math.min(height, flickable.contentY + flickable.height - at))
         }
-        list.contentY = list.originY + windowTop
+        windowTop = top
+        windowBottom = bottom
+        // Shrunk first, moved, then grown: a list that grew over the old place before it moved
+        // would lay out every block between the two.
+        list.height = 1
+        list.y = top
+        if (Math.abs(list.contentY - list.originY - top) > 0.5)
+            list.contentY = list.originY + top
+        // Never empty: a list with no room makes no delegate and could not tell its height.
+        list.height = Math.max(1, bottom - top)
     }
 
     implicitHeight: blocks.count > 0 ? list.contentHeight : 0
@@ -72,13 +80,10 @@ Item {
     ListView {
         id: list
         objectName: "markdownBlocks"
-        y: view.windowTop
         width: view.width
-        // Never empty: a list with no room makes no delegate and could not tell its height.
-        height: Math.max(1, view.windowBottom - view.windowTop)
+        height: 1
         interactive: false
         model: blocks
-        onOriginYChanged: contentY = originY + view.windowTop
 
         delegate: Item {
             id: block

@@ -172,11 +172,11 @@ TestCase {
         tryVerify(() => item("summaryMessage").ready, 10000)
         snap(prefix + "7_wide_summary")
         screen.summaryContent = meetingSummary
-        const long = []
-        for (let p = 0; long.join("\n\n").length < 10240; ++p)
-            long.push(p % 8 === 3 ? "| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |"
+        const paragraphs = []
+        for (let p = 0; paragraphs.join("\n\n").length < 10240; ++p)
+            paragraphs.push(p % 8 === 3 ? "| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |"
                                   : "Paragraph " + p + ": the team went through the **launch** plan, the budget and who owns what.")
-        screen.setChatMessages([{ role: "user", content: question }, { role: "assistant", content: long.join("\n\n") }])
+        screen.setChatMessages([{ role: "user", content: question }, { role: "assistant", content: paragraphs.join("\n\n") }])
         tryVerify(() => item("chatTurns").itemAt(1) !== null, 10000)
         tryVerify(() => item("assistantText", item("chatTurns").itemAt(1)).ready, 10000)
         view.contentY = item("chatTurns").itemAt(1).y
