@@ -56,16 +56,17 @@ Item {
     }
 
     implicitHeight: blocks.count > 0 ? list.contentHeight : 0
-    onHeightChanged: place()
-    onYChanged: place()
-    onFlickableChanged: place()
+    // The list's own growth changes this height: placed again on the next turn, not inside it.
+    onHeightChanged: Qt.callLater(place)
+    onYChanged: Qt.callLater(place)
+    onFlickableChanged: Qt.callLater(place)
     onTextKeyChanged: blocks.clear()
 
     Connections {
         target: view.flickable
         function onContentYChanged() { view.place() }
-        function onHeightChanged() { view.place() }
-        function onContentHeightChanged() { view.place() }
+        function onHeightChanged() { Qt.callLater(view.place) }
+        function onContentHeightChanged() { Qt.callLater(view.place) }
     }
 
     MarkdownBlockModel {
@@ -74,7 +75,7 @@ Item {
         font: Qt.font({ family: Typography.fontFamily, pixelSize: Typography.bodySize })
         width: view.width
         // Another text: the list starts again at its first block.
-        onModelReset: view.place()
+        onModelReset: Qt.callLater(view.place)
     }
 
     ListView {
