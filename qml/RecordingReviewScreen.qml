@@ -876,13 +876,6 @@ Rectangle {
         return ChatText.withoutImages(md, textExporter.withHardLineBreaks)
     }
 
-    // The summary and answers as the panel shows them: rich text converted from the Markdown with
-    // HTML off, without images and with headings no larger than the panel's own type. Copies and
-    // exports take withoutImages alone.
-    function shownMarkdown(md) {
-        return markdownDisplay.toRichText(md)
-    }
-
     // ---- Notices ------------------------------------------------------------------------------
 
     function showNotice(title, message) {

@@ -1,6 +1,7 @@
 // Frame times while a 4,000-token answer streams into the chat panel's streaming text, one piece
-// per frame, each piece converting its growing paragraph again (Markdown to rich text with HTML
-// off, as the panel shows it), against rendering the finished answer once.
+// per frame, the answer converted off the window thread as it grows and its changed blocks laid
+// out again, against showing the finished answer once (the frame after the change; its blocks
+// follow when converted).
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/ReviewChat/bench_chatstream [tokens]
 // Prints the median, 95th percentile and worst frame of the stream, the frames over 50 ms, and the
@@ -49,16 +50,12 @@ Flickable {
             width: parent.width
             content: view.streamingContent
             caret: view.generating
-            clean: markdown => markdownDisplay.toRichText(markdown)
+            flickable: view
         }
-        Text {
+        MarkdownBlocksView {
             width: parent.width
-            text: markdownDisplay.toRichText(view.whole)
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            font.family: Typography.fontFamily
-            font.pixelSize: Typography.bodySize
-            lineHeight: 1.5
+            markdown: view.whole
+            flickable: view
         }
     }
 }

@@ -217,8 +217,11 @@ Item {
                                 if (!moving && restsAtEnd())
                                     chatArea.followTail = true
                             }
+                            // Answers are laid out when converted, after the list took them
+                            // in: a conversation held at its end stays there as they come.
                             onContentHeightChanged: {
-                                if (chatArea.followTail && (chatEngine.generating || chatEngine.loading))
+                                if (chatArea.followTail && (chatEngine.generating || chatEngine.loading
+                                                            || chatSidebar.root.chatMessagesModel.length > 0))
                                     chatSidebar.root.scrollChatToEnd()
                             }
 
@@ -274,7 +277,7 @@ Item {
                                         visible: !chatArea.waiting
                                         content: visible ? chatArea.streamingContent : ""
                                         caret: chatArea.cursorOn && chatEngine.generating
-                                        clean: chatSidebar.root ? chatSidebar.root.shownMarkdown : (markdown => markdownDisplay.toRichText(markdown))
+                                        flickable: chatScrollArea
                                         onLinkActivated: link => chatArea.openLink(link)
                                     }
 

@@ -149,38 +149,6 @@ function allSelected(turnCount, hasSummary) {
     return { selection: next, anchor: turnCount > 0 ? turnCount - 1 : summaryIndex }
 }
 
-// Where the finished paragraphs of a streamed answer end, scanning from `from` (the start of a
-// paragraph, outside any fenced code): just after the last blank line that ends a paragraph and is
-// followed by the start of an unindented line, outside fences. `from` when nothing is settled
-// yet. The streaming view renders settled paragraphs once and re-renders only the rest, so a long
-// answer does not lay out all of its Markdown again for every piece.
-function settledEnd(text, from) {
-    const source = text === undefined || text === null ? "" : String(text)
-    let end = from
-    let fence = false
-    let pos = from
-    let hasContent = false
-    for (;;) {
-        const newline = source.indexOf("\n", pos)
-        if (newline < 0)
-            break
-        const line = source.substring(pos, newline)
-        pos = newline + 1
-        if (/^ {0,3}(```|~~~)/.test(line)) {
-            fence = !fence
-            hasContent = true
-            continue
-        }
-        if (line.trim() !== "") {
-            hasContent = true
-            continue
-        }
-        if (!fence && hasContent && pos < source.length && !/\s/.test(source.charAt(pos)))
-            end = pos
-    }
-    return end
-}
-
 // The dots behind a waiting text.
 function dots(count) {
     return ".".repeat(Math.max(0, count))

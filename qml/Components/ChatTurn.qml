@@ -76,18 +76,14 @@ Item {
         width: chatTurn.width - chatTurn.gutter
         height: assistantText.height + sourcesFlow.height + sourcesFlow.topPadding + copyRow.height + 4
 
-        Text {
+        // The Markdown converted off the window thread with HTML off; only the blocks in view
+        // are laid out.
+        MarkdownBlocksView {
             id: assistantText
             objectName: "assistantText"
             width: parent.width
-            // Rich text the screen converted from the Markdown itself, with HTML off.
-            text: chatTurn.isUser || chatTurn.root === null ? "" : chatTurn.root.shownMarkdown(chatTurn.message.content)
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            font.family: Typography.fontFamily
-            font.pixelSize: Typography.bodySize
-            lineHeight: 1.5
-            color: Colors.textPrimary
+            markdown: chatTurn.isUser ? "" : chatTurn.message.content
+            flickable: chatTurn.root !== null ? chatTurn.root.chatScrollArea : null
             onLinkActivated: link => {
                 if (ChatText.isOpenableLink(link))
                     Qt.openUrlExternally(link)

@@ -194,21 +194,17 @@ Item {
             objectName: "summaryBody"
             width: parent.width
             visible: summaryTurn.selectable
-            height: visible ? summaryMessage.implicitHeight + summaryCopyRow.height + 4 : 0
+            height: visible ? summaryMessage.height + summaryCopyRow.height + 4 : 0
 
-            Text {
+            // The Markdown converted off the window thread with HTML off: nothing in a summary is
+            // read as markup or fetched, and only the blocks in view are laid out.
+            MarkdownBlocksView {
                 id: summaryMessage
                 objectName: "summaryMessage"
                 width: parent.width
-                // Rich text the screen converted from the Markdown itself, with HTML off: nothing
-                // in a summary is read as markup or fetched.
-                text: summaryTurn.root === null ? "" : summaryTurn.root.shownMarkdown(summaryTurn.root.summaryContent)
-                textFormat: Text.RichText
-                wrapMode: Text.Wrap
-                font.family: Typography.fontFamily
-                font.pixelSize: Typography.bodySize
-                lineHeight: 1.5
-                color: Colors.textPrimary
+                markdown: summaryTurn.root === null ? "" : summaryTurn.root.summaryContent
+                flickable: summaryTurn.root !== null ? summaryTurn.root.chatScrollArea : null
+                textKey: summaryTurn.root !== null ? summaryTurn.root.currentRecordingId : null
                 opacity: summaryTurn.root !== null && summaryTurn.root.summaryRewriting ? 0.45 : 1
                 // Summaries come from the model as answers do: the same links open, nothing else.
                 onLinkActivated: link => {

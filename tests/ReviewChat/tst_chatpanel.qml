@@ -609,12 +609,11 @@ TestCase {
         compare(chatTest.openedUrls(), ["https://example.com/s"])
     }
 
-    // The text a rich Text shows, as the user reads it.
-    function shownText(textItem) {
-        const probe = createTemporaryQmlObject("import QtQuick; TextEdit { visible: false; textFormat: TextEdit.RichText }", testCase)
-        probe.text = textItem.text
-        // Paragraphs and line breaks read as line breaks.
-        return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")
+    // The text a Markdown view shows, as the user reads it, once its text is converted and laid out.
+    function shownText(view) {
+        tryVerify(() => view.ready, 10000, "text not converted")
+        uiTest.waitForFrame(view)
+        return uiTest.shownBlocks(view).join("\n")
     }
 
     // Returns once a request sent now has been answered: the engine's network requests go out in
@@ -659,13 +658,8 @@ TestCase {
         uiTest.waitForFrame(streaming)
         compare(shownText(findChild(turn(1), "assistantText")), data.shown)
         compare(shownText(item("summaryMessage")), data.shown)
-        const pieces = []
-        for (let i = 0; i < streaming.children.length; ++i) {
-            if (streaming.children[i].text !== undefined && streaming.children[i].text !== "")
-                pieces.push(shownText(streaming.children[i]))
-        }
         if (!data.finishedOnly)
-            compare(pieces.join("\n"), data.shown)
+            compare(shownText(streaming), data.shown)
         serverRoundTrip()
         compare(chatTest.serverRequests("/x.png"), 0)
         screen.summaryContent = "The **launch** moves."
@@ -1116,7 +1110,7 @@ TestCase {
         screen.summaryContent = "# Launch plan"
         const message = item("summaryMessage")
         const probe = createTemporaryQmlObject("import QtQuick; Text { lineHeight: 1.5; text: 'Launch plan' }", testCase)
-        probe.font.family = message.font.family
+        probe.font.family = Typography.fontFamily
         probe.font.pixelSize = Typography.subheadingSize
         tryVerify(() => message.implicitHeight > 0)
         verify(message.implicitHeight <= probe.implicitHeight,

@@ -53,6 +53,18 @@ TestCase {
         return "Answer " + n + ": the **launch** moves to May.\n\n- Ana owns the contracts\n- The budget stays as planned"
     }
 
+    function wideSummary() {
+        const headings = ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables", "Dependencies",
+                          "Stakeholders", "Milestones", "Escalations", "Assumptions", "Constraints", "Forecasts",
+                          "Allocations", "Approvals"]
+        const rows = [headings.join(" | "), headings.map(() => "---").join(" | ")]
+        for (let r = 0; r < 3; ++r)
+            rows.push(headings.map((h, c) => (61687 + 13 * r + c).toLocaleString("en-US")).join(" | "))
+        return "## Budget by department\n\n" + rows.map(row => "| " + row + " |").join("\n")
+               + "\n\n## Actions\n\n| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |"
+               + "\n\nQuestions go to xmpp:alice@example.org or https://example.com/plan."
+    }
+
     function ask(text) {
         const input = item("chatInput")
         input.forceActiveFocus()
@@ -150,6 +162,25 @@ TestCase {
         snap(prefix + "5_long_end")
         view.contentY = Math.max(0, view.contentHeight / 2 - view.height / 2)
         snap(prefix + "6_long_middle")
+
+        // A summary with a table wider than the panel, one with line breaks in its cells and an
+        // xmpp: address; then a long answer from its start.
+        screen.setChatMessages([])
+        const meetingSummary = screen.summaryContent
+        screen.summaryContent = wideSummary()
+        view.contentY = 0
+        tryVerify(() => item("summaryMessage").ready, 10000)
+        snap(prefix + "7_wide_summary")
+        screen.summaryContent = meetingSummary
+        const paragraphs = []
+        for (let p = 0; paragraphs.join("\n\n").length < 10240; ++p)
+            paragraphs.push(p % 8 === 3 ? "| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |"
+                                  : "Paragraph " + p + ": the team went through the **launch** plan, the budget and who owns what.")
+        screen.setChatMessages([{ role: "user", content: question }, { role: "assistant", content: paragraphs.join("\n\n") }])
+        tryVerify(() => item("chatTurns").itemAt(1) !== null, 10000)
+        tryVerify(() => item("assistantText", item("chatTurns").itemAt(1)).ready, 10000)
+        view.contentY = item("chatTurns").itemAt(1).y
+        snap(prefix + "8_long_answer")
         uiTest.setLanguage("en")
     }
 }

@@ -56,24 +56,6 @@ TestCase {
         compare(ChatText.withoutImages(undefined, text => "never"), undefined)
     }
 
-    function test_settledEnd_data() {
-        return [
-            { tag: "one open paragraph", text: "Alpha beta", from: 0, end: 0 },
-            { tag: "blank line not yet followed", text: "Alpha\n\n", from: 0, end: 0 },
-            { tag: "next paragraph begun", text: "Alpha\n\nBe", from: 0, end: 7 },
-            { tag: "last of several", text: "A\n\nB\n\n- c", from: 0, end: 6 },
-            { tag: "from a settled start", text: "A\n\nB\n\nC", from: 3, end: 6 },
-            { tag: "inside a fence", text: "```\ncode\n\nmore", from: 0, end: 0 },
-            { tag: "after a closed fence", text: "```\ncode\n\n```\n\nNext", from: 0, end: 15 },
-            { tag: "indented continuation", text: "- item\n\n    more", from: 0, end: 0 },
-            { tag: "leading blank lines", text: "\n\nText", from: 0, end: 0 }
-        ]
-    }
-
-    function test_settledEnd(data) {
-        compare(ChatText.settledEnd(data.text, data.from), data.end)
-    }
-
     function test_escapeMarkdown() {
         compare(ChatText.escapeMarkdown("a*b_c"), "a\\*b\\_c")
         compare(ChatText.escapeMarkdown("\\`{}[]()#+-.!>~|"), "\\\\\\`\\{\\}\\[\\]\\(\\)\\#\\+\\-\\.\\!\\>\\~\\|")

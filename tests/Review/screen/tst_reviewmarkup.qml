@@ -73,12 +73,11 @@ Item {
             tryVerify(() => !menu.visible, 3000)
         }
 
-        // The text a rich Text shows, as the user reads it.
-        function shownText(textItem) {
-            const probe = createTemporaryQmlObject("import QtQuick; TextEdit { visible: false; textFormat: TextEdit.RichText }", top)
-            probe.text = textItem.text
-            // Paragraphs and line breaks read as line breaks.
-            return probe.getText(0, probe.length).replace(/[\u2028\u2029]/g, "\n")
+        // The text a Markdown view shows, as the user reads it, once its text is converted and laid out.
+        function shownText(view) {
+            tryVerify(() => view.ready, 10000, "text not converted")
+            uiTest.waitForFrame(view)
+            return uiTest.shownBlocks(view).join("\n")
         }
 
         // Every name and text of the screen at once: the title, the folder, the transcript with

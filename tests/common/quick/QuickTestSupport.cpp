@@ -13,6 +13,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextDocument>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +85,66 @@ int QuickTestHelper::threadsNamed(const QString &name) const
             ++count;
     }
     return count;
+}
+
+namespace {
+
+QQuickItem *childNamed(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = childNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QString readText(QQuickItem *text)
+{
+    const QString shown = text->property("text").toString();
+    // Text.PlainText is 0.
+    if (text->property("textFormat").toInt() == 0)
+        return shown;
+    QTextDocument document;
+    document.setHtml(shown);
+    return document.toPlainText().replace(QChar::LineSeparator, u'\n');
+}
+
+} // namespace
+
+QStringList QuickTestHelper::shownBlocks(QQuickItem *view) const
+{
+    QQuickItem *list = view ? childNamed(view, QStringLiteral("markdownBlocks")) : nullptr;
+    QQuickItem *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return {};
+    // The list covers the part of the view that its scroll area shows: blocks the list holds
+    // beyond it (its cache, or delegates on their way out) are not seen.
+    const qreal top = list->property("contentY").toReal();
+    const qreal bottom = top + list->height();
+    QList<QQuickItem *> blocks;
+    const QList<QQuickItem *> children = content->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName().startsWith(QLatin1String("markdownBlock_")) && child->isVisible() && child->height() > 0
+            && child->y() + child->height() > top && child->y() < bottom)
+            blocks << child;
+    }
+    std::sort(blocks.begin(), blocks.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    QStringList lines;
+    for (QQuickItem *block : std::as_const(blocks)) {
+        QQuickItem *text = childNamed(block, QStringLiteral("blockText"));
+        if (text && text->isVisible()) {
+            lines << readText(text);
+            continue;
+        }
+        QStringList cells;
+        for (int c = 0; QQuickItem *cell = childNamed(block, QStringLiteral("blockCell_%1").arg(c)); ++c)
+            cells << readText(cell);
+        lines << cells.join(QLatin1String(" | "));
+    }
+    return lines;
 }
 
 QStringList QuickTestHelper::cutTexts(QQuickItem *root, const QStringList &elidable) const

@@ -38,6 +38,10 @@ public:
     Q_INVOKABLE int threadsNamed(const QString &name) const;
     // The texts cut under `root` (see CutTexts.h), one line each; empty when every text shows whole.
     Q_INVOKABLE QStringList cutTexts(QQuickItem *root, const QStringList &elidable = {}) const;
+    // What a Markdown view (MarkdownBlocksView) shows now, one line per block that has a delegate
+    // and a height, top to bottom: its text as the user reads it (line breaks as "\n"), a table
+    // row's cells joined by " | ". Blocks without a delegate (out of view) are not listed.
+    Q_INVOKABLE QStringList shownBlocks(QQuickItem *view) const;
     // Waits, up to `timeout` ms, until the window of `item` has shown a new frame; false when none
     // came. Use it instead of TestCase's waitForRendering(): Qt 6.4 counts the frames there with a
     // signal spy connected directly to the render thread, and destroys the spy while that thread

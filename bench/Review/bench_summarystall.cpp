@@ -1,0 +1,255 @@
+// The review screen's summary and chat panel on long texts: the longest stall of the window
+// thread (the largest gap between two turns of its event loop) and the time to the first frame
+// that shows the text, for opening a summary with a 300-row table and a 1 MB summary (a
+// 20,000-row table) after an ordinary one, scrolling each through and back, and a 10 KB answer
+// streamed in, token by token; then the process's CPU time with the screen at rest. Real library
+// (SQLCipher file in a temporary folder) and the real services; run under the test environment's
+// X server:
+//   scripts/test-env.sh build/bench/Review/bench_summarystall [width height]
+
+#include "DatabaseManager.h"
+#include "FrameTiming.h"
+#include "LibraryPaths.h"
+#include "RecordingManager.h"
+#include "ReviewScreenServices.h"
+#include "TranscriptionTypes.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <ctime>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int addRecording(RecordingManager &library, const QString &folder, const QString &title, const QString &summary)
+{
+    static int n = 0;
+    const QString path = folder + u"/summary%1.flac"_s.arg(++n);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly); // the player reports it unreadable; the screen does not wait for it
+    const int id = library.addRecording(title, path, 600, false);
+    QList<TranscriptionSegment> segments;
+    TranscriptionSegment segment;
+    segment.start = 0;
+    segment.end = 5;
+    segment.text = u"We went through the plan."_s;
+    segments << segment;
+    QHash<QString, int> ids;
+    library.rewriteSpeakerTurns(id, {u"speaker_1"_s}, u"bench"_s, &segments, {u"speaker_1"_s}, &ids);
+    library.updateTranscription(id, segment.text);
+    library.updateSummary(id, summary);
+    library.updateProcessingStatus(id, u"completed"_s);
+    return id;
+}
+
+QString tableSummary(int rows)
+{
+    QStringList lines{u"# Minutes"_s, QString(), u"Decisions and owners, row by row."_s, QString(),
+                      u"| # | Speaker | Said |"_s, u"|---|---|---|"_s};
+    for (int r = 0; r < rows; ++r)
+        lines << u"| %1 | Speaker %2 | A point about item %1 of the plan |"_s.arg(r).arg(r % 7);
+    return lines.join(u'\n');
+}
+
+QString ordinarySummary()
+{
+    QStringList parts{u"## Decisions"_s};
+    for (int i = 0; i < 12; ++i)
+        parts << u"- The **launch** moves to May, item %1, and the budget stays as planned for now."_s.arg(i);
+    parts << QString() << u"## Next steps"_s << QString();
+    for (int i = 0; i < 8; ++i)
+        parts << u"%1. Ana sends the contract draft to the vendor before Friday's check-in."_s.arg(i + 1);
+    return parts.join(u'\n');
+}
+
+QString longAnswer()
+{
+    QStringList paragraphs;
+    for (int p = 0; paragraphs.join(u"\n\n"_s).size() < 10240; ++p) {
+        if (p % 10 == 5)
+            paragraphs << u"| Owner | Task |\n|---|---|\n| Ana | Contracts |\n| Ben | Budget |"_s;
+        else
+            paragraphs << u"Paragraph %1: the team went through the **launch** plan, the budget and who owns what."_s.arg(p);
+    }
+    return paragraphs.join(u"\n\n"_s);
+}
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Runs the event loop for `ms` milliseconds.
+void spin(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QQuickItem *child(QQuickItem *root, const QString &name)
+{
+    return root->findChild<QQuickItem *>(name);
+}
+
+// Runs the event loop until `done` holds and a frame was drawn after that (at most 10 minutes, so a
+// freeze shows as a figure); the milliseconds it took.
+double untilShown(QQuickView &view, const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    bool swapped = false;
+    auto conn = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { swapped = true; });
+    view.update();
+    while (!swapped && clock.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(conn);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
+    QQuickStyle::setStyle(u"Material"_s);
+    registerTranscriptionMetaTypes();
+    const int width = argc > 2 ? atoi(argv[1]) : 1200;
+    const int height = argc > 2 ? atoi(argv[2]) : 800;
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    SqlCipherDriver::registerDriver();
+    QSqlDatabase db;
+    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s), u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
+    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
+    {
+        RecordingManager library;
+        library.init();
+        const QString records = dir.filePath(u"Morvid/Records"_s);
+        QDir().mkpath(records);
+        const int ordinary = addRecording(library, records, u"Ordinary"_s, ordinarySummary());
+        const QString table300 = tableSummary(300);
+        const QString megabyte = tableSummary(20000);
+        const int withTable = addRecording(library, records, u"Table of 300 rows"_s, table300);
+        const int large = addRecording(library, records, u"One megabyte"_s, megabyte);
+
+        ReviewScreenServices services(library);
+        QQuickView view;
+        services.publish(*view.engine());
+        view.resize(width, height);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
+        QQuickItem *screen = view.rootObject();
+        if (!screen) {
+            for (const auto &e : view.errors())
+                out << e.toString() << '\n';
+            return 1;
+        }
+        view.show();
+        screen->setProperty("chatPanelVisible", true);
+        if (screen->property("compactLayout").toBool())
+            QMetaObject::invokeMethod(screen, "toggleChatPanel");
+        spin(500);
+
+        auto load = [&](int id) { QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id)); };
+        // The summary shown: converted (where the view converts off the thread) and drawn.
+        auto summaryShown = [&] {
+            QQuickItem *summary = child(screen, u"summaryMessage"_s);
+            const QVariant ready = summary ? summary->property("ready") : QVariant();
+            return summary && (!ready.isValid() || ready.toBool());
+        };
+        StallMeter stall;
+        out << "review screen's summary and chat, window " << width << 'x' << height << '\n';
+        const QList<int> ids{withTable, large};
+        const QStringList names{u"300-row table"_s, u"1 MB summary"_s};
+        const QList<qsizetype> sizes{table300.size(), megabyte.size()};
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const int id = ids.at(i);
+            const QString name = names.at(i);
+            const qsizetype size = sizes.at(i);
+            load(ordinary);
+            untilShown(view, summaryShown);
+            spin(300);
+            stall.start();
+            load(id);
+            const double shownMs = untilShown(view, summaryShown);
+            spin(300);
+            const double openStall = stall.stopMs();
+
+            // Scrolled through a screen at a time (at most 60 screens), then to the end and back.
+            auto *area = child(screen, u"chatScrollArea"_s);
+            stall.start();
+            QElapsedTimer scrolling;
+            scrolling.start();
+            const qreal page = area->height();
+            for (int step = 1; step <= 60; ++step) {
+                area->setProperty("contentY", step * page);
+                view.update();
+                spin(16);
+            }
+            area->setProperty("contentY", std::max<qreal>(0, area->property("contentHeight").toReal() - page));
+            spin(200);
+            area->setProperty("contentY", 0);
+            spin(200);
+            const double scrollStall = stall.stopMs();
+            out << "  " << name << " (" << size / 1024 << " KB) after an ordinary one: first frame "
+                << QString::number(shownMs, 'f', 0) << " ms, longest stall opening " << QString::number(openStall, 'f', 0)
+                << " ms, scrolling " << QString::number(scrollStall, 'f', 0) << " ms\n";
+            out.flush();
+        }
+
+        // A 10 KB answer, 5 characters a token, a token every 5 ms.
+        load(ordinary);
+        untilShown(view, summaryShown);
+        auto *chatArea = child(screen, u"chatArea"_s);
+        const QString answer = longAnswer();
+        stall.start();
+        QElapsedTimer streaming;
+        streaming.start();
+        for (qsizetype at = 0; at < answer.size(); at += 5) {
+            chatArea->setProperty("streamingContent", answer.left(at + 5));
+            QMetaObject::invokeMethod(screen, "scrollChatToEnd");
+            spin(5);
+        }
+        const double streamMs = streaming.nsecsElapsed() / 1e6;
+        QQuickItem *streamingText = child(screen, u"streamingText"_s);
+        untilShown(view, [&] {
+            const QVariant ready = streamingText->property("ready");
+            return !ready.isValid() || ready.toBool();
+        });
+        const double streamStall = stall.stopMs();
+        // The answer as a turn, as the engine's end of generation leaves it.
+        QMetaObject::invokeMethod(screen, "appendChatMessage", Q_ARG(QVariant, u"assistant"_s), Q_ARG(QVariant, answer));
+        chatArea->setProperty("streamingContent", QString());
+        spin(1000);
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer rest;
+        rest.start();
+        spin(3000);
+        const double restCpu = (cpuSeconds() - cpuBefore) / (rest.nsecsElapsed() / 1e9);
+        out << "  10 KB answer streamed (" << answer.size() / 5 << " tokens in " << QString::number(streamMs / 1000, 'f', 1)
+            << " s): longest stall " << QString::number(streamStall, 'f', 0) << " ms\n"
+            << "  at rest after the answer: " << QString::number(restCpu * 100, 'f', 1) << " % of a core\n";
+        out.flush();
+    }
+    DatabaseManager::close(db);
+    return 0;
+}

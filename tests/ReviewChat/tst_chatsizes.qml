@@ -1,0 +1,224 @@
+import QtQuick
+import QtTest
+import "qrc:/Qml/UIKit"
+
+// Long summaries and answers on the real review screen, stored in and loaded from the real
+// library: the first screenful shows from the few blocks in view (a summary from its start, a
+// conversation at its end), scrolling builds the blocks it reaches, a table keeps every word whole
+// and shows "<br>" as a line break, and an xmpp: address is no link.
+TestCase {
+    id: testCase
+    name: "ChatLongTexts"
+    width: 1200
+    height: 800
+    visible: true
+    when: windowShown && loader.status === Loader.Ready
+
+    property var screen: null
+
+    Loader {
+        id: loader
+        width: testCase.width
+        height: testCase.height
+        source: "qrc:/Qml/RecordingReviewScreen.qml"
+    }
+
+    TextMetrics { id: metrics }
+    TextEdit { id: probe; visible: false; textFormat: TextEdit.RichText }
+
+    function item(name, parentItem) {
+        let found = null
+        tryVerify(() => (found = findChild(parentItem || screen, name)) !== null, 10000, "no item " + name)
+        return found
+    }
+
+    function initTestCase() {
+        screen = loader.item
+        screen.chatPanelVisible = true
+        chatEngine.scope = "recording"
+    }
+
+    function init() {
+        chatEngine.clearHistory()
+        screen.setChatMessages([])
+        item("chatScrollArea").contentY = 0
+        chatTest.clearOpenedUrls()
+    }
+
+    // A summary of a heading and a table of `rows` rows, about 55 bytes each.
+    function tableSummary(rows) {
+        const lines = ["# Minutes", "", "| # | Speaker | Said |", "|---|---|---|"]
+        for (let r = 0; r < rows; ++r)
+            lines.push("| " + r + " | Speaker " + (r % 7) + " | A point about item " + r + " of the plan |")
+        return lines.join("\n")
+    }
+
+    function delegateCount(view) {
+        const list = findChild(view, "markdownBlocks")
+        let count = 0
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            if (list.contentItem.children[i].objectName.startsWith("markdownBlock_"))
+                ++count
+        }
+        return count
+    }
+
+    // The rows of the table that the view shows now, by their number.
+    function shownRows(view) {
+        return uiTest.shownBlocks(view).filter(line => /^\d+ \| Speaker/.test(line)).map(line => parseInt(line))
+    }
+
+    // A long summary shows its heading and first rows from a few delegates; scrolled halfway, it
+    // shows the rows there, still from a few.
+    function test_longSummaryShowsItsFirstScreenful_data() {
+        return [{ tag: "300-row table", rows: 300 }, { tag: "1 MB summary", rows: 20000 }]
+    }
+    function test_longSummaryShowsItsFirstScreenful(data) {
+        const markdown = tableSummary(data.rows)
+        verify(data.rows < 1000 || markdown.length > 1000000, markdown.length)
+        const id = chatTest.addRecording("Long " + data.tag, "Me: a long meeting.", markdown)
+        screen.loadRecording(id)
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && summary.model.count === data.rows + 2, 30000, "summary converted")
+        let shown = []
+        tryVerify(() => (shown = uiTest.shownBlocks(summary)).length > 3, 10000, "first screenful")
+        compare(shown[0], "Minutes")
+        compare(shown[1], "# | Speaker | Said")
+        compare(shown[2], "0 | Speaker 0 | A point about item 0 of the plan")
+        verify(delegateCount(summary) < 80, delegateCount(summary))
+
+        const area = item("chatScrollArea")
+        area.contentY = area.contentHeight / 2
+        let rows = []
+        tryVerify(() => (rows = shownRows(summary)).length > 3 && rows[0] > data.rows / 4, 10000, "rows halfway: " + rows)
+        for (let i = 1; i < rows.length; ++i)
+            compare(rows[i], rows[i - 1] + 1)
+        verify(delegateCount(summary) < 80, delegateCount(summary))
+    }
+
+    // A long answer shows its first paragraphs from a few delegates, and so does an answer as it
+    // streams in, ending with its last words at the end of the list.
+    function test_longAnswerShowsItsFirstScreenful() {
+        const paragraphs = []
+        for (let p = 0; paragraphs.join("\n\n").length < 10240; ++p)
+            paragraphs.push("Paragraph " + p + ": the team went through the launch plan, the budget and who owns what.")
+        const answer = paragraphs.join("\n\n")
+        screen.setChatMessages([{ role: "user", content: "What happened?" }, { role: "assistant", content: answer }])
+        let turn = null
+        tryVerify(() => (turn = item("chatTurns").itemAt(1)) !== null, 10000)
+        const text = item("assistantText", turn)
+        tryVerify(() => text.ready && text.model.count === paragraphs.length, 10000)
+        // The conversation is held at its end, which shows the answer's last paragraphs; scrolled
+        // back to the answer's start, its first ones.
+        let shown = []
+        tryVerify(() => (shown = uiTest.shownBlocks(text))[shown.length - 1] === paragraphs[paragraphs.length - 1],
+                  10000, "the answer's end")
+        verify(delegateCount(text) < paragraphs.length / 2, delegateCount(text))
+        const area = item("chatScrollArea")
+        // Let go of the end, as the user's own scrolling does.
+        screen.chatArea.followTail = false
+        area.contentY = turn.y + item("chatMessagesColumn").y
+        tryVerify(() => (shown = uiTest.shownBlocks(text)).length > 3 && shown[0] === paragraphs[0], 10000, "its start")
+        compare(shown[1], paragraphs[1])
+
+        screen.setChatMessages([{ role: "user", content: "What happened?" }])
+        const streaming = item("streamingText")
+        for (let at = 0; at < answer.length; at += 40) {
+            screen.chatArea.streamingContent = answer.substring(0, at + 40)
+            screen.scrollChatToEnd()
+        }
+        tryVerify(() => streaming.ready && streaming.model.count === paragraphs.length, 10000)
+        // The panel follows a growing answer while the engine writes it; here the test does.
+        tryVerify(() => {
+            screen.scrollChatToEnd()
+            shown = uiTest.shownBlocks(streaming)
+            return shown[shown.length - 1] === paragraphs[paragraphs.length - 1]
+        },
+                  10000, "the answer's end in view: " + shown[shown.length - 1])
+        verify(delegateCount(streaming) < paragraphs.length / 2, delegateCount(streaming))
+        screen.chatArea.streamingContent = ""
+    }
+
+    // What a text item shows, read as plain text.
+    function plainText(text) {
+        if (text.textFormat === Text.PlainText)
+            return text.text
+        probe.text = text.text
+        return probe.getText(0, probe.length)
+    }
+
+    // The words that a text of the view breaks across lines: wider than the room it gives them.
+    function brokenWords(view) {
+        const list = findChild(view, "markdownBlocks")
+        const broken = []
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            const block = list.contentItem.children[i]
+            if (!block.objectName.startsWith("markdownBlock_"))
+                continue
+            const texts = [findChild(block, "blockText")]
+            for (let c = 0; findChild(block, "blockCell_" + c) !== null; ++c)
+                texts.push(findChild(block, "blockCell_" + c))
+            for (const text of texts) {
+                if (!text.visible)
+                    continue
+                metrics.font = text.font
+                const room = text.width - text.leftPadding - text.rightPadding
+                for (const word of plainText(text).split(/\s+/)) {
+                    metrics.text = word
+                    if (metrics.advanceWidth > room)
+                        broken.push(word + " (" + Math.round(metrics.advanceWidth) + " > " + Math.round(room) + ")")
+                }
+            }
+        }
+        return broken
+    }
+
+    // Tables as the exports show them: "<br>" is a line break of its cell, and a table wider than
+    // the panel keeps every word whole, as lines led by the column's heading in a narrow panel.
+    function test_tablesAsTheExportsShowThem_data() {
+        const wide = ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables", "Dependencies",
+                      "Stakeholders", "Milestones", "Escalations", "Assumptions", "Constraints", "Forecasts",
+                      "Allocations", "Approvals"]
+        const values = wide.map((heading, c) => (61687 + c).toLocaleString("en-US"))
+        const wideTable = "| " + wide.join(" | ") + " |\n|" + wide.map(() => "---").join("|") + "|\n| "
+                          + values.join(" | ") + " |"
+        return [
+            { tag: "line breaks in cells", md: "| Item | Notes |\n|---|---|\n| Offer | offer<br>deadline |\n| Visit | <BR/>Monday |",
+              shown: ["Item | Notes", "Offer | offer\ndeadline", "Visit | \nMonday"] },
+            { tag: "14 columns", md: wideTable,
+              shown: [wide.map((heading, c) => heading + ": " + values[c]).join("\n")] }
+        ]
+    }
+    function test_tablesAsTheExportsShowThem(data) {
+        const id = chatTest.addRecording("Table " + data.tag, "Me: tables.", data.md)
+        screen.loadRecording(id)
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && summary.model.count > 0, 10000)
+        let shown = []
+        for (let waited = 0; waited < 10000 && (shown = uiTest.shownBlocks(summary)).length !== data.shown.length; waited += 50)
+            wait(50)
+        compare(shown, data.shown)
+        compare(brokenWords(summary), [])
+    }
+
+    // The links of a summary open for the web and mail only: an xmpp: address is text, and no
+    // part of it writes an e-mail.
+    function test_xmppIsNoLink() {
+        const id = chatTest.addRecording("Addresses", "Me: addresses.",
+                                         "Chat at xmpp:alice@example.org or see https://example.com/plan")
+        screen.loadRecording(id)
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && uiTest.shownBlocks(summary).length === 1, 10000)
+        compare(uiTest.shownBlocks(summary), ["Chat at xmpp:alice@example.org or see https://example.com/plan"])
+        const text = item("blockText", summary)
+        const links = []
+        for (let y = 2; y < text.height; y += 4) {
+            for (let x = 1; x < text.width; x += 2) {
+                const link = text.linkAt(x, y)
+                if (link !== "" && links.indexOf(link) < 0)
+                    links.push(link)
+            }
+        }
+        compare(links, ["https://example.com/plan"])
+    }
+}
