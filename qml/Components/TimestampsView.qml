@@ -56,15 +56,15 @@ Rectangle {
         // row's height with it at 400 px a second, drawing a frame each step: a transcript stored
         // as one block is a single row thousands of pixels high, and the screen redrew at rest.
         highlightFollowsCurrentItem: false
-        model: view.root ? view.root.transcriptSegmentsModel : []
+        model: view.root ? view.root.transcriptSegmentsModel : null
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         delegate: SegmentRow {
-            required property var modelData
+            required property var model
             required property int index
             root: view.root
-            segment: modelData
+            segment: model
             segmentIndex: index
         }
     }
