@@ -5,7 +5,9 @@
 // Also the time from open to the first frame and from Save to the writer's start. Real library
 // (SQLCipher file in a temporary folder) and the real services; run under the test environment's
 // X server:
-//   scripts/test-env.sh build/bench/Review/bench_longmeeting [segments...]
+//   scripts/test-env.sh build/bench/Review/bench_longmeeting [--qml DIR] [segments...]
+// --qml loads the screen from a folder of QML files (another version's qml/, for a comparison)
+// instead of the program's own.
 
 #include "DatabaseManager.h"
 #include "LibraryPaths.h"
@@ -113,8 +115,13 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(u"Material"_s);
     registerTranscriptionMetaTypes();
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << std::max(100, atoi(argv[i]));
+    QUrl screenUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s);
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--qml" && i + 1 < argc)
+            screenUrl = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[++i]) + u"/RecordingReviewScreen.qml"_s);
+        else
+            sizes << std::max(100, atoi(argv[i]));
+    }
     if (sizes.isEmpty())
         sizes = {10800, 40000};
     QTextStream out(stdout);
@@ -138,7 +145,7 @@ int main(int argc, char **argv)
         services.publish(*view.engine());
         view.resize(1200, 800);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
+        view.setSource(screenUrl);
         QQuickItem *screen = view.rootObject();
         if (!screen) {
             for (const auto &e : view.errors())

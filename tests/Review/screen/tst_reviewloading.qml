@@ -95,7 +95,7 @@ Item {
             compare(s.startTime, 0)
             compare(s.endTime, 0)
             compare(s.text, "One long text without times.")
-            compare(s.timecodeId, undefined)
+            compare(s.timecodeId, 0) // none: its speaker cannot be chosen
             compare(screen.speakersModel.count, 0)
             verify(screen.canGenerateSummary)
             // No speaker menu for such a segment.
