@@ -59,6 +59,9 @@ Rectangle {
         model: view.root ? view.root.transcriptSegmentsModel : null
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // The first search opens the search bar above the list as it moves to the match; the list
+        // shrinks over the bar's animation and would leave the match out of view.
+        onHeightChanged: if (view.root && view.root.searchActive) view.root.navigateToCurrentMatch()
 
         delegate: SegmentRow {
             required property var model
@@ -81,6 +84,9 @@ Rectangle {
         model: view.root ? view.root.liveModel : null
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // The first search opens the search bar above the list as it moves to the match; the list
+        // shrinks over the bar's animation and would leave the match out of view.
+        onHeightChanged: if (view.root && view.root.searchActive) view.root.navigateToCurrentMatch()
 
         delegate: SegmentRow {
             required property var model

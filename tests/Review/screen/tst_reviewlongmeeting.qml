@@ -103,11 +103,13 @@ Item {
             compare(screen.searchMatches.length, 1)
             compare(screen.searchMatches[0].segmentIndex, 10777)
             const list = screen.transcriptListView
+            // The first search opens the search bar above the list: once it is open, the match is
+            // still in the list's window, highlighted as the current one.
+            tryCompare(findChild(screen, "transcriptSearchBar"), "shownHeight", 56, 10000)
             tryVerify(() => builtRows(list)[10777] !== undefined, 10000)
             const row = builtRows(list)[10777]
-            // Shown in the list's window, highlighted as the current match.
             verify(row.y + row.height > list.contentY && row.y < list.contentY + list.height,
-                   "row at " + row.y + ", view at " + list.contentY)
+                   "row at " + row.y + ", view at " + list.contentY + " to " + (list.contentY + list.height))
             const html = findChild(row, "segmentText").text
             verify(html.indexOf(">Segment 10777 talks</span>") > 0, html)
             verify(html.indexOf("#ff9500") > 0, html)
