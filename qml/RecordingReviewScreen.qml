@@ -408,22 +408,6 @@ Rectangle {
         })
     }
 
-    function segmentIndexAtTime(segments, t) {
-        const count = segments ? segments.length : 0
-        if (count === 0)
-            return -1
-        let lo = 0
-        let hi = count
-        while (lo < hi) {
-            const mid = Math.floor((lo + hi) / 2)
-            if (segments[mid].endTime > t)
-                hi = mid
-            else
-                lo = mid + 1
-        }
-        return Math.min(lo, count - 1)
-    }
-
     function clearLive() {
         liveModel.clear()
         liveDocumentLast = ""

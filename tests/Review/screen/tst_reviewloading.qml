@@ -223,9 +223,10 @@ Item {
             ]
         }
         function test_09_segmentIndexAtTime(data) {
-            const segments = [{ endTime: 5 }, { endTime: 10 }, { endTime: 15 }]
-            compare(screen.segmentIndexAtTime(segments, data.t), data.index)
-            compare(screen.segmentIndexAtTime([], data.t), -1)
+            screen.setTranscriptSegments([])
+            compare(screen.transcriptSegmentsModel.indexAtTime(data.t), -1)
+            screen.setTranscriptSegments([{ endTime: 5 }, { endTime: 10 }, { endTime: 15 }])
+            compare(screen.transcriptSegmentsModel.indexAtTime(data.t), data.index)
         }
 
         function test_10_liveBatchesMakeParagraphs() {
