@@ -112,7 +112,9 @@ Rectangle {
                                                && !summaryPending && !processingBusy
 
     // ---- Transcript, speakers and the Document tab ----------------------------------------
-    property var transcriptSegmentsModel: []
+    // The saved segments as a C++ list model (TranscriptSegmentModel): the list builds rows only
+    // for what it shows, and search and exports walk the rows in C++.
+    readonly property var transcriptSegmentsModel: recordingManager.createTranscriptModel(root)
     property int activeTab: 0
     property ListModel speakersModel: ListModel {}
     property int manualDiarizationId: -1
@@ -314,31 +316,7 @@ Rectangle {
     }
 
     function applyTranscriptState(recordingId, recording) {
-        const segments = []
-        if (recording.hasTranscription) {
-            const timecodes = recordingManager.getTimecodes(recordingId)
-            if (timecodes.length > 0) {
-                console.debug("Loading", timecodes.length, "timecodes from DB")
-                let previousName = ""
-                for (let i = 0; i < timecodes.length; ++i) {
-                    const tc = timecodes[i]
-                    const name = tc.speakerName ? String(tc.speakerName) : ""
-                    segments.push({
-                        timecodeId: tc.id,
-                        startTime: tc.startTime,
-                        endTime: tc.endTime,
-                        text: tc.text,
-                        speakerId: tc.speakerId === undefined || tc.speakerId === null ? -1 : tc.speakerId,
-                        speakerName: name,
-                        showSpeaker: name.length > 0 && name !== previousName
-                    })
-                    previousName = name
-                }
-            } else {
-                segments.push({ startTime: 0, endTime: 0, text: recording.transcription })
-            }
-        }
-        setTranscriptSegments(segments)
+        transcriptSegmentsModel.load(recordingId, recording.hasTranscription, recording.transcription)
 
         speakersModel.clear()
         if (recording.hasTranscription) {
@@ -359,7 +337,6 @@ Rectangle {
 
     function applyDocumentState(recording) {
         flushTranscriptSave()
-        documentTextChanging = true
         // An edit still waiting for its save is newer than what the library holds: it is what the
         // user typed last, and typing on goes on from it.
         const waiting = failedTranscriptSaves[recording.id]
@@ -371,9 +348,7 @@ Rectangle {
         else
             text = reviewExport.collectOriginalTranscriptText()
         currentRecordingHasEdits = waiting !== undefined || recording.hasEditedTranscription
-        if (documentTextArea)
-            documentTextArea.text = text
-        documentTextChanging = false
+        documentTextFeed.set(text)
     }
 
     // The whole recording read again after it changed while the screen was hidden.
@@ -398,7 +373,7 @@ Rectangle {
     // ---- Live transcript --------------------------------------------------------------------
 
     function setTranscriptSegments(segments) {
-        transcriptSegmentsModel = segments ? segments.slice() : []
+        transcriptSegmentsModel.setSegments(segments ? segments : [])
     }
 
     function endsSentence(c) {
@@ -425,28 +400,12 @@ Rectangle {
                 list.positionViewAtEnd()
                 return
             }
-            const i = segmentIndexAtTime(transcriptSegmentsModel, anchor.time)
+            const i = transcriptSegmentsModel.indexAtTime(anchor.time)
             if (i < 0 || i >= list.count)
                 return
             list.positionViewAtIndex(i, ListView.Beginning)
             list.contentY += anchor.offset
         })
-    }
-
-    function segmentIndexAtTime(segments, t) {
-        const count = segments ? segments.length : 0
-        if (count === 0)
-            return -1
-        let lo = 0
-        let hi = count
-        while (lo < hi) {
-            const mid = Math.floor((lo + hi) / 2)
-            if (segments[mid].endTime > t)
-                hi = mid
-            else
-                lo = mid + 1
-        }
-        return Math.min(lo, count - 1)
     }
 
     function clearLive() {
@@ -574,7 +533,7 @@ Rectangle {
         }
         searchActive = true
         // One match per occurrence, so the counter counts what the rows highlight.
-        const matches = TranscriptSearch.matches(transcriptSegmentsModel, searchQuery)
+        const matches = transcriptSegmentsModel.matches(searchQuery)
         searchMatches = matches
         currentMatchIndex = matches.length > 0 ? 0 : -1
         if (matches.length > 0)
@@ -660,7 +619,7 @@ Rectangle {
         if (!recording)
             return
         const segments = transcriptSegmentsModel
-        const place = takeListAnchor(transcriptListView, function (i) { return segments[i].startTime })
+        const place = takeListAnchor(transcriptListView, function (i) { return segments.get(i).startTime })
         applyTranscriptState(currentRecordingId, recording)
         restoreListAnchor(transcriptListView, place)
         if (!currentRecordingHasEdits)
@@ -680,7 +639,7 @@ Rectangle {
 
     function writePendingSave() {
         if (pendingSaveRecordingId !== -1)
-            saveEditedTranscript(pendingSaveRecordingId, documentTextArea ? documentTextArea.text : "")
+            saveEditedTranscript(pendingSaveRecordingId, documentTextFeed.current())
         pendingSaveRecordingId = -1
     }
 
@@ -716,10 +675,7 @@ Rectangle {
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
         dropFailedTranscriptSave(currentRecordingId)
-        documentTextChanging = true
-        if (documentTextArea)
-            documentTextArea.text = reviewExport.collectOriginalTranscriptText()
-        documentTextChanging = false
+        documentTextFeed.set(reviewExport.collectOriginalTranscriptText())
         currentRecordingHasEdits = false
         return true
     }
@@ -863,6 +819,12 @@ Rectangle {
 
     // Exports and the transcript as text (ReviewExport).
     readonly property alias exports: reviewExport
+    DocumentTextController {
+        id: documentTextFeed
+        screen: root
+    }
+    readonly property alias documentTextFeed: documentTextFeed
+
     ReviewExport {
         id: reviewExport
         screen: root

@@ -3,13 +3,16 @@
 // highlighting every tenth row; then the live list, fed one segment a frame as the processing
 // queue hands them over, from the segment's arrival to the first frame that shows its row.
 // The view binds to the screen's state through `root`; here a small object holds that state the
-// way the screen does (same names, arrays replaced whole), since the bench measures the view.
+// way the screen does (same names; the saved segments in the screen's C++ model), since the bench measures the view.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/ReviewTranscript/bench_transcriptview [frames]
+
+#include "TranscriptSegmentModel.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -33,7 +36,7 @@ Item {
 
     QtObject {
         id: state
-        property var transcriptSegmentsModel: []
+        property var transcriptSegmentsModel: segmentModel
         property ListModel liveModel: ListModel {}
         property bool liveActive: false
         readonly property bool liveShown: liveActive && liveModel.count > 0
@@ -90,7 +93,7 @@ Item {
             segments.push({ timecodeId: i + 1, startTime: i * 3.6, endTime: i * 3.6 + 3.2, text: text, speakerId: i % 3,
                             speakerName: "Speaker " + (i % 3 + 1), showSpeaker: i % 4 === 0 })
         }
-        state.transcriptSegmentsModel = segments
+        state.transcriptSegmentsModel.setSegments(segments)
     }
     function search(on) {
         state.searchQuery = "meeting"
@@ -211,6 +214,8 @@ int main(int argc, char **argv)
     out << "frames: " << frames << ", window 1200x800, 3000 segments, renderer "
         << (qEnvironmentVariable("LIBGL_ALWAYS_SOFTWARE") == u"1"_s ? "software GL" : "default") << '\n';
     QQuickView view;
+    TranscriptSegmentModel segmentModel(nullptr);
+    view.engine()->rootContext()->setContextProperty(u"segmentModel"_s, &segmentModel);
     view.resize(1200, 800);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     QQmlComponent component(view.engine());

@@ -56,15 +56,18 @@ Rectangle {
         // row's height with it at 400 px a second, drawing a frame each step: a transcript stored
         // as one block is a single row thousands of pixels high, and the screen redrew at rest.
         highlightFollowsCurrentItem: false
-        model: view.root ? view.root.transcriptSegmentsModel : []
+        model: view.root ? view.root.transcriptSegmentsModel : null
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // The first search opens the search bar above the list as it moves to the match; the list
+        // shrinks over the bar's animation and would leave the match out of view.
+        onHeightChanged: if (view.root && view.root.searchActive) view.root.navigateToCurrentMatch()
 
         delegate: SegmentRow {
-            required property var modelData
+            required property var model
             required property int index
             root: view.root
-            segment: modelData
+            segment: model
             segmentIndex: index
         }
     }
@@ -81,6 +84,9 @@ Rectangle {
         model: view.root ? view.root.liveModel : null
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // The first search opens the search bar above the list as it moves to the match; the list
+        // shrinks over the bar's animation and would leave the match out of view.
+        onHeightChanged: if (view.root && view.root.searchActive) view.root.navigateToCurrentMatch()
 
         delegate: SegmentRow {
             required property var model

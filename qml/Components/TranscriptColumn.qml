@@ -25,6 +25,10 @@ Item {
         root.liveListView = timestampsView.liveList
         root.segmentSpeakerMenu = timestampsView.speakerMenu
         root.documentTextArea = documentView.textArea
+        // The Document tab's long text is laid out only once the tab is shown.
+        root.documentTextFeed.deferred = Qt.binding(function () {
+            return column.activeTab !== 1 && root.documentTextArea === documentView.textArea
+        })
         root.liveDocumentText = documentView.liveText
         root.documentFlickable = documentView.flickable
         root.speakersPanel = speakersSection

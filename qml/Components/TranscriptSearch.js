@@ -1,8 +1,9 @@
 .pragma library
 
-// The transcript search's text rules, free of items so that tests call them directly. A match is
-// one occurrence of the query: the counter counts what the rows highlight, and stepping moves
-// from one highlighted occurrence to the next, also inside one segment.
+// The transcript search's text rules for one row, free of items so that tests call them directly.
+// The segment model finds the matches over all rows in C++. A match is one occurrence of the
+// query: the counter counts what the rows highlight, and stepping moves from one highlighted
+// occurrence to the next, also inside one segment.
 
 function escapeHtml(text) {
     return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -41,26 +42,21 @@ function occurrences(text, query) {
     return ranges
 }
 
-// One entry per occurrence, in transcript order: {segmentIndex, text, start, end}.
-function matches(segments, query) {
-    const list = segments || []
-    const found = []
-    for (let i = 0; i < list.length; ++i) {
-        const text = list[i].text ? String(list[i].text) : ""
-        for (const range of occurrences(text, query))
-            found.push({ segmentIndex: i, text: text, start: range[0], end: range[1] })
-    }
-    return found
-}
-
-// The index in `found` of the segment's first occurrence; -1 when the segment has none.
+// The index in `found` (in transcript order, as the segment model's matches()) of the segment's
+// first occurrence; -1 when the segment has none. A binary search: each row shown asks, and a
+// common word in a long meeting has tens of thousands of occurrences.
 function firstMatchOf(found, segmentIndex) {
     const list = found || []
-    for (let i = 0; i < list.length; ++i) {
-        if (list[i].segmentIndex === segmentIndex)
-            return i
+    let lo = 0
+    let hi = list.length
+    while (lo < hi) {
+        const mid = (lo + hi) >> 1
+        if (list[mid].segmentIndex < segmentIndex)
+            lo = mid + 1
+        else
+            hi = mid
     }
-    return -1
+    return lo < list.length && list[lo].segmentIndex === segmentIndex ? lo : -1
 }
 
 // The text escaped, each range wrapped in a coloured span: `currentColour` for the range numbered

@@ -2,6 +2,7 @@
 
 #include "Recording.h"
 #include "TranscriptionTypes.h"
+#include "export/TranscriptText.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -114,6 +115,12 @@ public:
     Q_INVOKABLE bool addTimecode(int recordingId, double startTime, double endTime, const QString &text);
     Q_INVOKABLE bool clearTimecodes(int recordingId);
     Q_INVOKABLE QVariantList getTimecodes(int recordingId);
+    // The same rows as plain structs, in the same order, with showSpeaker set where the name
+    // differs from the row before; for the review screen's list, which reads thousands of rows.
+    TranscriptRows transcriptRows(int recordingId);
+    // A list model of one recording's transcript over this store, owned by `parent` (the review
+    // screen that shows it).
+    Q_INVOKABLE QObject *createTranscriptModel(QObject *parent);
     Q_INVOKABLE bool clearSpeakers(int recordingId);
     Q_INVOKABLE QVariantList getSpeakers(int recordingId);
     Q_INVOKABLE bool hasSpeakers(int recordingId);

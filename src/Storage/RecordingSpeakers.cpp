@@ -2,6 +2,7 @@
 #include "RecordingManager.h"
 
 #include "StoreSupport.h"
+#include "TranscriptSegmentModel.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,6 +124,43 @@ QVariantList RecordingManager::getTimecodes(int recordingId)
         });
     }
     return segments;
+}
+
+TranscriptRows RecordingManager::transcriptRows(int recordingId)
+{
+    TranscriptRows rows;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!store::exec(query,
+                     QStringLiteral("SELECT t.start_time, t.end_time, t.text, t.speaker_id, s.label, s.display_name, t.id "
+                                    "FROM timecodes t LEFT JOIN speakers s ON s.id = t.speaker_id "
+                                    "WHERE t.recording_id = ? ORDER BY t.start_time ASC, t.id ASC"),
+                     recordingId)) {
+        qCritical() << "Failed to get timecodes:" << query.lastError().text();
+        return rows;
+    }
+    QString previousName;
+    while (query.next()) {
+        TranscriptRow row;
+        row.startTime = query.value(0).toDouble();
+        row.endTime = query.value(1).toDouble();
+        row.text = query.value(2).toString();
+        if (!query.value(3).isNull()) {
+            row.speakerId = query.value(3).toInt();
+            const QString displayName = query.value(5).toString();
+            row.speakerName = displayName.isEmpty() ? defaultSpeakerName(query.value(4).toString()) : displayName;
+        }
+        row.timecodeId = query.value(6).toInt();
+        row.showSpeaker = !row.speakerName.isEmpty() && row.speakerName != previousName;
+        previousName = row.speakerName;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QObject *RecordingManager::createTranscriptModel(QObject *parent)
+{
+    return new TranscriptSegmentModel(this, parent);
 }
 
 bool RecordingManager::replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source,

@@ -8,6 +8,7 @@
 #include "ZipInspect.h"
 #include "export/ExportFile.h"
 #include "export/TextExporter.h"
+#include "export/TranscriptText.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,6 +247,11 @@ private slots:
     void noDirectionalOverrides();
     void longestProposedNameWrittenAgain_data();
     void longestProposedNameWrittenAgain();
+
+    void transcriptAsParagraphs_data();
+    void transcriptAsParagraphs();
+    void exportTranscriptWritesWhatTheScreenDid_data();
+    void exportTranscriptWritesWhatTheScreenDid();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -958,6 +964,109 @@ void TestTextExporter::longestProposedNameWrittenAgain()
         QVERIFY(exportedText(extension, target).contains(summary));
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TranscriptRows rowsOf(const QList<QPair<QString, QString>> &speakerAndText)
+{
+    TranscriptRows rows;
+    for (const auto &[speaker, text] : speakerAndText) {
+        TranscriptRow row;
+        row.speakerName = speaker;
+        row.text = text;
+        rows.append(row);
+    }
+    return rows;
+}
+
+using Turns = QList<QPair<QString, QString>>;
+
+} // namespace
+
+// The paragraphs as the review screen's script built them before the exports built them here:
+// each expected text is what that script gave for the same segments.
+void TestTextExporter::transcriptAsParagraphs_data()
+{
+    QTest::addColumn<Turns>("turns");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("markdown");
+    const QString me = QStringLiteral("Me");
+    const QString one = QStringLiteral("Speaker 1");
+    QTest::newRow("one speaker's run breaks at sentence ends")
+        << Turns{{me, u"We start."_s}, {me, u"Then continue"_s}, {me, u"and ask why?"_s},
+                 {one, u"Because_of *stars* [1]."_s}}
+        << u"Me: We start.\n\nMe: Then continue and ask why?\n\nSpeaker 1: Because_of *stars* [1]."_s
+        << u"**Me:** We start\\.\n\n**Me:** Then continue and ask why?\n\n"
+           u"**Speaker 1:** Because\\_of \\*stars\\* \\[1\\]\\."_s;
+    QTest::newRow("no speakers") << Turns{{{}, u"One."_s}, {{}, u"two"_s}, {{}, u"three?"_s}, {{}, u"four!"_s}}
+                                 << u"One.\n\ntwo three?\n\nfour!"_s << u"One\\.\n\ntwo three?\n\nfour\\!"_s;
+    QTest::newRow("speakers alternate") << Turns{{u"A"_s, u"x."_s}, {u"B"_s, u"y"_s}, {u"A"_s, u"z"_s}}
+                                        << u"A: x.\n\nB: y\n\nA: z"_s << u"**A:** x\\.\n\n**B:** y\n\n**A:** z"_s;
+    QTest::newRow("a name after none, escaped")
+        << Turns{{{}, u"a"_s}, {u"Ann_B"_s, u"b"_s}} << u"a\n\nAnn_B: b"_s << u"a\n\n**Ann\\_B:** b"_s;
+    // Trimmed as the script's trim(): no-break space and byte-order mark go, NEL stays; a blank
+    // segment neither starts nor ends a paragraph.
+    QTest::newRow("white space")
+        << Turns{{{}, u" \u00A0first\t"_s}, {{}, u"   "_s}, {{}, u"\uFEFFsecond\u0085"_s}}
+        << u"first second\u0085"_s << u"first second\u0085"_s;
+    QTest::newRow("nothing") << Turns{} << QString() << QString();
+}
+
+void TestTextExporter::transcriptAsParagraphs()
+{
+    QFETCH(Turns, turns);
+    QFETCH(QString, original);
+    QFETCH(QString, markdown);
+    const TranscriptRows rows = rowsOf(turns);
+    QCOMPARE(TranscriptText::originalText(rows), original);
+    QCOMPARE(TranscriptText::markdown(rows), markdown);
+}
+
+// The transcript's Markdown built on the export's thread gives the bytes the screen's own
+// Markdown gave through the six-text call, for the segments and for a typed text.
+void TestTextExporter::exportTranscriptWritesWhatTheScreenDid_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("typed");
+    for (const char *format : {"txt", "md"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 segments").arg(QLatin1String(format))))
+            << QString::fromLatin1(format) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 typed").arg(QLatin1String(format))))
+            << QString::fromLatin1(format) << true;
+    }
+}
+
+void TestTextExporter::exportTranscriptWritesWhatTheScreenDid()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, typed);
+    const ExportSample s;
+    const TranscriptRows rows = rowsOf({{u"Me"_s, u"We start."_s}, {u"Me"_s, u"Then continue"_s},
+                                        {u"Speaker 1"_s, u"Because_of *stars* [1]."_s}});
+    const QString typedText = u"Line *one*\n\n- item # two"_s;
+    const QString screenMarkdown = typed ? u"Line \\*one\\*\n\n\\- item \\# two"_s
+                                         : u"**Me:** We start\\.\n\n**Me:** Then continue\n\n"
+                                           u"**Speaker 1:** Because\\_of \\*stars\\* \\[1\\]\\."_s;
+    TextExporter exporter;
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    const QString before = path(u"before."_s + format);
+    const QString after = path(u"after."_s + format);
+    QVERIFY(QMetaObject::invokeMethod(&exporter, format == u"md" ? "exportToMd" : "exportToTxt",
+                                      Q_ARG(QString, before), Q_ARG(QString, s.title), Q_ARG(QString, s.date),
+                                      Q_ARG(QString, s.summary), Q_ARG(QString, screenMarkdown),
+                                      Q_ARG(QString, s.chat)));
+    QVERIFY(finished.wait(10000));
+    exporter.exportTranscript(format, after, s.title, s.date, s.summary, QVariant::fromValue(rows), typed,
+                              typedText, s.chat);
+    QVERIFY(exporter.exporting());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(1).at(0).toBool(), true);
+    const QByteArray expected = readAll(before);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readAll(after), expected);
 }
 
 QTEST_MAIN(TestTextExporter)

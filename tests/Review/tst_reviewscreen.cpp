@@ -363,15 +363,16 @@ public:
         return id;
     }
 
-    // `count` segments of 3.6 s (a 3-hour transcript at 3,000), two speakers taking turns.
-    Q_INVOKABLE int addLong(const QString &title, int count)
+    // `count` segments of 3.6 s (a 3-hour transcript at 3,000), `speakers` speakers taking turns
+    // of four segments.
+    Q_INVOKABLE int addLong(const QString &title, int count, int speakers = 2)
     {
         QVariantList segments;
         for (int i = 0; i < count; ++i) {
             segments << QVariantMap{{u"start"_s, i * 3.6},
                                     {u"end"_s, i * 3.6 + 3.5},
                                     {u"text"_s, u"Segment %1 talks about item %2 of the plan."_s.arg(i).arg(i % 97)},
-                                    {u"speaker"_s, (i / 4) % 2 == 0 ? u"speaker_1"_s : u"speaker_2"_s}};
+                                    {u"speaker"_s, u"speaker_%1"_s.arg((i / 4) % qMax(1, speakers) + 1)}};
         }
         return addFinished(title, segments);
     }

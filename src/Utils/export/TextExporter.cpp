@@ -3,6 +3,7 @@
 #include "ExportDocument.h"
 #include "ExportFile.h"
 #include "MarkdownText.h"
+#include "TranscriptText.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -58,6 +59,43 @@ void TextExporter::exportToDocx(const QString &filePath, const QString &title, c
 {
     request("exportToDocx", &TextExporter::writeDocx, filePath, title, date, summary,
             transcription, chat);
+}
+
+void TextExporter::exportTranscript(const QString &format, const QString &filePath,
+                                    const QString &title, const QString &date,
+                                    const QString &summary, const QVariant &segments,
+                                    bool useTyped, const QString &typed, const QString &chat)
+{
+    Writer writer = nullptr;
+    if (format == u"pdf")
+        writer = &TextExporter::writePdf;
+    else if (format == u"docx")
+        writer = &TextExporter::writeDocx;
+    else if (format == u"txt")
+        writer = &TextExporter::writeText;
+    else if (format == u"md")
+        writer = &TextExporter::writeMarkdown;
+    if (!writer) {
+        qCWarning(lcExport, "[TextExporter] Unknown export format \"%s\"", qUtf8Printable(format));
+        if (!m_exporting)
+            emit exportFinished(false, QString());
+        return;
+    }
+    if (m_exporting) {
+        qCWarning(lcExport, "[TextExporter] Export already in progress, ignoring request");
+        return;
+    }
+    if (filePath.isEmpty()) {
+        qCWarning(lcExport, "[TextExporter] exportTranscript called with empty filePath");
+        emit exportFinished(false, QString());
+        return;
+    }
+    const TranscriptRows rows = segments.value<TranscriptRows>();
+    runAsync([=] {
+        const QString transcription = useTyped ? TranscriptText::typedMarkdown(typed)
+                                               : TranscriptText::markdown(rows);
+        return writer(filePath, title, date, summary, transcription, chat);
+    });
 }
 
 void TextExporter::request(const char *operation, Writer writer, const QString &filePath,

@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -42,6 +43,17 @@ public:
     Q_INVOKABLE void exportToDocx(const QString &filePath, const QString &title, const QString &date,
                                   const QString &summary, const QString &transcription,
                                   const QString &chat = QString());
+
+    // The review screen's export: as the four above, with the transcript's Markdown built on the
+    // export's thread, so that Save returns at once however long the recording. `format` is
+    // "pdf", "docx", "txt" or "md" (another: a warning and exportFinished(false)); `segments` is
+    // TranscriptSegmentModel::snapshot(); `typed`, when `useTyped`, is the user's edited text,
+    // exported line by line in place of the segments.
+    Q_INVOKABLE void exportTranscript(const QString &format, const QString &filePath,
+                                      const QString &title, const QString &date,
+                                      const QString &summary, const QVariant &segments,
+                                      bool useTyped, const QString &typed,
+                                      const QString &chat = QString());
 
     // The writers. Static and self-contained, so they run on any thread. Each returns true only
     // when its file was completely written; on failure an earlier file at the path stays as it

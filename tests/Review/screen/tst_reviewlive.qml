@@ -24,8 +24,8 @@ Item {
             width: 300
             height: 300
             clip: true
-            model: loader.item ? loader.item.transcriptSegmentsModel : []
-            delegate: Text { width: 300; height: 30; text: modelData.text }
+            model: loader.item ? loader.item.transcriptSegmentsModel : null
+            delegate: Text { width: 300; height: 30; text: model.text }
         }
         ListView {
             id: liveList
@@ -168,7 +168,7 @@ Item {
             compare(screen.liveModel.count, 0)
             compare(liveText.text, "")
             verify(screen.transcriptSegmentsModel.length > 0)
-            verify(screen.transcriptSegmentsModel[0].timecodeId > 0)
+            verify(screen.transcriptSegmentsModel.get(0).timecodeId > 0)
             compare(documentArea.text, screen.exports.collectOriginalTranscriptText())
             verify(documentArea.text.length > 0)
             compare(screen.processingStatus, reviewFixture.column(id, "processing_status"))

@@ -21,8 +21,8 @@ Item {
         width: 400
         height: 200
         visible: false
-        model: loader.item ? loader.item.transcriptSegmentsModel : []
-        delegate: Text { width: 400; height: 30; text: modelData.text }
+        model: loader.item ? loader.item.transcriptSegmentsModel : null
+        delegate: Text { width: 400; height: 30; text: model.text }
     }
     TextArea { id: documentArea; visible: false; onTextChanged: if (loader.item) loader.item.noteDocumentEdited() }
     TextArea { id: liveDocument; visible: false }
@@ -73,11 +73,13 @@ Item {
             verify(!screen.hasSpeakerLabel("others"))
             // A named first segment shows its chip, the same name again does not, an unnamed one
             // resets the comparison.
-            const chips = screen.transcriptSegmentsModel.map(s => s.showSpeaker)
+            const chips = []
+            for (let i = 0; i < screen.transcriptSegmentsModel.length; ++i)
+                chips.push(screen.transcriptSegmentsModel.get(i).showSpeaker)
             compare(chips, [true, false, true, false, true])
-            compare(screen.transcriptSegmentsModel[3].speakerId, -1)
-            compare(screen.transcriptSegmentsModel[3].speakerName, "")
-            verify(screen.transcriptSegmentsModel[0].timecodeId > 0)
+            compare(screen.transcriptSegmentsModel.get(3).speakerId, -1)
+            compare(screen.transcriptSegmentsModel.get(3).speakerName, "")
+            verify(screen.transcriptSegmentsModel.get(0).timecodeId > 0)
             // The Document tab holds the paragraphs.
             compare(documentArea.text, "Me: Welcome to the budget call.\n\nMe: Thanks, glad to be here\n\n"
                     + "Speaker 1: Shall we start?\n\nYes <b>now</b> & later.\n\nMe: Back to me.")
@@ -89,11 +91,11 @@ Item {
             const id = reviewFixture.addPlain("Plain", "One long text without times.")
             screen.loadRecording(id)
             compare(screen.transcriptSegmentsModel.length, 1)
-            const s = screen.transcriptSegmentsModel[0]
+            const s = screen.transcriptSegmentsModel.get(0)
             compare(s.startTime, 0)
             compare(s.endTime, 0)
             compare(s.text, "One long text without times.")
-            compare(s.timecodeId, undefined)
+            compare(s.timecodeId, 0) // none: its speaker cannot be chosen
             compare(screen.speakersModel.count, 0)
             verify(screen.canGenerateSummary)
             // No speaker menu for such a segment.
@@ -194,7 +196,7 @@ Item {
             verify(!screen.autoSaveTimer.running)
             compare(screen.pendingSaveRecordingId, -1)
             compare(reviewFixture.column(id, "edited_transcription"), "Saved later.")
-            compare(screen.transcriptSegmentsModel[0].text, "Fresh text.")
+            compare(screen.transcriptSegmentsModel.get(0).text, "Fresh text.")
             // An emptied document is stored as no edit.
             documentArea.text = ""
             tryCompare(screen, "currentRecordingHasEdits", false, 30000)
@@ -221,9 +223,10 @@ Item {
             ]
         }
         function test_09_segmentIndexAtTime(data) {
-            const segments = [{ endTime: 5 }, { endTime: 10 }, { endTime: 15 }]
-            compare(screen.segmentIndexAtTime(segments, data.t), data.index)
-            compare(screen.segmentIndexAtTime([], data.t), -1)
+            screen.setTranscriptSegments([])
+            compare(screen.transcriptSegmentsModel.indexAtTime(data.t), -1)
+            screen.setTranscriptSegments([{ endTime: 5 }, { endTime: 10 }, { endTime: 15 }])
+            compare(screen.transcriptSegmentsModel.indexAtTime(data.t), data.index)
         }
 
         function test_10_liveBatchesMakeParagraphs() {
@@ -259,13 +262,13 @@ Item {
             screen.loadRecording(id)
             screen.segmentSpeakerMenu = menuProbe
             menuProbe.opened = 0
-            const named = screen.transcriptSegmentsModel[2]
+            const named = screen.transcriptSegmentsModel.get(2)
             screen.openSegmentSpeakerMenu(named)
             compare(menuProbe.opened, 1)
             compare(menuProbe.timecodeId, named.timecodeId)
             compare(menuProbe.speakerId, named.speakerId)
             compare(menuProbe.speakerName, "Speaker 1")
-            screen.openSegmentSpeakerMenu(screen.transcriptSegmentsModel[3])
+            screen.openSegmentSpeakerMenu(screen.transcriptSegmentsModel.get(3))
             compare(menuProbe.speakerId, -1)
             compare(menuProbe.speakerName, "")
             // While a new transcript is on its way the menu stays shut.
@@ -284,7 +287,7 @@ Item {
             field.text = "  Ann  "
             mouseClick(findChild(dialog, "dialogConfirmButton"))
             compare(dialog.pendingSpeakerId, -1)
-            compare(screen.transcriptSegmentsModel[2].speakerName, "Ann")
+            compare(screen.transcriptSegmentsModel.get(2).speakerName, "Ann")
             verify(documentArea.text.indexOf("Ann: Shall we start?") >= 0, documentArea.text)
         }
 
@@ -298,7 +301,7 @@ Item {
         function test_13_refusedRenameIsShown(data) {
             const id = reviewFixture.addFinished("Refused", finishedSegments)
             screen.loadRecording(id)
-            const named = screen.transcriptSegmentsModel[2]
+            const named = screen.transcriptSegmentsModel.get(2)
             verify(named.speakerId > 0)
             verify(recordingManager.setDiarizationStatus(id, data.status))
             const speakerId = data.gone ? 2147483000 : named.speakerId
@@ -314,7 +317,7 @@ Item {
             tryCompare(notice, "opened", true)
             compare(notice.title, "Speaker not renamed")
             verify(notice.message.indexOf(data.says) >= 0, notice.message)
-            compare(screen.transcriptSegmentsModel[2].speakerName, "Speaker 1")
+            compare(screen.transcriptSegmentsModel.get(2).speakerName, "Speaker 1")
             notice.close()
             tryCompare(notice, "visible", false)
             verify(recordingManager.setDiarizationStatus(id, "completed"))

@@ -62,7 +62,7 @@ Item {
 
         function openSpeakerMenu(segmentIndex) {
             const menu = screen.segmentSpeakerMenu
-            screen.openSegmentSpeakerMenu(screen.transcriptSegmentsModel[segmentIndex])
+            screen.openSegmentSpeakerMenu(screen.transcriptSegmentsModel.get(segmentIndex))
             tryVerify(() => menu.opened, 3000)
             uiTest.waitForFrame(screen)
             return menu
@@ -92,8 +92,8 @@ Item {
             const folder = recordingManager.createFolder(data.name + " " + id)
             recordingManager.setRecordingFolder(id, folder)
             screen.loadRecording(id)
-            verify(recordingManager.renameSpeaker(screen.transcriptSegmentsModel[0].speakerId, data.name))
-            tryVerify(() => screen.transcriptSegmentsModel[0].speakerName === data.name, 5000)
+            verify(recordingManager.renameSpeaker(screen.transcriptSegmentsModel.get(0).speakerId, data.name))
+            tryVerify(() => screen.transcriptSegmentsModel.get(0).speakerName === data.name, 5000)
             screen.chatPanelVisible = true
             uiTest.waitForFrame(screen)
             reviewFixture.removeFile(reviewFixture.shotPath("Review-markup-" + data.tag))
@@ -121,9 +121,9 @@ Item {
                 { start: 2, end: 4, text: "hi", speaker: "speaker_2" }])
             const other = reviewFixture.addFinished("Other " + data.tag, [{ start: 0, end: 2, text: "x", speaker: "" }])
             screen.loadRecording(id)
-            const speakerId = screen.transcriptSegmentsModel[0].speakerId
+            const speakerId = screen.transcriptSegmentsModel.get(0).speakerId
             verify(recordingManager.renameSpeaker(speakerId, data.name))
-            tryVerify(() => screen.transcriptSegmentsModel[0].speakerName === data.name, 5000)
+            tryVerify(() => screen.transcriptSegmentsModel.get(0).speakerName === data.name, 5000)
             for (let opening = 0; opening < 2; ++opening) {
                 const menu = openSpeakerMenu(0)
                 compare(shownLabel(menuEntry(menu, "speakerEntry_" + speakerId)), data.name)

@@ -101,7 +101,7 @@ Item {
             tryVerify(() => reviewFixture.queueIdle(), 120000)
             compare(screen.previousTranscripts.length, 1)
             compare(screen.previousTranscripts[0].modelId, "whisper_medium")
-            verify(screen.transcriptSegmentsModel[0].text !== "The old words.")
+            verify(screen.transcriptSegmentsModel.get(0).text !== "The old words.")
             // The dialog shows the archived text under its model's name.
             const prev = dialog("previousTranscriptsDialog")
             prev.open()
@@ -353,7 +353,7 @@ Item {
             screen.queueRerunFor(id, "whisper_model", "")
             tryVerify(() => screen.rerunError.length > 0, 120000, "the failure reached the screen")
             screen.visible = true
-            compare(screen.transcriptSegmentsModel[0].text, "The old words.")
+            compare(screen.transcriptSegmentsModel.get(0).text, "The old words.")
             tryVerify(() => reviewFixture.queueIdle(), 120000)
             const first = reviewFixture.addBare("Broken first pass")
             verify(reviewFixture.replaceAudioWithGarbage(first))

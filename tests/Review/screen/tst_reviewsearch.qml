@@ -19,8 +19,8 @@ Item {
         id: savedList
         width: 400
         height: 200
-        model: loader.item ? loader.item.transcriptSegmentsModel : []
-        delegate: Text { width: 400; height: 30; text: modelData.text }
+        model: loader.item ? loader.item.transcriptSegmentsModel : null
+        delegate: Text { width: 400; height: 30; text: model.text }
         visible: false
     }
 
@@ -174,7 +174,7 @@ Item {
             screen.navigateToNextMatch()
             compare(screen.currentMatchIndex, 1)
             verify(recordingManager.renameSpeaker(screen.speakersModel.get(0).speakerId, "Ann"))
-            compare(screen.transcriptSegmentsModel[0].speakerName, "Ann")
+            compare(screen.transcriptSegmentsModel.get(0).speakerName, "Ann")
             compare(screen.currentMatchIndex, 0)
             compare(screen.searchMatches.length, 2)
         }

@@ -29,6 +29,7 @@ Item {
         property int recordingId: -1
         property int longId: -1
         property int blockId: -1
+        property int meetingId: -1
 
         function closeAll() {
             for (const name of ["rerunDialog", "rerunEditedDialog", "transcribeDialog", "modelDownloadDialog",
@@ -69,6 +70,8 @@ Item {
             for (let i = 0; block.length < 50000; ++i)
                 block += words[(i * 7) % words.length] + (i % 13 === 12 ? ". " : " ")
             blockId = reviewFixture.addPlain("One block of 50,000 characters", block.substring(0, 50000))
+            // A 6-hour meeting: 10,800 segments, three speakers.
+            meetingId = reviewFixture.addLong("Six-hour planning meeting", 10800, 3)
             longId = reviewFixture.addFinished("A title of two hundred characters <b>&amp; markup</b> that goes on and on about "
                                                + "the quarterly planning session with the whole leadership team and the partners "
                                                + "from Lisbon, Warsaw and Tokyo, ending here.", segments)
@@ -99,8 +102,14 @@ Item {
 
         function prepareState(name) {
             screen.playbackControl.stop()
-            screen.activeTab = name === "oneBlockDocument" ? 1 : 0
-            screen.loadRecording(name === "longTitle" ? longId : name.startsWith("oneBlock") ? blockId : recordingId)
+            screen.clearSearch()
+            screen.activeTab = name === "oneBlockDocument" || name === "meetingDocument" ? 1 : 0
+            screen.loadRecording(name === "longTitle" ? longId : name.startsWith("oneBlock") ? blockId
+                                 : name.startsWith("meeting") ? meetingId : recordingId)
+            if (name === "meetingSearch") {
+                screen.searchQuery = "segment 10777 talks"
+                screen.performSearch()
+            }
             if (name === "playerAtEnd" || name === "playerAtEndPlayed") {
                 // The user clicks the end of the slider, then (in the second picture) Play once.
                 const player = screen.audioPlayer
@@ -182,6 +191,9 @@ Item {
         }
 
         function test_header() { shoot("header") }
+        function test_meeting() { shoot("meeting") }
+        function test_meetingSearch() { shoot("meetingSearch") }
+        function test_meetingDocument() { shoot("meetingDocument") }
         // A transcript without time codes, one block of 50,000 characters, in both tabs.
         function test_oneBlock() { shoot("oneBlock") }
         function test_oneBlockDocument() { shoot("oneBlockDocument") }

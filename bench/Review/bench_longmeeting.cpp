@@ -1,0 +1,249 @@
+// The review screen on a long meeting: 10,800 segments (6 hours, three speakers) and 40,000.
+// For each step (opening to the first frame, scrolling the list, a search and stepping through
+// its matches, showing the Document tab, exporting as Markdown) the longest stall of the window
+// thread: the widest gap between two turns of its event loop, as a zero-interval timer sees them.
+// Also the time from open to the first frame and from Save to the writer's start. Real library
+// (SQLCipher file in a temporary folder) and the real services; run under the test environment's
+// X server:
+//   scripts/test-env.sh build/bench/Review/bench_longmeeting [--qml DIR] [segments...]
+// --qml loads the screen from a folder of QML files (another version's qml/, for a comparison)
+// instead of the program's own.
+
+#include "DatabaseManager.h"
+#include "LibraryPaths.h"
+#include "RecordingManager.h"
+#include "ReviewScreenServices.h"
+#include "TranscriptionTypes.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int addMeeting(RecordingManager &library, const QString &folder, int count)
+{
+    const QString path = folder + u"/meeting%1.flac"_s.arg(count);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly); // the player reports it unreadable; the screen does not wait for it
+    const int id = library.addRecording(u"Meeting of %1 segments"_s.arg(count), path, int(count * 2), false);
+    QList<TranscriptionSegment> segments;
+    const QStringList labels{u"speaker_1"_s, u"speaker_2"_s, u"speaker_3"_s};
+    QStringList segmentLabels;
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        TranscriptionSegment s;
+        s.start = i * 2.0;
+        s.end = s.start + 1.9;
+        s.text = u"Segment %1 talks about item %2 of the plan, and what comes after it."_s.arg(i).arg(i % 97);
+        segments << s;
+        texts << s.text;
+        segmentLabels << labels.at((i / 4) % 3);
+    }
+    QHash<QString, int> ids;
+    library.rewriteSpeakerTurns(id, labels, u"bench"_s, &segments, segmentLabels, &ids);
+    library.updateTranscription(id, texts.join(u' '));
+    library.updateProcessingStatus(id, u"completed"_s);
+    return id;
+}
+
+// The widest gap between turns of the window thread's event loop while it runs.
+class StallWatch : public QObject
+{
+public:
+    StallWatch()
+    {
+        m_tick.setInterval(0);
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_worst = std::max(m_worst, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_worst = 0;
+        m_tick.start();
+    }
+    double stopMs()
+    {
+        m_tick.stop();
+        return m_worst / 1e6;
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
+
+// Runs the event loop until `done` or `ms` have passed.
+void runUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void settle(int ms)
+{
+    runUntil([] { return false; }, ms);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
+    QQuickStyle::setStyle(u"Material"_s);
+    registerTranscriptionMetaTypes();
+    QList<int> sizes;
+    QUrl screenUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s);
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--qml" && i + 1 < argc)
+            screenUrl = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[++i]) + u"/RecordingReviewScreen.qml"_s);
+        else
+            sizes << std::max(100, atoi(argv[i]));
+    }
+    if (sizes.isEmpty())
+        sizes = {10800, 40000};
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    SqlCipherDriver::registerDriver();
+    QSqlDatabase db;
+    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s), u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
+    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
+    {
+        RecordingManager library;
+        library.init();
+        const QString records = dir.filePath(u"Morvid/Records"_s);
+        QDir().mkpath(records);
+        QList<int> ids;
+        for (int n : sizes)
+            ids << addMeeting(library, records, n);
+
+        ReviewScreenServices services(library);
+        QQuickView view;
+        services.publish(*view.engine());
+        view.resize(1200, 800);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(screenUrl);
+        QQuickItem *screen = view.rootObject();
+        if (!screen) {
+            for (const auto &e : view.errors())
+                out << e.toString() << '\n';
+            return 1;
+        }
+        view.show();
+        settle(500);
+        QObject *exports = screen->property("exports").value<QObject *>();
+        StallWatch watch;
+        bool swapped = false;
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { swapped = true; });
+
+        out << "review screen, window 1200x800; the longest stall of the window thread per step\n";
+        for (int k = 0; k < sizes.size(); ++k) {
+            const int id = ids[k];
+            screen->setProperty("activeTab", 0);
+            settle(200);
+
+            // Open: from the call to the first frame that shows it, and the loop's worst gap
+            // until a second later.
+            swapped = false;
+            QElapsedTimer clock;
+            double firstFrameMs = -1;
+            watch.start();
+            clock.start();
+            QTimer::singleShot(0, screen, [&] {
+                QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id));
+                view.update();
+            });
+            runUntil([&] { return swapped; }, 600000);
+            firstFrameMs = clock.nsecsElapsed() / 1e6;
+            settle(1000);
+            const double openStall = watch.stopMs();
+
+            // Scroll: 300 steps of 400 px, one a turn.
+            QQuickItem *list = screen->property("transcriptListView").value<QQuickItem *>();
+            watch.start();
+            for (int step = 0; step < 300; ++step) {
+                QTimer::singleShot(0, list, [&] {
+                    list->setProperty("contentY", list->property("contentY").toDouble() + 400);
+                });
+                settle(5);
+            }
+            const double scrollStall = watch.stopMs();
+
+            // Search as typed, then ten steps through the matches.
+            watch.start();
+            const QString typed = u"item 42 of"_s;
+            for (int i = 1; i <= typed.size(); ++i) {
+                QTimer::singleShot(0, screen, [&, i] {
+                    screen->setProperty("searchQuery", typed.left(i));
+                    QMetaObject::invokeMethod(screen, "performSearch");
+                });
+                settle(30);
+            }
+            for (int i = 0; i < 10; ++i) {
+                QTimer::singleShot(0, screen, [&] { QMetaObject::invokeMethod(screen, "navigateToNextMatch"); });
+                settle(30);
+            }
+            settle(300);
+            const double searchStall = watch.stopMs();
+            QMetaObject::invokeMethod(screen, "clearSearch");
+
+            // The Document tab shown.
+            watch.start();
+            QTimer::singleShot(0, screen, [&] { screen->setProperty("activeTab", 1); });
+            settle(1500);
+            const double documentStall = watch.stopMs();
+            screen->setProperty("activeTab", 0);
+            settle(200);
+
+            // Export as Markdown: Save to the writer's start, and the worst gap until the file is
+            // written.
+            QObject *exporter = view.engine()->rootContext()->contextProperty(u"textExporter"_s).value<QObject *>();
+            const QString path = dir.filePath(u"export%1.md"_s.arg(k));
+            double toWriterMs = -1;
+            watch.start();
+            QTimer::singleShot(0, screen, [&] {
+                QElapsedTimer save;
+                save.start();
+                QMetaObject::invokeMethod(exports, "exportAccepted", Q_ARG(QVariant, u"md"_s),
+                                          Q_ARG(QVariant, QUrl::fromLocalFile(path)));
+                toWriterMs = save.nsecsElapsed() / 1e6;
+            });
+            runUntil([&] { return toWriterMs >= 0 && !exporter->property("exporting").toBool(); }, 600000);
+            settle(100);
+            const double exportStall = watch.stopMs();
+
+            out << sizes[k] << " segments: open to first frame " << QString::number(firstFrameMs, 'f', 0)
+                << " ms; longest stall: open " << QString::number(openStall, 'f', 0) << " ms, scroll "
+                << QString::number(scrollStall, 'f', 0) << " ms, search " << QString::number(searchStall, 'f', 0)
+                << " ms, Document tab " << QString::number(documentStall, 'f', 0) << " ms, export "
+                << QString::number(exportStall, 'f', 0) << " ms (Save to writer " << QString::number(toWriterMs, 'f', 0)
+                << " ms, file " << QFileInfo(path).size() / 1024 << " KiB)\n";
+            out.flush();
+        }
+    }
+    DatabaseManager::close(db);
+    return 0;
+}
