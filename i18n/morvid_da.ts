@@ -2565,7 +2565,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation>Opsummeringsmodel</translation>
+        <translation>Resumémodel</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
@@ -2605,11 +2605,11 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation>Hvor transskription og opsummeringer kører. En ændring gælder fra næste optagelse.</translation>
+        <translation>Hvor transskription og resuméer kører. En ændring gælder fra næste optagelse.</translation>
     </message>
     <message>
         <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
-        <translation>Hvor transskriptionen kører. Opsummeringer og chat bruger altid CPU&apos;en på denne enhed.</translation>
+        <translation>Hvor transskriptionen kører. Resuméer og chat bruger altid CPU&apos;en på denne enhed.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2665,23 +2665,23 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Opsummering</translation>
+        <translation>Resumé</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation>Skriv en opsummering automatisk</translation>
+        <translation>Skriv et resumé automatisk</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation>Skriv en opsummering efter hver transskription. Slå fra for kun at få transskriptionen; du kan lave en opsummering senere, for eksempel efter at have redigeret transskriptionen.</translation>
+        <translation>Skriv et resumé efter hver transskription. Slå fra for kun at få transskriptionen; du kan lave et resumé senere, for eksempel efter at have redigeret transskriptionen.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation>Standardtype for opsummering</translation>
+        <translation>Standardtype for resumé</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation>Hvordan nye opsummeringer skrives. Enhver optagelse kan opsummeres igen med en anden type fra dens opsummeringspanel.</translation>
+        <translation>Hvordan nye resuméer skrives. Enhver optagelse kan opsummeres igen med en anden type fra dens resumépanel.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
@@ -2689,7 +2689,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation>Fortæl modellen, hvilken slags noter den skal skrive, for eksempel: &quot;Skriv hver kundeforespørgsel op, og hvem der stillede den.&quot; Opsummeringen skrives på optagelsens sprog.</translation>
+        <translation>Fortæl modellen, hvilken slags noter den skal skrive, for eksempel: &quot;Skriv hver kundeforespørgsel op, og hvem der stillede den.&quot; Resuméet skrives på optagelsens sprog.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
@@ -2701,7 +2701,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Erstat titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baseret på opsummeringen. Titler, du selv har skrevet, ændres aldrig.</translation>
+        <translation>Erstat titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baseret på resuméet. Titler, du selv har skrevet, ændres aldrig.</translation>
     </message>
     <message>
         <source>General</source>
@@ -2733,7 +2733,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Eksportér logfiler og nedbrudsoplysninger til en mappe, du kan sende til support. Optagelser, transskriptioner og opsummeringer kommer aldrig med.</translation>
+        <translation>Eksportér logfiler og nedbrudsoplysninger til en mappe, du kan sende til support. Optagelser, transskriptioner og resuméer kommer aldrig med.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2749,7 +2749,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation>Når appen stopper uventet, sendes en kort rapport ved næste start: hvad appen lavede, typen af nedbrud og stacksporet. Aldrig optagelser, transskriptioner, opsummeringer eller chat.</translation>
+        <translation>Når appen stopper uventet, sendes en kort rapport ved næste start: hvad appen lavede, typen af nedbrud og stacksporet. Aldrig optagelser, transskriptioner, resuméer eller chat.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
@@ -2757,7 +2757,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation>Hjælp med at finde ud af, hvor folk går i stå: hvilke skærme og knapper du bruger, din appversion, dit system og sprog samt computerens hukommelse, processor og grafikkortklasse. Sendes med et tilfældigt enheds-id, aldrig med optagelser, transskriptioner, opsummeringer eller chat.</translation>
+        <translation>Hjælp med at finde ud af, hvor folk går i stå: hvilke skærme og knapper du bruger, din appversion, dit system og sprog samt computerens hukommelse, processor og grafikkortklasse. Sendes med et tilfældigt enheds-id, aldrig med optagelser, transskriptioner, resuméer eller chat.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
@@ -2773,7 +2773,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation>Transskription og opsummering klar</translation>
+        <translation>Transskription og resumé klar</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
@@ -2873,7 +2873,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation>Morvid flytter dine optagelser, transskriptioner og opsummeringer til %1, når appen starter igen, og sletter dem derefter fra den nuværende mappe.</translation>
+        <translation>Morvid flytter dine optagelser, transskriptioner og resuméer til %1, når appen starter igen, og sletter dem derefter fra den nuværende mappe.</translation>
     </message>
     <message>
         <source>Move</source>

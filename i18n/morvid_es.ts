@@ -179,7 +179,7 @@
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
         <translation>¿Crear una biblioteca nueva y vacía en %1?
 
-Tu biblioteca actual no se elimina. Para volver a usarla más adelante, elige su carpeta en Configuración.</translation>
+Tu biblioteca actual no se elimina. Para volver a usarla más adelante, elige su carpeta en Ajustes.</translation>
     </message>
     <message>
         <source>Moving Library</source>
@@ -286,7 +286,7 @@ Ruta actual: %1
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Haz clic en &quot;Reintentar&quot; si cerraste por error la solicitud para desbloquear el depósito de claves. &quot;Continuar sin cifrado&quot; abre tu biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
+        <translation>Haz clic en &quot;Reintentar&quot; si cerraste por error la solicitud para desbloquear el depósito de claves. &quot;Continuar sin cifrado&quot; abre tu biblioteca sin cifrar y desactiva el cifrado en Ajustes.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
@@ -1163,7 +1163,7 @@ Archivo: %1
     </message>
     <message>
         <source>Could not rename</source>
-        <translation>No se pudo cambiar el nombre</translation>
+        <translation>No se pudo renombrar</translation>
     </message>
     <message>
         <source>The new title could not be saved. The recording keeps its previous title.</source>
@@ -1230,11 +1230,11 @@ Archivo: %1
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation>Cambiar nombre del hablante</translation>
+        <translation>Renombrar hablante</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Speaker name</source>
@@ -1338,7 +1338,7 @@ Archivo: %1
     </message>
     <message>
         <source>Speaker not renamed</source>
-        <translation>No se ha cambiado el nombre del hablante</translation>
+        <translation>Hablante no renombrado</translation>
     </message>
     <message>
         <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
@@ -2022,7 +2022,7 @@ Archivo: %1
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>Cambiar el nombre de «%1»…</translation>
+        <translation>Renombrar «%1»…</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@ Archivo: %1
     </message>
     <message>
         <source>Microphone settings</source>
-        <translation>Configuración del micrófono</translation>
+        <translation>Ajustes del micrófono</translation>
     </message>
     <message>
         <source>Transcribe</source>

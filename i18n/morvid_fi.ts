@@ -690,7 +690,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Kumoa</translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Kumoa</translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>

@@ -708,7 +708,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation>&quot;%1&quot; 이름 변경...</translation>
+        <translation>&quot;%1&quot; 이름 바꾸기...</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
@@ -738,7 +738,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Rename</source>
-        <translation>이름 변경</translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Move to folder</source>
@@ -1877,7 +1877,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Rename</source>
-        <translation>이름 변경</translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>

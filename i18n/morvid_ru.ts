@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Meeting</source>
-        <translation>Совещание</translation>
+        <translation>Встреча</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Summary</source>
-        <translation>Краткое содержание</translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>AI chat</source>
@@ -459,11 +459,11 @@ Would you like to choose a different storage location?</source>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation>Модель дикторов не найдена: %1</translation>
+        <translation>Модель говорящих не найдена: %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation>Не удалось преобразовать %1 для распознавания дикторов</translation>
+        <translation>Не удалось преобразовать %1 для определения говорящих</translation>
     </message>
     <message>
         <source>No audio samples in %1</source>
@@ -471,15 +471,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation>Запись слишком длинная, чтобы распознать дикторов при доступном объёме памяти.</translation>
+        <translation>Запись слишком длинная, чтобы определить говорящих при доступном объёме памяти.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation>Не удалось инициализировать модели дикторов</translation>
+        <translation>Не удалось инициализировать модели говорящих</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation>Не удалось разделить речь по дикторам</translation>
+        <translation>Не удалось разделить речь по говорящим</translation>
     </message>
 </context>
 <context>
@@ -505,7 +505,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation>Спикер %1</translation>
+        <translation>Говорящий %1</translation>
     </message>
 </context>
 <context>
@@ -576,27 +576,27 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
-        <translation>Модель ИИ для кратких содержаний (~1,28 ГБ)</translation>
+        <translation>Модель ИИ для сводок (~1,28 ГБ)</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation>Сегментация дикторов</translation>
+        <translation>Сегментация говорящих</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation>Модель определения смены диктора (6 МБ)</translation>
+        <translation>Модель определения смены говорящего (6 МБ)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation>Голоса дикторов</translation>
+        <translation>Голоса говорящих</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Модель голосовых отпечатков дикторов (30 МБ)</translation>
+        <translation>Модель голосовых отпечатков говорящих (30 МБ)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation>Голоса дикторов в звонках</translation>
+        <translation>Голоса говорящих в звонках</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
@@ -612,15 +612,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Этот файл — модель голосов дикторов, а не модель сегментации. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+        <translation>Этот файл — модель голосов говорящих, а не модель сегментации. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
     </message>
     <message>
         <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Этот файл — модель сегментации, а не модель голосов дикторов. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+        <translation>Этот файл — модель сегментации, а не модель голосов говорящих. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
     </message>
     <message>
         <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
-        <translation>Этот файл — не модель дикторов, которую может использовать Morvid. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+        <translation>Этот файл — не модель говорящих, которую может использовать Morvid. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Доклад или занятие, в основном один докладчик</translation>
+        <translation>Доклад или занятие, в основном один говорящий</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -1310,7 +1310,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Краткое содержание</translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>Q:</source>
@@ -1637,7 +1637,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation>Morvid может составлять краткое содержание, как только готова расшифровка. Если вам нужен только текст, например чтобы сначала отредактировать или обезличить его, краткое содержание можно создать позже одним щелчком. Это можно изменить в настройках.</translation>
+        <translation>Morvid может составлять сводку, как только готова расшифровка. Если вам нужен только текст, например чтобы сначала отредактировать или обезличить его, сводку можно создать позже одним щелчком. Это можно изменить в настройках.</translation>
     </message>
     <message>
         <source>Morvid did not close properly</source>
@@ -1673,7 +1673,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No Summary</source>
-        <translation>Без краткого содержания</translation>
+        <translation>Без сводки</translation>
     </message>
     <message>
         <source>No Transcription</source>
@@ -1741,7 +1741,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
-        <translation>Запишите голосовую заметку или импортируйте аудио. Morvid сохранит её на компьютере и автоматически начнёт расшифровку и краткое содержание.</translation>
+        <translation>Запишите голосовую заметку или импортируйте аудио. Morvid сохранит её на компьютере и автоматически начнёт расшифровку и составление сводки.</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
@@ -1801,7 +1801,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation>Ошибка краткого содержания</translation>
+        <translation>Ошибка сводки</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
@@ -1809,7 +1809,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения в папку и отправить её в поддержку. Записи, расшифровки и краткие содержания туда никогда не попадают.</translation>
+        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения в папку и отправить её в поддержку. Записи, расшифровки и сводки туда никогда не попадают.</translation>
     </message>
     <message>
         <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
@@ -1853,7 +1853,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation>Составлять краткое содержание после каждой расшифровки?</translation>
+        <translation>Составлять сводку после каждой расшифровки?</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
@@ -1931,7 +1931,7 @@ Would you like to choose a different storage location?</source>
     <name>TranscriptNotices</name>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Эта расшифровка не похожа на речь в записи, поэтому краткое содержание не составлено. Вероятно, язык был определён неверно. Расшифруйте запись заново и выберите язык речи.</translation>
+        <translation>Эта расшифровка не похожа на речь в записи, поэтому сводка не составлена. Вероятно, язык был определён неверно. Расшифруйте запись заново и выберите язык речи.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
@@ -1947,7 +1947,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
-        <translation>Morvid остановился во время определения спикеров, поэтому для этой записи оно не запускалось повторно. Попробуйте ещё раз или сначала выберите другие модели дикторов в настройках.</translation>
+        <translation>Morvid остановился во время определения говорящих, поэтому для этой записи оно не запускалось повторно. Попробуйте ещё раз или сначала выберите другие модели говорящих в настройках.</translation>
     </message>
 </context>
 <context>
@@ -1965,11 +1965,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation>Определение спикеров...</translation>
+        <translation>Определение говорящих...</translation>
     </message>
     <message>
         <source>Writing summary...</source>
-        <translation>Составление краткого содержания...</translation>
+        <translation>Составление сводки...</translation>
     </message>
     <message>
         <source>Processing...</source>
@@ -1989,7 +1989,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Спикеры</translation>
+        <translation>Говорящие</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2023,7 +2023,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>New speaker</source>
-        <translation>Новый спикер</translation>
+        <translation>Новый говорящий</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
@@ -2104,19 +2104,19 @@ Would you like to choose a different storage location?</source>
     <name>SpeakersSection</name>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation>Определение спикеров %1%</translation>
+        <translation>Определение говорящих %1%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation>Эта запись расшифрована без определения спикеров. Его можно запустить сейчас: это займёт несколько минут и пройдёт в фоновом режиме.</translation>
+        <translation>Эта запись расшифрована без определения говорящих. Его можно запустить сейчас: это займёт несколько минут и пройдёт в фоновом режиме.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation>Спикеры определяются автоматически во время расшифровки записи. Нажмите на спикера, чтобы дать ему имя.</translation>
+        <translation>Говорящие определяются автоматически во время расшифровки записи. Нажмите на говорящего, чтобы дать ему имя.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Число спикеров</translation>
+        <translation>Число говорящих</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -2124,7 +2124,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Identify speakers</source>
-        <translation>Определить спикеров</translation>
+        <translation>Определить говорящих</translation>
     </message>
     <message>
         <source>Identify again</source>
@@ -2136,11 +2136,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation>Не удалось определить спикеров: %1</translation>
+        <translation>Не удалось определить говорящих: %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
-        <translation>Краткое содержание составлено без имён спикеров.</translation>
+        <translation>Сводка составлена без имён говорящих.</translation>
     </message>
     <message>
         <source>Regenerate summary</source>
@@ -2182,7 +2182,7 @@ Would you like to choose a different storage location?</source>
     <name>ChatContextNote</name>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Длинная запись: ответы опираются на краткое содержание и фрагменты, наиболее важные для каждого вопроса.</translation>
+        <translation>Длинная запись: ответы опираются на сводку и фрагменты, наиболее важные для каждого вопроса.</translation>
     </message>
     <message>
         <source>Select</source>
@@ -2272,27 +2272,27 @@ Would you like to choose a different storage location?</source>
     <name>SummaryTurn</name>
     <message>
         <source>Summary</source>
-        <translation>Краткое содержание</translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Краткого содержания пока нет. Оно будет составлено по отредактированной расшифровке.</translation>
+        <translation>Сводки пока нет. Она будет составлена по отредактированной расшифровке.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
-        <translation>Краткого содержания пока нет.</translation>
+        <translation>Сводки пока нет.</translation>
     </message>
     <message>
         <source>Generate summary</source>
-        <translation>Составить краткое содержание</translation>
+        <translation>Составить сводку</translation>
     </message>
     <message>
         <source>Writing the summary</source>
-        <translation>Составляется краткое содержание</translation>
+        <translation>Составляется сводка</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
-        <translation>Составляется новое краткое содержание</translation>
+        <translation>Составляется новая сводка</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2370,7 +2370,7 @@ Would you like to choose a different storage location?</source>
     <name>ChatPanel</name>
     <message>
         <source>Summary &amp; chat</source>
-        <translation>Краткое содержание и чат</translation>
+        <translation>Сводка и чат</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
@@ -2577,15 +2577,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation>Модель сегментации дикторов</translation>
+        <translation>Модель сегментации говорящих</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation>Голосовая модель дикторов</translation>
+        <translation>Голосовая модель говорящих</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation>Голосовая модель дикторов для звонков</translation>
+        <translation>Голосовая модель говорящих для звонков</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
@@ -3092,11 +3092,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
-        <translation>«%1» — модель голосов дикторов, а не модель сегментации. Выберите файл модели сегментации дикторов (.onnx).</translation>
+        <translation>«%1» — модель голосов говорящих, а не модель сегментации. Выберите файл модели сегментации говорящих (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
-        <translation>«%1» — модель сегментации, а не модель голосов дикторов. Выберите файл модели голосов дикторов (.onnx).</translation>
+        <translation>«%1» — модель сегментации, а не модель голосов говорящих. Выберите файл модели голосов говорящих (.onnx).</translation>
     </message>
     <message>
         <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>

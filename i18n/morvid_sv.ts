@@ -713,7 +713,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation>Radera ”%1”...</translation>
+        <translation>Ta bort ”%1”...</translation>
     </message>
 </context>
 <context>
@@ -747,7 +747,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Radera</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Transcribed</source>
@@ -1861,7 +1861,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Radera</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>No folder</source>
