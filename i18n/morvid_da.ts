@@ -1027,7 +1027,7 @@ Vil du vælge en anden lagerplacering?</translation>
     <name>TrayIcon</name>
     <message>
         <source>Record Voice Note</source>
-        <translation>Optag talenote</translation>
+        <translation>Optag stemmenotat</translation>
     </message>
     <message>
         <source>Record Meeting</source>

@@ -825,7 +825,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Ein Vortrag oder Unterricht, meist eine Person</translation>
+        <translation>Ein Vortrag oder Unterricht, meist ein Sprecher</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -833,7 +833,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>Eigene Notizen, eine Person</translation>
+        <translation>Eigene Notizen, ein Sprecher</translation>
     </message>
     <message>
         <source>Meeting</source>

@@ -825,7 +825,7 @@ Archivo: %1
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Una charla o clase, casi siempre una persona</translation>
+        <translation>Una charla o clase, casi siempre un hablante</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -833,7 +833,7 @@ Archivo: %1
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>Tus propias notas, una persona</translation>
+        <translation>Tus propias notas, un hablante</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -864,7 +864,7 @@ Archivo: %1
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>Esto elige el tipo de resumen y cuántas personas busca Morvid. Puedes cambiar ambas cosas más tarde.</translation>
+        <translation>Esto elige el tipo de resumen y cuántos hablantes busca Morvid. Puedes cambiar ambas cosas más tarde.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -880,7 +880,7 @@ Archivo: %1
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Número de personas</translation>
+        <translation>Número de hablantes</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1765,7 +1765,7 @@ Archivo: %1
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Buscar en títulos, textos y resúmenes...</translation>
+        <translation>Buscar en títulos, transcripciones y resúmenes...</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -824,7 +824,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>講演や授業。主に話し手は1人</translation>
+        <translation>講演や授業。主に話者は1人</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -832,7 +832,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>自分用のメモ。話し手は1人</translation>
+        <translation>自分用のメモ。話者は1人</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -862,7 +862,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>要約の種類と、Morvid が探す話し手の人数が決まります。どちらも後で変更できます。</translation>
+        <translation>要約の種類と、Morvid が探す話者の人数が決まります。どちらも後で変更できます。</translation>
     </message>
     <message>
         <source>Import</source>
@@ -878,7 +878,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>話し手の人数</translation>
+        <translation>話者の人数</translation>
     </message>
     <message>
         <source>Automatic</source>

@@ -829,7 +829,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation>Talememo</translation>
+        <translation>Talenotat</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>

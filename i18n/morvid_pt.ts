@@ -825,15 +825,15 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Uma palestra ou aula, geralmente uma pessoa</translation>
+        <translation>Uma palestra ou aula, geralmente um orador</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation>Memorando de voz</translation>
+        <translation>Memo de voz</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>Suas próprias anotações, uma pessoa</translation>
+        <translation>As suas próprias notas, um orador</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -864,7 +864,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>Isso define o tipo de resumo e quantas pessoas o Morvid procura. Você pode mudar as duas coisas depois.</translation>
+        <translation>Isto define o tipo de resumo e quantos oradores o Morvid procura. Pode mudar as duas coisas depois.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -880,7 +880,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Número de pessoas</translation>
+        <translation>Número de oradores</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -3139,7 +3139,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation>O Morvid distingue os oradores, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou nota de voz.</translation>
+        <translation>O Morvid distingue os oradores, e pode dar-lhes nomes. O resumo é opcional: reunião, entrevista, aula ou memo de voz.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>

@@ -268,6 +268,84 @@ private slots:
         QVERIFY2(formalTexts.isEmpty(), qPrintable(formalTexts.join(u'\n')));
     }
 
+    // One name for one thing: where the English text names a thing, the translation must not use a
+    // word the catalogue gave up for it (the model called "Modèle de segmentation des intervenants"
+    // in the settings and "Segmentation des locuteurs" on the setup screen). Each row: the thing in
+    // the source, and the rival words for it, matched without case.
+    void oneNamePerThing_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("rivals");
+        const struct
+        {
+            const char *code;
+            const char *thing;
+            const char *rivals;
+        } terms[] = {
+            {"da", "\\bsummar(y|ies)\\b", "\\bopsummering"},
+            {"da", "\\bvoice note\\b", "\\btalenote"},
+            {"de", "\\bspeakers?\\b", "\\bperson\\b"},
+            {"es", "\\bspeakers?\\b", "\\bpersonas?\\b"},
+            {"es", "\\bsettings\\b", "\\bconfiguraci[oó]n"},
+            {"es", "\\brenam", "\\bcambiar (el )?nombre"},
+            {"fi", "^cancel$", "\\bkumoa\\b"},
+            {"fi", "\\bsummar(y|ies)\\b", "tiivistelm"},
+            {"fi", "\\bchat\\b", "\\bchat\\b"},
+            {"fr", "\\bspeakers?\\b", "\\blocuteur"},
+            {"fr", "\\bsettings\\b", "\\bréglages\\b"},
+            {"it", "\\bspeakers?\\b", "interlocut|relator"},
+            {"it", "\\bsummar(y|ies)\\b", "\\briassunt"},
+            {"ja", "\\bspeakers?\\b", "話し手"},
+            {"ko", "\\brenam", "이름 변경"},
+            {"nb", "^voice memo$", "\\btalememo"},
+            {"nb", "\\bsummar(y|ies)\\b", "\\boppsummering"},
+            {"pt", "\\bsettings\\b", "\\bconfigura[çc][õo]es\\b"},
+            {"pt", "\\bfiles?\\b", "\\barquivos?\\b"},
+            {"pt", "\\bdownload", "\\bbaix"},
+            {"pt", "\\bdelet", "\\bexclu"},
+            {"pt", "\\bapp\\b|\\bapplication\\b", "\\baplicativo\\b|\\bapp\\b"},
+            {"pt", "\\brenam", "\\bmudar o nome\\b"},
+            {"pt", "\\bspeakers?\\b", "\\bpessoas?\\b"},
+            {"pt", "\\bvoice memo\\b", "\\bmemorando\\b|\\bnota de voz\\b"},
+            {"ru", "\\bspeakers?\\b", "спикер|диктор|докладчик"},
+            {"ru", "\\bsummar(y|ies)\\b", "кратк\\w* содержани"},
+            {"ru", "^meeting$", "совещани"},
+            {"sv", "\\bdelete\\b", "\\bradera"},
+        };
+        for (const auto &row : terms)
+            QTest::addRow("%s %s", row.code, row.thing)
+                << QString::fromLatin1(row.code) << QString::fromUtf8(row.thing) << QString::fromUtf8(row.rivals);
+    }
+
+    void oneNamePerThing()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, thing);
+        QFETCH(QString, rivals);
+        const QRegularExpression thingPattern(thing, QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression rivalPattern(rivals, QRegularExpression::CaseInsensitiveOption
+                                                          | QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(thingPattern.isValid() && rivalPattern.isValid(), qPrintable(rivals));
+        const Catalogue catalogue =
+            readCatalogueFile(QStringLiteral(MORVID_SOURCE_DIR "/i18n/morvid_%1.ts").arg(code));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        int named = 0;
+        QStringList rivalTexts;
+        for (const Entry &entry : catalogue.entries) {
+            if (entry.type == "obsolete"_L1 || entry.type == "vanished"_L1 || !thingPattern.match(entry.source).hasMatch())
+                continue;
+            ++named;
+            for (const QString &form : entry.forms) {
+                if (rivalPattern.match(form).hasMatch())
+                    rivalTexts << describe(entry) + u" -> "_s + form;
+            }
+        }
+        // A row whose thing no text names any more guards nothing.
+        QVERIFY2(named > 0, qPrintable(thing));
+        QVERIFY2(rivalTexts.isEmpty(), qPrintable(rivalTexts.join(u'\n')));
+    }
+
     // The check itself, on a Polish fixture against two texts of a fixture code, one of them
     // counted: no counted text exists in the code yet, and each fault must be seen by its kind.
     void faultsFound_data()
