@@ -3115,7 +3115,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation>En udskrift med talere og et resumé</translation>
+        <translation>En transskription med talere og et resumé</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
@@ -3123,15 +3123,15 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes nu; du kan optage imens.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her. AI-modellerne hentes nu; du kan optage imens.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3143,7 +3143,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation>Stil spørgsmål på tværs af dine optagelser, søg i udskrifter, og eksportér til Word eller PDF.</translation>
+        <translation>Stil spørgsmål på tværs af dine optagelser, søg i transskriptioner, og eksportér til Word eller PDF.</translation>
     </message>
     <message>
         <source>Morvid gets useful in one recording</source>
@@ -3207,7 +3207,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. Nogle AI-modeller kunne ikke hentes endnu; du kan optage nu, og udskrifterne starter, når modellerne er her.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her. Nogle AI-modeller kunne ikke hentes endnu; du kan optage nu, og transskriptionerne starter, når modellerne er her.</translation>
     </message>
 </context>
 </TS>

@@ -732,11 +732,11 @@ Would you like to choose a different storage location?</source>
     <name>RecordingRow</name>
     <message>
         <source>Transcribe...</source>
-        <translation>Транскрибировать…</translation>
+        <translation>Расшифровать…</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation>Транскрибировать заново…</translation>
+        <translation>Расшифровать заново…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1130,7 +1130,7 @@ Would you like to choose a different storage location?</source>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Транскрипция… %1%</translation>
+        <translation>Расшифровка… %1%</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1146,7 +1146,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 ещё не загружена. Перед началом транскрипции будет загружено около %2 МБ.</translation>
+        <translation>%1 ещё не загружена. Перед началом расшифровки будет загружено около %2 МБ.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
@@ -1246,7 +1246,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation>Повторить транскрипцию?</translation>
+        <translation>Повторить расшифровку?</translation>
     </message>
     <message>
         <source>Re-run</source>
@@ -1254,15 +1254,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Эта запись будет заново транскрибирована с помощью %1, и по результату будет написана новая сводка. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+        <translation>Эта запись будет заново расшифрована с помощью %1, и по результату будет написана новая сводка. Текущая расшифровка сохранится и останется доступной в разделе «Предыдущие расшифровки», чтобы вы могли сравнить две модели.</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Эта запись будет заново транскрибирована с помощью %1. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+        <translation>Эта запись будет заново расшифрована с помощью %1. Текущая расшифровка сохранится и останется доступной в разделе «Предыдущие расшифровки», чтобы вы могли сравнить две модели.</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation>Заменить отредактированную транскрипцию?</translation>
+        <translation>Заменить отредактированную расшифровку?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
@@ -1270,7 +1270,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Вы редактировали эту транскрипцию вручную. Повторный запуск с %1 заменит текст на экране новой транскрипцией. Ваша версия не будет удалена: она сохранится вместе с создавшей её моделью в разделе «Предыдущие транскрипции», но больше не будет показываться и экспортироваться.</translation>
+        <translation>Вы редактировали эту расшифровку вручную. Повторный запуск с %1 заменит текст на экране новой расшифровкой. Ваша версия не будет удалена: она сохранится вместе с создавшей её моделью в разделе «Предыдущие расшифровки», но больше не будет показываться и экспортироваться.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1385,11 +1385,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation>Транскрибировать снова</translation>
+        <translation>Расшифровать снова</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation>Транскрибировать</translation>
+        <translation>Расшифровать</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
@@ -1425,11 +1425,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
-        <translation>Файла, выбранного для модели %1, нет на месте. Транскрипция начнётся, как только он вернётся; вместо него ничего не скачивается.</translation>
+        <translation>Файла, выбранного для модели %1, нет на месте. Расшифровка начнётся, как только он вернётся; вместо него ничего не скачивается.</translation>
     </message>
     <message>
         <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
-        <translation>Файл, выбранный для модели %1, повреждён. Транскрипция начнётся, как только вернётся весь файл; вместо него ничего не скачивается.</translation>
+        <translation>Файл, выбранный для модели %1, повреждён. Расшифровка начнётся, как только вернётся весь файл; вместо него ничего не скачивается.</translation>
     </message>
 </context>
 <context>
@@ -1448,11 +1448,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation>Ожидание окончания загрузки %1. Затем будет загружена %2, и начнётся транскрипция.</translation>
+        <translation>Ожидание окончания загрузки %1. Затем будет загружена %2, и начнётся расшифровка.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
-        <translation>Транскрипция начнётся автоматически, когда модель будет готова. Пока можно скрыть это окно и продолжать пользоваться приложением.</translation>
+        <translation>Расшифровка начнётся автоматически, когда модель будет готова. Пока можно скрыть это окно и продолжать пользоваться приложением.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1475,7 +1475,7 @@ Would you like to choose a different storage location?</source>
     <name>PreviousTranscriptsDialog</name>
     <message>
         <source>Previous transcripts</source>
-        <translation>Предыдущие транскрипции</translation>
+        <translation>Предыдущие расшифровки</translation>
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>

@@ -285,6 +285,7 @@ private slots:
         } terms[] = {
             {"da", "\\bsummar(y|ies)\\b", "\\bopsummering"},
             {"da", "\\bvoice note\\b", "\\btalenote"},
+            {"da", "\\btranscripts?\\b", "\\budskrift"},
             {"de", "\\bspeakers?\\b", "\\bperson\\b"},
             {"es", "\\bspeakers?\\b", "\\bpersonas?\\b"},
             {"es", "\\bsettings\\b", "\\bconfiguraci[oó]n"},
@@ -298,6 +299,7 @@ private slots:
             {"it", "\\bsummar(y|ies)\\b", "\\briassunt"},
             {"ja", "\\bspeakers?\\b", "話し手"},
             {"ko", "\\brenam", "이름 변경"},
+            {"ko", "\\btranscri", "받아쓰|녹취록|텍스트(로)? 변환"},
             {"nb", "^voice memo$", "\\btalememo"},
             {"nb", "\\bsummar(y|ies)\\b", "\\boppsummering"},
             {"pt", "\\bsettings\\b", "\\bconfigura[çc][õo]es\\b"},
@@ -311,6 +313,7 @@ private slots:
             {"ru", "\\bspeakers?\\b", "спикер|диктор|докладчик"},
             {"ru", "\\bsummar(y|ies)\\b", "кратк\\w* содержани"},
             {"ru", "^meeting$", "совещани"},
+            {"ru", "\\btranscri", "транскри"},
             {"sv", "\\bdelete\\b", "\\bradera"},
         };
         for (const auto &row : terms)
