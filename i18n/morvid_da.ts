@@ -2553,7 +2553,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Tale til tekst-model</translation>
+        <translation>Tale-til-tekst-model</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>

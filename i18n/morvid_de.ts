@@ -2737,7 +2737,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation>Diagnose exportieren</translation>
+        <translation>Diagnosedaten exportieren</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>

@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Chat con IA</translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -735,7 +735,7 @@ Archivo: %1
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation>Transcribir de nuevo…</translation>
+        <translation>Volver a transcribir…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -821,7 +821,7 @@ Archivo: %1
     </message>
     <message>
         <source>Lecture</source>
-        <translation>Clase magistral</translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>

@@ -1369,7 +1369,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation>Suoritin (CPU)</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
@@ -2737,7 +2737,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation>Vie vianmääritystiedot</translation>
+        <translation>Vie diagnostiikkatiedot</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>

@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Discussion avec l’IA</translation>
+        <translation>Chat IA</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -1369,7 +1369,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation>Processeur (CPU)</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
@@ -1930,7 +1930,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation>Retranscrire</translation>
+        <translation>Transcrire à nouveau</translation>
     </message>
     <message>
         <source>Transcribing again failed, so the previous transcript was kept.</source>
@@ -2000,7 +2000,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation>Retranscrire...</translation>
+        <translation>Transcrire à nouveau...</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2363,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>ChatPanel</name>
     <message>
         <source>Summary &amp; chat</source>
-        <translation>Résumé et discussion</translation>
+        <translation>Résumé et chat</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
@@ -2553,7 +2553,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Modèle de transcription</translation>
+        <translation>Modèle de reconnaissance vocale</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
@@ -2737,7 +2737,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation>Exporter le diagnostic</translation>
+        <translation>Exporter les diagnostics</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>

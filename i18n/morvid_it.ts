@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Chat con l’IA</translation>
+        <translation>Chat IA</translation>
     </message>
     <message>
         <source>Transcription</source>

@@ -1401,7 +1401,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation>말하는 언어</translation>
+        <translation>음성 언어</translation>
     </message>
     <message>
         <source>Cancel</source>

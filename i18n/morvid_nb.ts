@@ -2645,7 +2645,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation>Talespråk</translation>
+        <translation>Talt språk</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>

@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Chat com IA</translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -821,7 +821,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation>Palestra</translation>
+        <translation>Aula</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
@@ -1405,7 +1405,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation>Língua falada</translation>
+        <translation>Idioma falado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2553,7 +2553,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Modelo de fala para texto</translation>
+        <translation>Modelo de voz para texto</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>

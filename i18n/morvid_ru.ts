@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
-        <translation>Эта расшифровка слишком длинная для чата с ИИ на этом компьютере. Попробуйте задать более конкретный вопрос.</translation>
+        <translation>Эта расшифровка слишком длинная для чата ИИ на этом компьютере. Попробуйте задать более конкретный вопрос.</translation>
     </message>
     <message>
         <source>The AI could not answer this time. Please try again.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Чат с ИИ</translation>
+        <translation>Чат ИИ</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -568,11 +568,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation>Точнее. Без GPU заметно медленнее.</translation>
+        <translation>Точнее. Без ГП заметно медленнее.</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation>Самая точная и на GPU быстрее, чем Medium.</translation>
+        <translation>Самая точная и на ГП быстрее, чем Medium.</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
@@ -1322,7 +1322,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
-        <translation>Модель сводки не написала ничего пригодного для этой записи. Попробуйте ещё раз или выберите другую модель сводки в настройках.</translation>
+        <translation>Модель сводок не написала ничего пригодного для этой записи. Попробуйте ещё раз или выберите другую модель сводок в настройках.</translation>
     </message>
     <message>
         <source>There is no transcript text to summarize. Transcribe the recording first.</source>
@@ -1330,11 +1330,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Не удалось загрузить модель сводки. Скачайте её заново в настройках и повторите попытку.</translation>
+        <translation>Не удалось загрузить модель сводок. Скачайте её заново в настройках и повторите попытку.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
-        <translation>Не удалось написать сводку. Попробуйте ещё раз; если снова не получится, выберите другую модель сводки в настройках.</translation>
+        <translation>Не удалось написать сводку. Попробуйте ещё раз; если снова не получится, выберите другую модель сводок в настройках.</translation>
     </message>
     <message>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
@@ -1357,7 +1357,7 @@ Would you like to choose a different storage location?</source>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation>Вариант GPU отключён после неожиданного закрытия приложения во время его использования. Вы можете попробовать снова в настройках.</translation>
+        <translation>Вариант ГП отключён после неожиданного закрытия приложения во время его использования. Вы можете попробовать снова в настройках.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
@@ -1377,15 +1377,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation>GPU (%1) — остановлен после сбоя</translation>
+        <translation>ГП (%1) — остановлен после сбоя</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation>GPU (%1)</translation>
+        <translation>ГП (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation>Расшифровать снова</translation>
+        <translation>Расшифровать заново</translation>
     </message>
     <message>
         <source>Transcribe</source>
@@ -2304,7 +2304,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
-        <translation>Модель сводки ещё не установлена. Скачайте её в настройках; сводка будет написана, как только модель появится.</translation>
+        <translation>Модель сводок ещё не установлена. Скачайте её в настройках; сводка будет написана, как только модель появится.</translation>
     </message>
     <message>
         <source>Preparing the audio</source>
@@ -2573,7 +2573,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation>Модель для сводок</translation>
+        <translation>Модель сводок</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>

@@ -2553,7 +2553,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Tal till text-modell</translation>
+        <translation>Tal-till-text-modell</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>

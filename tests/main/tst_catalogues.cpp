@@ -315,6 +315,18 @@ private slots:
             {"ru", "^meeting$", "совещани"},
             {"ru", "\\btranscri", "транскри"},
             {"sv", "\\bdelete\\b", "\\bradera"},
+            // The speech model's name where it is chosen, in settings and in the Transcribe dialog.
+            {"da", "^speech-to-text model$", "^tale til"},
+            {"fr", "^speech-to-text model$", "\\btranscription\\b"},
+            {"pl", "^speech-to-text model$", "^model mowy"},
+            {"pt", "^speech-to-text model$", "\\bfala\\b"},
+            {"sv", "^speech-to-text model$", "^tal till"},
+            {"ru", "\\bsummar(y|ization) model\\b", "модель (для сводок|сводки)"},
+            {"es", "^lecture$", "\\bmagistral\\b"},
+            {"pt", "^lecture$", "\\bpalestra\\b"},
+            {"fr", "\\bchat\\b", "\\bdiscussion\\b"},
+            {"ja", "\\bfolders?\\b", "フォルダ(?!ー)"},
+            {"ru", "\\bGPU\\b", "GPU"},
         };
         for (const auto &row : terms)
             QTest::addRow("%s %s", row.code, row.thing)
