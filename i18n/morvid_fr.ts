@@ -786,7 +786,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation>Enregistrer depuis l&apos;application</translation>
+        <translation>Enregistrer depuis l’application</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
@@ -1873,7 +1873,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation>Enregistrer depuis l&apos;application</translation>
+        <translation>Enregistrer depuis l’application</translation>
     </message>
     <message>
         <source>Recording</source>

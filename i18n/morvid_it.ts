@@ -2549,7 +2549,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation>Modelli IA</translation>
+        <translation>Modelli di IA</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>

@@ -1991,7 +1991,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation>이전 전사 (%1)</translation>
+        <translation>이전 전사본 (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
