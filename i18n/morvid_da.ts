@@ -523,7 +523,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Download mislykkedes: %1</translation>
+        <translation>Hentning mislykkedes: %1</translation>
     </message>
     <message>
         <source>the address is not a secure https address</source>
@@ -539,7 +539,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation>Download mislykkedes: HTTP %1</translation>
+        <translation>Hentning mislykkedes: HTTP %1</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
@@ -976,11 +976,11 @@ Vil du vælge en anden lagerplacering?</translation>
     <name>DownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Transskriptioner kan laves nu. AI-downloaden gøres færdig (%1%); resuméer tilføjes, når den er klar.</translation>
+        <translation>Transskriptioner kan laves nu. Hentningen af AI-modellerne gøres færdig (%1%); resuméer tilføjes, når den er klar.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Talemodellen downloades (%1%). Du kan optage nu; transskriptionen starter automatisk.</translation>
+        <translation>Talemodellen hentes (%1%). Du kan optage nu; transskriptionen starter automatisk.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -988,7 +988,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation>Download af AI-modellen stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
+        <translation>Hentningen af AI-modellen stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1008,7 +1008,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+        <translation>Talemodellen kunne ikke hentes (%1). De andre modeller hentes stadig (%2%).</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1326,7 +1326,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Resumémodellen kunne ikke indlæses. Download den igen i Indstillinger, og prøv så igen.</translation>
+        <translation>Resumémodellen kunne ikke indlæses. Hent den igen i Indstillinger, og prøv så igen.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
@@ -2297,7 +2297,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
-        <translation>Der er endnu ikke installeret nogen resumémodel. Download en i Indstillinger; resuméet skrives, så snart den er der.</translation>
+        <translation>Der er endnu ikke installeret nogen resumémodel. Hent en i Indstillinger; resuméet skrives, så snart den er der.</translation>
     </message>
     <message>
         <source>Preparing the audio</source>
@@ -2317,7 +2317,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Waiting for the speech model to download</source>
-        <translation>Venter på, at talemodellen bliver downloadet</translation>
+        <translation>Venter på, at talemodellen bliver hentet</translation>
     </message>
     <message>
         <source>The summary is written when this is done.</source>
@@ -2329,7 +2329,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
-        <translation>Der er endnu ikke installeret nogen talemodel. Download en i Indstillinger; transskriptionen og resuméet skrives, så snart den er der.</translation>
+        <translation>Der er endnu ikke installeret nogen talemodel. Hent en i Indstillinger; transskriptionen og resuméet skrives, så snart den er der.</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2509,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation>%1 MB at downloade</translation>
+        <translation>%1 MB at hente</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
@@ -2545,7 +2545,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
-        <translation>Så længe dette er slået til, opretter Morvid ingen forbindelse på egen hånd: ingen søgning efter opdateringer, ingen brugsstatistik, ingen nedbrudsrapporter og ingen notifikationer. Modeller downloades kun, når du klikker for at downloade dem, fra den offentlige modelhub.</translation>
+        <translation>Så længe dette er slået til, opretter Morvid ingen forbindelse på egen hånd: ingen søgning efter opdateringer, ingen brugsstatistik, ingen nedbrudsrapporter og ingen notifikationer. Modeller hentes kun, når du klikker for at hente dem, fra den offentlige modelhub.</translation>
     </message>
     <message>
         <source>AI Models</source>
@@ -3052,7 +3052,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
-        <translation>&quot;%1&quot; er ufuldstændig: filen slutter, før modellen gør. Kopiér eller download hele filen igen.</translation>
+        <translation>&quot;%1&quot; er ufuldstændig: filen slutter, før modellen gør. Kopiér eller hent hele filen igen.</translation>
     </message>
     <message>
         <source>File missing</source>
@@ -3195,15 +3195,15 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+        <translation>Talemodellen kunne ikke hentes (%1). De andre modeller hentes stadig (%2%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
-        <translation>%1 kunne ikke downloades (%2). De andre modeller downloades stadig (%3%).</translation>
+        <translation>%1 kunne ikke hentes (%2). De andre modeller hentes stadig (%3%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
-        <translation>%1 kunne ikke downloades (%2). Du kan prøve igen i opsætningen, der følger efter denne introduktion.</translation>
+        <translation>%1 kunne ikke hentes (%2). Du kan prøve igen i opsætningen, der følger efter denne introduktion.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>

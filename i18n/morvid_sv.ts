@@ -1000,7 +1000,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation>Slutför konfigurationen</translation>
+        <translation>Slutför installationen</translation>
     </message>
     <message>
         <source>%1: %2. Trying again shortly; you can record now.</source>

@@ -1,9 +1,12 @@
 // The 15 interface catalogues against the texts the code asks for: Qt's own lupdate is run over
 // src/ and qml/ into a scratch catalogue, and every text it finds must be translated, in use and
-// with the source's placeholders in every catalogue.
+// with the source's placeholders in every catalogue; and each language gives one thing one name.
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -327,6 +330,10 @@ private slots:
             {"fr", "\\bchat\\b", "\\bdiscussion\\b"},
             {"ja", "\\bfolders?\\b", "フォルダ(?!ー)"},
             {"ru", "\\bGPU\\b", "GPU"},
+            {"sv", "\\bsetup\\b", "\\bkonfigurationen\\b"},
+            // German "geladen" is loaded: a download is heruntergeladen, in texts that load nothing.
+            {"de", "^(?!.*(?<!down)load).*\\bdownload", "(?<!\\w)geladen\\b"},
+            {"da", "\\bdownload", "\\bdownload"},
         };
         for (const auto &row : terms)
             QTest::addRow("%s %s", row.code, row.thing)
@@ -359,6 +366,49 @@ private slots:
         // A row whose thing no text names any more guards nothing.
         QVERIFY2(named > 0, qPrintable(thing));
         QVERIFY2(rivalTexts.isEmpty(), qPrintable(rivalTexts.join(u'\n')));
+    }
+
+    // A text that quotes a button ("a call with “Record from App”") quotes it as the catalogue
+    // names that button, so that the user finds what the text points to.
+    void quotedNames_data() { catalogue_data(); }
+
+    void quotedNames()
+    {
+        QFETCH(QString, code);
+        const Catalogue catalogue =
+            readCatalogueFile(QStringLiteral(MORVID_SOURCE_DIR "/i18n/morvid_%1.ts").arg(code));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        QMultiHash<QString, QString> names; // source -> its translations, without a closing ellipsis
+        for (const Entry &entry : catalogue.entries) {
+            if (!entry.numerus && !entry.forms.isEmpty())
+                names.insert(entry.source, entry.forms.constFirst().chopped(
+                                               entry.forms.constFirst().endsWith(u'…') ? 1 : 0));
+        }
+        static const QRegularExpression quoted(u"[“\"]([^”\"]{2,60})[”\"]"_s);
+        int checked = 0;
+        QStringList misquoted;
+        for (const Entry &entry : catalogue.entries) {
+            if (entry.type == "obsolete"_L1 || entry.type == "vanished"_L1)
+                continue;
+            for (auto it = quoted.globalMatch(entry.source); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                if (name == entry.source || !names.contains(name))
+                    continue;
+                ++checked;
+                const QList<QString> translations = names.values(name);
+                for (const QString &form : entry.forms) {
+                    const bool found = std::any_of(translations.cbegin(), translations.cend(), [&](const QString &t) {
+                        return form.contains(t, Qt::CaseInsensitive);
+                    });
+                    if (!found)
+                        misquoted << describe(entry) + u" quotes \"%1\" but not %2: "_s.arg(
+                            name, QStringList(translations).join(u" / "_s)) + form;
+                }
+            }
+        }
+        // The code quotes "Try Again", "Quit", "Record from App" and others.
+        QVERIFY2(checked > 0, "no quoted name found");
+        QVERIFY2(misquoted.isEmpty(), qPrintable(misquoted.join(u'\n')));
     }
 
     // The check itself, on a Polish fixture against two texts of a fixture code, one of them
