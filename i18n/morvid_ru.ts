@@ -524,7 +524,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Ошибка загрузки: %1</translation>
+        <translation>Ошибка скачивания: %1</translation>
     </message>
     <message>
         <source>the address is not a secure https address</source>
@@ -540,11 +540,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation>Ошибка загрузки: HTTP %1</translation>
+        <translation>Ошибка скачивания: HTTP %1</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
-        <translation>Загруженный файл не прошёл проверку целостности</translation>
+        <translation>Скачанный файл не прошёл проверку целостности</translation>
     </message>
     <message>
         <source>Whisper Small</source>
@@ -979,11 +979,11 @@ Would you like to choose a different storage location?</source>
     <name>DownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Расшифровка уже работает. Загрузка ИИ завершается (%1%); сводки появятся, когда она закончится.</translation>
+        <translation>Расшифровка уже работает. Скачивание моделей ИИ завершается (%1%); сводки появятся, когда оно закончится.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Загружается речевая модель (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
+        <translation>Скачивается речевая модель (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -991,7 +991,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation>Загрузка модели ИИ остановилась. Проверьте подключение к интернету и повторите попытку.</translation>
+        <translation>Скачивание модели ИИ остановилось. Проверьте подключение к интернету и повторите попытку.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1011,7 +1011,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+        <translation>Не удалось скачать речевую модель (%1). Остальные модели ещё скачиваются (%2%).</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1146,7 +1146,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 ещё не загружена. Перед началом расшифровки будет загружено около %2 МБ.</translation>
+        <translation>%1 ещё не скачана. Перед началом расшифровки будет скачано около %2 МБ.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
@@ -1401,7 +1401,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation>Загрузка %1 МБ</translation>
+        <translation>Скачивание %1 МБ</translation>
     </message>
     <message>
         <source>Processing device</source>
@@ -1440,15 +1440,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Could not download %1</source>
-        <translation>Не удалось загрузить %1</translation>
+        <translation>Не удалось скачать %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation>Загрузка %1</translation>
+        <translation>Скачивание %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation>Ожидание окончания загрузки %1. Затем будет загружена %2, и начнётся расшифровка.</translation>
+        <translation>Ожидание окончания скачивания %1. Затем будет скачана %2, и начнётся расшифровка.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
@@ -1460,7 +1460,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation>Отменить загрузку</translation>
+        <translation>Отменить скачивание</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -1653,7 +1653,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
-        <translation>Morvid всё ещё загружает модели ИИ. Записи, которые их ждут, будут расшифрованы сразу после окончания загрузки. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Morvid.</translation>
+        <translation>Morvid всё ещё скачивает модели ИИ. Записи, которые их ждут, будут расшифрованы сразу после окончания скачивания. Если выйти сейчас, скачивание приостановится и продолжится при следующем запуске Morvid.</translation>
     </message>
     <message>
         <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
@@ -1797,7 +1797,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation>Сводка после загрузки</translation>
+        <translation>Сводка после скачивания</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -2324,7 +2324,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Waiting for the speech model to download</source>
-        <translation>Ожидание загрузки речевой модели</translation>
+        <translation>Ожидание скачивания речевой модели</translation>
     </message>
     <message>
         <source>The summary is written when this is done.</source>
@@ -2517,7 +2517,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation>Загрузка %1 МБ</translation>
+        <translation>Скачивание %1 МБ</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
@@ -2553,7 +2553,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
-        <translation>Пока этот параметр включён, Morvid сам не устанавливает никаких соединений: никаких проверок обновлений, статистики использования, отчётов о сбоях и уведомлений. Модели загружаются только по вашему нажатию, из общедоступного хранилища моделей.</translation>
+        <translation>Пока этот параметр включён, Morvid сам не устанавливает никаких соединений: никаких проверок обновлений, статистики использования, отчётов о сбоях и уведомлений. Модели скачиваются только по вашему нажатию, из общедоступного хранилища моделей.</translation>
     </message>
     <message>
         <source>AI Models</source>
@@ -2996,11 +2996,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation>Некоторые модели не удалось загрузить. Записи подождут и будут расшифрованы, когда модели появятся. Повторите попытку или выберите уже имеющийся файл.</translation>
+        <translation>Некоторые модели не удалось скачать. Записи подождут и будут расшифрованы, когда модели появятся. Повторите попытку или выберите уже имеющийся файл.</translation>
     </message>
     <message>
         <source>All downloads complete - Morvid is fully ready!</source>
-        <translation>Все загрузки завершены — Morvid полностью готов!</translation>
+        <translation>Все скачивания завершены — Morvid полностью готов!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3016,7 +3016,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Загрузка...</translation>
+        <translation>Скачивание...</translation>
     </message>
     <message>
         <source>Start Setup</source>
@@ -3072,11 +3072,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
-        <translation>Сейчас модели не удаётся загрузить. Morvid продолжает попытки; записи подождут и будут расшифрованы, когда модели появятся. Можно также выбрать уже имеющиеся файлы.</translation>
+        <translation>Сейчас модели не удаётся скачать. Morvid продолжает попытки; записи подождут и будут расшифрованы, когда модели появятся. Можно также выбрать уже имеющиеся файлы.</translation>
     </message>
     <message>
         <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
-        <translation>Некоторые файлы моделей отсутствуют или повреждены. Записи подождут, пока модели можно будет использовать. Выберите файлы заново или загрузите модели кнопкой «Начать настройку».</translation>
+        <translation>Некоторые файлы моделей отсутствуют или повреждены. Записи подождут, пока модели можно будет использовать. Выберите файлы заново или скачайте модели кнопкой «Начать настройку».</translation>
     </message>
     <message>
         <source>Checking &quot;%1&quot;…</source>
@@ -3135,11 +3135,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели сейчас загружаются; записывать можно уже сейчас.</translation>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели сейчас скачиваются; записывать можно уже сейчас.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели загрузятся, когда вы начнёте настройку.</translation>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели скачаются, когда вы начнёте настройку.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3183,7 +3183,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>Загрузка ИИ-моделей, %1%</translation>
+        <translation>Скачивание ИИ-моделей, %1%</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3203,19 +3203,19 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+        <translation>Не удалось скачать речевую модель (%1). Остальные модели ещё скачиваются (%2%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
-        <translation>Не удалось загрузить модель %1 (%2). Остальные модели ещё загружаются (%3%).</translation>
+        <translation>Не удалось скачать модель %1 (%2). Остальные модели ещё скачиваются (%3%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
-        <translation>Не удалось загрузить модель %1 (%2). Повторить попытку можно в настройке, которая откроется после этого обзора.</translation>
+        <translation>Не удалось скачать модель %1 (%2). Повторить попытку можно в настройке, которая откроется после этого обзора.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Некоторые ИИ-модели пока не удалось загрузить; записывать можно уже сейчас, а расшифровка начнётся, когда модели появятся.</translation>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Некоторые ИИ-модели пока не удалось скачать; записывать можно уже сейчас, а расшифровка начнётся, когда модели появятся.</translation>
     </message>
 </context>
 </TS>

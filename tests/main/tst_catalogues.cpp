@@ -331,9 +331,11 @@ private slots:
             {"ja", "\\bfolders?\\b", "フォルダ(?!ー)"},
             {"ru", "\\bGPU\\b", "GPU"},
             {"sv", "\\bsetup\\b", "\\bkonfigurationen\\b"},
-            // German "geladen" is loaded: a download is heruntergeladen, in texts that load nothing.
+            // German "geladen" and Russian "загружено" are loaded: a download is heruntergeladen and
+            // скачано, in texts that load nothing.
             {"de", "^(?!.*(?<!down)load).*\\bdownload", "(?<!\\w)geladen\\b"},
             {"da", "\\bdownload", "\\bdownload"},
+            {"ru", "^(?!.*(?<!down)load).*\\bdownload", "загру"},
         };
         for (const auto &row : terms)
             QTest::addRow("%s %s", row.code, row.thing)
