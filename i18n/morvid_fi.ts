@@ -5,7 +5,7 @@
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation>Tekoälymallia ei voitu ladata. Tarkista Asetusten Tekoälymallit-osio.</translation>
+        <translation>Tekoälymallia ei voitu ladata muistiin. Tarkista Asetusten Tekoälymallit-osio.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -603,7 +603,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
-        <translation>Mallitiedosto on vioittunut, eikä sitä voi ladata. Lataa se uudelleen tai valitse toinen tiedosto.</translation>
+        <translation>Mallitiedosto on vioittunut, eikä sitä voi ladata muistiin. Lataa se uudelleen tai valitse toinen tiedosto.</translation>
     </message>
     <message>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
@@ -1326,7 +1326,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Yhteenvetomallia ei voitu ladata. Lataa se uudelleen asetuksista ja yritä sitten uudelleen.</translation>
+        <translation>Yhteenvetomallia ei voitu ladata muistiin. Lataa se uudelleen asetuksista ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
@@ -2065,7 +2065,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
-        <translation>Puhemallia ei voitu ladata: sen tiedosto on vioittunut. Ota malli käyttöön uudelleen (lataa se tai valitse toinen tiedosto) ja litteroi sitten tämä tallenne uudelleen.</translation>
+        <translation>Puhemallia ei voitu ladata muistiin: sen tiedosto on vioittunut. Ota malli käyttöön uudelleen (lataa se tai valitse toinen tiedosto) ja litteroi sitten tämä tallenne uudelleen.</translation>
     </message>
 </context>
 <context>
