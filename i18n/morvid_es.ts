@@ -2037,7 +2037,7 @@ Archivo: %1
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
-        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: comprueba que no esté silenciado y que el micrófono correcto esté elegido en la configuración de sonido.</translation>
+        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: comprueba que no esté silenciado y que el micrófono correcto esté elegido en los ajustes de sonido.</translation>
     </message>
     <message>
         <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>

@@ -1882,7 +1882,7 @@ Would you like to choose a different storage location?</source>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>このフォルダの %n 件の録音は、フォルダなしでライブラリに残ります。</numerusform>
+            <numerusform>このフォルダーの %n 件の録音は、フォルダーなしでライブラリに残ります。</numerusform>
         </translation>
     </message>
     <message>

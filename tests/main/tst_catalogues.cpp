@@ -299,7 +299,7 @@ private slots:
             {"fr", "\\bspeakers?\\b", "\\blocuteur"},
             {"fr", "\\bsettings\\b", "\\bréglages\\b"},
             {"it", "\\bspeakers?\\b", "interlocut|relator"},
-            {"it", "\\bsummar(y|ies)\\b", "\\briassunt"},
+            {"it", "\\bsummar(y|ies)\\b", "\\briassunt[oi]\\b"},
             {"ja", "\\bspeakers?\\b", "話し手"},
             {"ko", "\\brenam", "이름 변경"},
             {"ko", "\\btranscri", "받아쓰|녹취록|텍스트(로)? 변환"},
