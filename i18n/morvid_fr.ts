@@ -1665,7 +1665,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation>Plus récents d&apos;abord</translation>
+        <translation>Plus récents d’abord</translation>
     </message>
     <message>
         <source>No Summary</source>
@@ -1713,7 +1713,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation>Plus anciens d&apos;abord</translation>
+        <translation>Plus anciens d’abord</translation>
     </message>
     <message>
         <source>Processed</source>
@@ -2111,7 +2111,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Nombre d&apos;intervenants</translation>
+        <translation>Nombre d’intervenants</translation>
     </message>
     <message>
         <source>Automatic</source>
