@@ -523,7 +523,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Download mislykkedes: %1</translation>
+        <translation>Hentning mislykkedes: %1</translation>
     </message>
     <message>
         <source>the address is not a secure https address</source>
@@ -539,7 +539,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation>Download mislykkedes: HTTP %1</translation>
+        <translation>Hentning mislykkedes: HTTP %1</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
@@ -976,11 +976,11 @@ Vil du vælge en anden lagerplacering?</translation>
     <name>DownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Transskriptioner kan laves nu. AI-downloaden gøres færdig (%1%); resuméer tilføjes, når den er klar.</translation>
+        <translation>Transskriptioner kan laves nu. Hentningen af AI-modellerne gøres færdig (%1%); resuméer tilføjes, når den er klar.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Talemodellen downloades (%1%). Du kan optage nu; transskriptionen starter automatisk.</translation>
+        <translation>Talemodellen hentes (%1%). Du kan optage nu; transskriptionen starter automatisk.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -988,7 +988,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation>Download af AI-modellen stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
+        <translation>Hentningen af AI-modellen stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1008,7 +1008,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+        <translation>Talemodellen kunne ikke hentes (%1). De andre modeller hentes stadig (%2%).</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1027,7 +1027,7 @@ Vil du vælge en anden lagerplacering?</translation>
     <name>TrayIcon</name>
     <message>
         <source>Record Voice Note</source>
-        <translation>Optag talenote</translation>
+        <translation>Optag stemmenotat</translation>
     </message>
     <message>
         <source>Record Meeting</source>
@@ -1326,7 +1326,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Resumémodellen kunne ikke indlæses. Download den igen i Indstillinger, og prøv så igen.</translation>
+        <translation>Resumémodellen kunne ikke indlæses. Hent den igen i Indstillinger, og prøv så igen.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
@@ -2297,7 +2297,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
-        <translation>Der er endnu ikke installeret nogen resumémodel. Download en i Indstillinger; resuméet skrives, så snart den er der.</translation>
+        <translation>Der er endnu ikke installeret nogen resumémodel. Hent en i Indstillinger; resuméet skrives, så snart den er der.</translation>
     </message>
     <message>
         <source>Preparing the audio</source>
@@ -2317,7 +2317,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Waiting for the speech model to download</source>
-        <translation>Venter på, at talemodellen bliver downloadet</translation>
+        <translation>Venter på, at talemodellen bliver hentet</translation>
     </message>
     <message>
         <source>The summary is written when this is done.</source>
@@ -2329,7 +2329,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
-        <translation>Der er endnu ikke installeret nogen talemodel. Download en i Indstillinger; transskriptionen og resuméet skrives, så snart den er der.</translation>
+        <translation>Der er endnu ikke installeret nogen talemodel. Hent en i Indstillinger; transskriptionen og resuméet skrives, så snart den er der.</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2509,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation>%1 MB at downloade</translation>
+        <translation>%1 MB at hente</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
@@ -2545,7 +2545,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
-        <translation>Så længe dette er slået til, opretter Morvid ingen forbindelse på egen hånd: ingen søgning efter opdateringer, ingen brugsstatistik, ingen nedbrudsrapporter og ingen notifikationer. Modeller downloades kun, når du klikker for at downloade dem, fra den offentlige modelhub.</translation>
+        <translation>Så længe dette er slået til, opretter Morvid ingen forbindelse på egen hånd: ingen søgning efter opdateringer, ingen brugsstatistik, ingen nedbrudsrapporter og ingen notifikationer. Modeller hentes kun, når du klikker for at hente dem, fra den offentlige modelhub.</translation>
     </message>
     <message>
         <source>AI Models</source>
@@ -2553,7 +2553,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Tale til tekst-model</translation>
+        <translation>Tale-til-tekst-model</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
@@ -2565,7 +2565,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation>Opsummeringsmodel</translation>
+        <translation>Resumémodel</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
@@ -2605,11 +2605,11 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation>Hvor transskription og opsummeringer kører. En ændring gælder fra næste optagelse.</translation>
+        <translation>Hvor transskription og resuméer kører. En ændring gælder fra næste optagelse.</translation>
     </message>
     <message>
         <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
-        <translation>Hvor transskriptionen kører. Opsummeringer og chat bruger altid CPU&apos;en på denne enhed.</translation>
+        <translation>Hvor transskriptionen kører. Resuméer og chat bruger altid CPU&apos;en på denne enhed.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2665,23 +2665,23 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Opsummering</translation>
+        <translation>Resumé</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation>Skriv en opsummering automatisk</translation>
+        <translation>Skriv et resumé automatisk</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation>Skriv en opsummering efter hver transskription. Slå fra for kun at få transskriptionen; du kan lave en opsummering senere, for eksempel efter at have redigeret transskriptionen.</translation>
+        <translation>Skriv et resumé efter hver transskription. Slå fra for kun at få transskriptionen; du kan lave et resumé senere, for eksempel efter at have redigeret transskriptionen.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation>Standardtype for opsummering</translation>
+        <translation>Standardtype for resumé</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation>Hvordan nye opsummeringer skrives. Enhver optagelse kan opsummeres igen med en anden type fra dens opsummeringspanel.</translation>
+        <translation>Hvordan nye resuméer skrives. Enhver optagelse kan opsummeres igen med en anden type fra dens resumépanel.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
@@ -2689,7 +2689,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation>Fortæl modellen, hvilken slags noter den skal skrive, for eksempel: &quot;Skriv hver kundeforespørgsel op, og hvem der stillede den.&quot; Opsummeringen skrives på optagelsens sprog.</translation>
+        <translation>Fortæl modellen, hvilken slags noter den skal skrive, for eksempel: &quot;Skriv hver kundeforespørgsel op, og hvem der stillede den.&quot; Resuméet skrives på optagelsens sprog.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
@@ -2701,7 +2701,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Erstat titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baseret på opsummeringen. Titler, du selv har skrevet, ændres aldrig.</translation>
+        <translation>Erstat titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort titel baseret på resuméet. Titler, du selv har skrevet, ændres aldrig.</translation>
     </message>
     <message>
         <source>General</source>
@@ -2733,7 +2733,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Eksportér logfiler og nedbrudsoplysninger til en mappe, du kan sende til support. Optagelser, transskriptioner og opsummeringer kommer aldrig med.</translation>
+        <translation>Eksportér logfiler og nedbrudsoplysninger til en mappe, du kan sende til support. Optagelser, transskriptioner og resuméer kommer aldrig med.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2749,7 +2749,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation>Når appen stopper uventet, sendes en kort rapport ved næste start: hvad appen lavede, typen af nedbrud og stacksporet. Aldrig optagelser, transskriptioner, opsummeringer eller chat.</translation>
+        <translation>Når appen stopper uventet, sendes en kort rapport ved næste start: hvad appen lavede, typen af nedbrud og stacksporet. Aldrig optagelser, transskriptioner, resuméer eller chat.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
@@ -2757,7 +2757,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation>Hjælp med at finde ud af, hvor folk går i stå: hvilke skærme og knapper du bruger, din appversion, dit system og sprog samt computerens hukommelse, processor og grafikkortklasse. Sendes med et tilfældigt enheds-id, aldrig med optagelser, transskriptioner, opsummeringer eller chat.</translation>
+        <translation>Hjælp med at finde ud af, hvor folk går i stå: hvilke skærme og knapper du bruger, din appversion, dit system og sprog samt computerens hukommelse, processor og grafikkortklasse. Sendes med et tilfældigt enheds-id, aldrig med optagelser, transskriptioner, resuméer eller chat.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
@@ -2773,7 +2773,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation>Transskription og opsummering klar</translation>
+        <translation>Transskription og resumé klar</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
@@ -2873,7 +2873,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation>Morvid flytter dine optagelser, transskriptioner og opsummeringer til %1, når appen starter igen, og sletter dem derefter fra den nuværende mappe.</translation>
+        <translation>Morvid flytter dine optagelser, transskriptioner og resuméer til %1, når appen starter igen, og sletter dem derefter fra den nuværende mappe.</translation>
     </message>
     <message>
         <source>Move</source>
@@ -3052,7 +3052,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
-        <translation>&quot;%1&quot; er ufuldstændig: filen slutter, før modellen gør. Kopiér eller download hele filen igen.</translation>
+        <translation>&quot;%1&quot; er ufuldstændig: filen slutter, før modellen gør. Kopiér eller hent hele filen igen.</translation>
     </message>
     <message>
         <source>File missing</source>
@@ -3115,7 +3115,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation>En udskrift med talere og et resumé</translation>
+        <translation>En transskription med talere og et resumé</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
@@ -3123,15 +3123,15 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes nu; du kan optage imens.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her. AI-modellerne hentes nu; du kan optage imens.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her. AI-modellerne hentes, når du starter opsætningen.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3143,7 +3143,7 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation>Stil spørgsmål på tværs af dine optagelser, søg i udskrifter, og eksportér til Word eller PDF.</translation>
+        <translation>Stil spørgsmål på tværs af dine optagelser, søg i transskriptioner, og eksportér til Word eller PDF.</translation>
     </message>
     <message>
         <source>Morvid gets useful in one recording</source>
@@ -3195,19 +3195,19 @@ Vil du vælge en anden lagerplacering?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Talemodellen kunne ikke downloades (%1). De andre modeller downloades stadig (%2%).</translation>
+        <translation>Talemodellen kunne ikke hentes (%1). De andre modeller hentes stadig (%2%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
-        <translation>%1 kunne ikke downloades (%2). De andre modeller downloades stadig (%3%).</translation>
+        <translation>%1 kunne ikke hentes (%2). De andre modeller hentes stadig (%3%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
-        <translation>%1 kunne ikke downloades (%2). Du kan prøve igen i opsætningen, der følger efter denne introduktion.</translation>
+        <translation>%1 kunne ikke hentes (%2). Du kan prøve igen i opsætningen, der følger efter denne introduktion.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Optagelser, udskrifter og resuméer laves og gemmes her. Nogle AI-modeller kunne ikke hentes endnu; du kan optage nu, og udskrifterne starter, når modellerne er her.</translation>
+        <translation>Optagelser, transskriptioner og resuméer laves og gemmes her. Nogle AI-modeller kunne ikke hentes endnu; du kan optage nu, og transskriptionerne starter, når modellerne er her.</translation>
     </message>
 </context>
 </TS>

@@ -825,7 +825,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Ein Vortrag oder Unterricht, meist eine Person</translation>
+        <translation>Ein Vortrag oder Unterricht, meist ein Sprecher</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -833,7 +833,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>Eigene Notizen, eine Person</translation>
+        <translation>Eigene Notizen, ein Sprecher</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -980,7 +980,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Das Sprachmodell wird geladen (%1%). Du kannst schon aufnehmen; Transkripte starten automatisch.</translation>
+        <translation>Das Sprachmodell wird heruntergeladen (%1%). Du kannst schon aufnehmen; Transkripte starten automatisch.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -1008,7 +1008,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Das Sprachmodell konnte nicht geladen werden (%1). Die anderen Modelle werden weiter geladen (%2%).</translation>
+        <translation>Das Sprachmodell konnte nicht heruntergeladen werden (%1). Die anderen Modelle werden weiter heruntergeladen (%2%).</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1143,7 +1143,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 ist noch nicht heruntergeladen. Vor Beginn der Transkription werden etwa %2 MB geladen.</translation>
+        <translation>%1 ist noch nicht heruntergeladen. Vor Beginn der Transkription werden etwa %2 MB heruntergeladen.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
@@ -2737,7 +2737,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation>Diagnose exportieren</translation>
+        <translation>Diagnosedaten exportieren</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
@@ -2988,7 +2988,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation>Einige Modelle konnten nicht geladen werden. Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Versuche es erneut oder wähle eine vorhandene Datei.</translation>
+        <translation>Einige Modelle konnten nicht heruntergeladen werden. Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Versuche es erneut oder wähle eine vorhandene Datei.</translation>
     </message>
     <message>
         <source>All downloads complete - Morvid is fully ready!</source>
@@ -3008,7 +3008,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Start Setup</source>
@@ -3064,7 +3064,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
-        <translation>Die Modelle können gerade nicht geladen werden. Morvid versucht es weiter; Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Du kannst auch Dateien wählen, die du schon hast.</translation>
+        <translation>Die Modelle können gerade nicht heruntergeladen werden. Morvid versucht es weiter; Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Du kannst auch Dateien wählen, die du schon hast.</translation>
     </message>
     <message>
         <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
@@ -3127,11 +3127,11 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden gerade geladen; du kannst währenddessen aufnehmen.</translation>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden gerade heruntergeladen; du kannst währenddessen aufnehmen.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden geladen, wenn du die Einrichtung startest.</translation>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Die KI-Modelle werden heruntergeladen, wenn du die Einrichtung startest.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3175,7 +3175,7 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>KI-Modelle werden geladen, %1 %</translation>
+        <translation>KI-Modelle werden heruntergeladen, %1 %</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3195,19 +3195,19 @@ Möchtest du einen anderen Speicherort wählen?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Das Sprachmodell konnte nicht geladen werden (%1). Die anderen Modelle werden weiter geladen (%2%).</translation>
+        <translation>Das Sprachmodell konnte nicht heruntergeladen werden (%1). Die anderen Modelle werden weiter heruntergeladen (%2%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
-        <translation>%1 konnte nicht geladen werden (%2). Die anderen Modelle werden weiter geladen (%3%).</translation>
+        <translation>%1 konnte nicht heruntergeladen werden (%2). Die anderen Modelle werden weiter heruntergeladen (%3%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
-        <translation>%1 konnte nicht geladen werden (%2). In der Einrichtung nach dieser Einführung kannst du es erneut versuchen.</translation>
+        <translation>%1 konnte nicht heruntergeladen werden (%2). In der Einrichtung nach dieser Einführung kannst du es erneut versuchen.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Einige KI-Modelle konnten noch nicht geladen werden; du kannst schon aufnehmen, und die Transkripte starten, sobald die Modelle da sind.</translation>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Einige KI-Modelle konnten noch nicht heruntergeladen werden; du kannst schon aufnehmen, und die Transkripte starten, sobald die Modelle da sind.</translation>
     </message>
 </context>
 </TS>

@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Chat con IA</translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -179,7 +179,7 @@
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
         <translation>¿Crear una biblioteca nueva y vacía en %1?
 
-Tu biblioteca actual no se elimina. Para volver a usarla más adelante, elige su carpeta en Configuración.</translation>
+Tu biblioteca actual no se elimina. Para volver a usarla más adelante, elige su carpeta en Ajustes.</translation>
     </message>
     <message>
         <source>Moving Library</source>
@@ -286,7 +286,7 @@ Ruta actual: %1
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Haz clic en &quot;Reintentar&quot; si cerraste por error la solicitud para desbloquear el depósito de claves. &quot;Continuar sin cifrado&quot; abre tu biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
+        <translation>Haz clic en &quot;Reintentar&quot; si cerraste por error la solicitud para desbloquear el depósito de claves. &quot;Continuar sin cifrado&quot; abre tu biblioteca sin cifrar y desactiva el cifrado en Ajustes.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
@@ -735,7 +735,7 @@ Archivo: %1
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation>Transcribir de nuevo…</translation>
+        <translation>Volver a transcribir…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -821,11 +821,11 @@ Archivo: %1
     </message>
     <message>
         <source>Lecture</source>
-        <translation>Clase magistral</translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Una charla o clase, casi siempre una persona</translation>
+        <translation>Una charla o clase, casi siempre un hablante</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -833,7 +833,7 @@ Archivo: %1
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>Tus propias notas, una persona</translation>
+        <translation>Tus propias notas, un hablante</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -864,7 +864,7 @@ Archivo: %1
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>Esto elige el tipo de resumen y cuántas personas busca Morvid. Puedes cambiar ambas cosas más tarde.</translation>
+        <translation>Esto elige el tipo de resumen y cuántos hablantes busca Morvid. Puedes cambiar ambas cosas más tarde.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -880,7 +880,7 @@ Archivo: %1
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Número de personas</translation>
+        <translation>Número de hablantes</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1163,7 +1163,7 @@ Archivo: %1
     </message>
     <message>
         <source>Could not rename</source>
-        <translation>No se pudo cambiar el nombre</translation>
+        <translation>No se pudo renombrar</translation>
     </message>
     <message>
         <source>The new title could not be saved. The recording keeps its previous title.</source>
@@ -1230,11 +1230,11 @@ Archivo: %1
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation>Cambiar nombre del hablante</translation>
+        <translation>Renombrar hablante</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Speaker name</source>
@@ -1338,7 +1338,7 @@ Archivo: %1
     </message>
     <message>
         <source>Speaker not renamed</source>
-        <translation>No se ha cambiado el nombre del hablante</translation>
+        <translation>Hablante no renombrado</translation>
     </message>
     <message>
         <source>The speakers of this recording are being identified again, so the name was not saved. You can give the name once the identification has finished.</source>
@@ -1765,7 +1765,7 @@ Archivo: %1
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Buscar en títulos, textos y resúmenes...</translation>
+        <translation>Buscar en títulos, transcripciones y resúmenes...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2022,7 +2022,7 @@ Archivo: %1
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>Cambiar el nombre de «%1»…</translation>
+        <translation>Renombrar «%1»…</translation>
     </message>
 </context>
 <context>
@@ -2037,7 +2037,7 @@ Archivo: %1
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
-        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: comprueba que no esté silenciado y que el micrófono correcto esté elegido en la configuración de sonido.</translation>
+        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: comprueba que no esté silenciado y que el micrófono correcto esté elegido en los ajustes de sonido.</translation>
     </message>
     <message>
         <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
@@ -2057,7 +2057,7 @@ Archivo: %1
     </message>
     <message>
         <source>Microphone settings</source>
-        <translation>Configuración del micrófono</translation>
+        <translation>Ajustes del micrófono</translation>
     </message>
     <message>
         <source>Transcribe</source>

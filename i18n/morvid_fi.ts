@@ -5,7 +5,7 @@
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation>Tekoälymallia ei voitu ladata. Tarkista Asetusten Tekoälymallit-osio.</translation>
+        <translation>Tekoälymallia ei voitu ladata muistiin. Tarkista Asetusten Tekoälymallit-osio.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -603,7 +603,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
-        <translation>Mallitiedosto on vioittunut, eikä sitä voi ladata. Lataa se uudelleen tai valitse toinen tiedosto.</translation>
+        <translation>Mallitiedosto on vioittunut, eikä sitä voi ladata muistiin. Lataa se uudelleen tai valitse toinen tiedosto.</translation>
     </message>
     <message>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
@@ -690,7 +690,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Kumoa</translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Kumoa</translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
@@ -849,7 +849,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Uses your default summary type</source>
-        <translation>Käyttää oletusarvoista tiivistelmätyyppiäsi</translation>
+        <translation>Käyttää oletusarvoista yhteenvetotyyppiäsi</translation>
     </message>
     <message numerus="yes">
         <source>What are these %n recordings?</source>
@@ -864,7 +864,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>Tämä valitsee tiivistelmän tyypin ja sen, montako puhujaa Morvid etsii. Voit muuttaa molempia myöhemmin.</translation>
+        <translation>Tämä valitsee yhteenvedon tyypin ja sen, montako puhujaa Morvid etsii. Voit muuttaa molempia myöhemmin.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -976,7 +976,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <name>DownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Litteroinnit ovat valmiina. Tekoälyn lataus viimeistellään (%1 %); tiivistelmät lisätään, kun se on valmis.</translation>
+        <translation>Litteroinnit ovat valmiina. Tekoälyn lataus viimeistellään (%1 %); yhteenvedot lisätään, kun se on valmis.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
@@ -1057,7 +1057,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
-        <translation>Morvid voi kertoa, kun litterointi tai tiivistelmä on valmis sinun ollessasi toisessa sovelluksessa, ja kun tälle tietokoneelle on saatavilla parempi tekoälymalli. Voit muuttaa tätä milloin tahansa asetuksista.</translation>
+        <translation>Morvid voi kertoa, kun litterointi tai yhteenveto on valmis sinun ollessasi toisessa sovelluksessa, ja kun tälle tietokoneelle on saatavilla parempi tekoälymalli. Voit muuttaa tätä milloin tahansa asetuksista.</translation>
     </message>
     <message>
         <source>Turn on</source>
@@ -1100,7 +1100,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>AI Summary</source>
-        <translation>Tekoälytiivistelmä</translation>
+        <translation>Tekoälyyhteenveto</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -1326,7 +1326,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Yhteenvetomallia ei voitu ladata. Lataa se uudelleen asetuksista ja yritä sitten uudelleen.</translation>
+        <translation>Yhteenvetomallia ei voitu ladata muistiin. Lataa se uudelleen asetuksista ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
@@ -1369,7 +1369,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation>Suoritin (CPU)</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
@@ -1633,7 +1633,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation>Morvid voi kirjoittaa tiivistelmän heti, kun litterointi on valmis. Jos tarvitset vain tekstin, esimerkiksi muokataksesi tai anonymisoidaksesi sen ensin, voit luoda tiivistelmän myöhemmin yhdellä napsautuksella. Voit muuttaa tätä asetuksissa.</translation>
+        <translation>Morvid voi kirjoittaa yhteenvedon heti, kun litterointi on valmis. Jos tarvitset vain tekstin, esimerkiksi muokataksesi tai anonymisoidaksesi sen ensin, voit luoda yhteenvedon myöhemmin yhdellä napsautuksella. Voit muuttaa tätä asetuksissa.</translation>
     </message>
     <message>
         <source>Morvid did not close properly</source>
@@ -1669,7 +1669,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>No Summary</source>
-        <translation>Ei tiivistelmää</translation>
+        <translation>Ei yhteenvetoa</translation>
     </message>
     <message>
         <source>No Transcription</source>
@@ -1737,7 +1737,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
-        <translation>Tallenna ääniviesti tai tuo ääntä. Morvid tallentaa sen paikallisesti ja aloittaa litteroinnin ja tiivistelmän automaattisesti.</translation>
+        <translation>Tallenna ääniviesti tai tuo ääntä. Morvid tallentaa sen paikallisesti ja aloittaa litteroinnin ja yhteenvedon automaattisesti.</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
@@ -1765,7 +1765,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Hae otsikoista, litteroinneista ja tiivistelmistä...</translation>
+        <translation>Hae otsikoista, litteroinneista ja yhteenvedoista...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1793,11 +1793,11 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation>Tiivistelmä latauksen jälkeen</translation>
+        <translation>Yhteenveto latauksen jälkeen</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation>Tiivistelmä epäonnistui</translation>
+        <translation>Yhteenveto epäonnistui</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
@@ -1805,7 +1805,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot kansioon ja lähettää sen tukeen. Tallenteita, litterointeja ja tiivistelmiä ei koskaan sisällytetä.</translation>
+        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot kansioon ja lähettää sen tukeen. Tallenteita, litterointeja ja yhteenvetoja ei koskaan sisällytetä.</translation>
     </message>
     <message>
         <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
@@ -1849,7 +1849,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation>Kirjoitetaanko tiivistelmä jokaisen litteroinnin jälkeen?</translation>
+        <translation>Kirjoitetaanko yhteenveto jokaisen litteroinnin jälkeen?</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
@@ -2065,7 +2065,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
-        <translation>Puhemallia ei voitu ladata: sen tiedosto on vioittunut. Ota malli käyttöön uudelleen (lataa se tai valitse toinen tiedosto) ja litteroi sitten tämä tallenne uudelleen.</translation>
+        <translation>Puhemallia ei voitu ladata muistiin: sen tiedosto on vioittunut. Ota malli käyttöön uudelleen (lataa se tai valitse toinen tiedosto) ja litteroi sitten tämä tallenne uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2363,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     <name>ChatPanel</name>
     <message>
         <source>Summary &amp; chat</source>
-        <translation>Yhteenveto ja chat</translation>
+        <translation>Yhteenveto ja keskustelu</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
@@ -2737,7 +2737,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation>Vie vianmääritystiedot</translation>
+        <translation>Vie diagnostiikkatiedot</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
@@ -3115,7 +3115,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation>Litterointi puhujineen ja tiivistelmä</translation>
+        <translation>Litterointi puhujineen ja yhteenveto</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
@@ -3123,15 +3123,15 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä.</translation>
+        <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymalleja ladataan parhaillaan; voit tallentaa sillä aikaa.</translation>
+        <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä. Tekoälymalleja ladataan parhaillaan; voit tallentaa sillä aikaa.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Tekoälymallit ladataan, kun aloitat käyttöönoton.</translation>
+        <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä. Tekoälymallit ladataan, kun aloitat käyttöönoton.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3139,7 +3139,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation>Morvid erottaa puhujat toisistaan, ja voit nimetä heidät. Tiivistelmä on valinnainen: kokous, haastattelu, luento tai äänimuistio.</translation>
+        <translation>Morvid erottaa puhujat toisistaan, ja voit nimetä heidät. Yhteenveto on valinnainen: kokous, haastattelu, luento tai äänimuistio.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
@@ -3207,7 +3207,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Tallenteet, litteroinnit ja tiivistelmät tehdään ja säilytetään täällä. Joitakin tekoälymalleja ei ole vielä voitu ladata; voit tallentaa jo nyt, ja litterointi alkaa, kun mallit ovat paikalla.</translation>
+        <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä. Joitakin tekoälymalleja ei ole vielä voitu ladata; voit tallentaa jo nyt, ja litterointi alkaa, kun mallit ovat paikalla.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation>Impossible de charger le modèle d’IA. Vérifiez la section Modèles d’IA dans les Réglages.</translation>
+        <translation>Impossible de charger le modèle d’IA. Vérifiez la section Modèles d’IA dans les Paramètres.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Discussion avec l’IA</translation>
+        <translation>Chat IA</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -458,11 +458,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation>Modèle de locuteurs introuvable : %1</translation>
+        <translation>Modèle d’intervenants introuvable : %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation>Impossible de convertir %1 pour l&apos;identification des locuteurs</translation>
+        <translation>Impossible de convertir %1 pour l&apos;identification des intervenants</translation>
     </message>
     <message>
         <source>No audio samples in %1</source>
@@ -470,15 +470,15 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation>Cet enregistrement est trop long pour identifier les locuteurs avec la mémoire disponible.</translation>
+        <translation>Cet enregistrement est trop long pour identifier les intervenants avec la mémoire disponible.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation>Impossible d&apos;initialiser les modèles de locuteurs</translation>
+        <translation>Impossible d&apos;initialiser les modèles d’intervenants</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation>La séparation des locuteurs a échoué</translation>
+        <translation>La séparation des intervenants a échoué</translation>
     </message>
 </context>
 <context>
@@ -579,23 +579,23 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation>Segmentation des locuteurs</translation>
+        <translation>Segmentation des intervenants</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modèle de détection des changements de locuteur (6 Mo)</translation>
+        <translation>Modèle de détection des changements d’intervenant (6 Mo)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation>Voix des locuteurs</translation>
+        <translation>Voix des intervenants</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modèle d&apos;empreintes vocales des locuteurs (30 Mo)</translation>
+        <translation>Modèle d&apos;empreintes vocales des intervenants (30 Mo)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation>Voix des locuteurs en appel</translation>
+        <translation>Voix des intervenants en appel</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
@@ -611,11 +611,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Le fichier est un modèle de voix des locuteurs, pas un modèle de segmentation. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+        <translation>Le fichier est un modèle de voix des intervenants, pas un modèle de segmentation. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
     </message>
     <message>
         <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Le fichier est un modèle de segmentation, pas un modèle de voix des locuteurs. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+        <translation>Le fichier est un modèle de segmentation, pas un modèle de voix des intervenants. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
     </message>
     <message>
         <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
@@ -786,7 +786,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation>Enregistrer depuis l&apos;application</translation>
+        <translation>Enregistrer depuis l’application</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
@@ -1318,7 +1318,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
-        <translation>Le modèle de résumé n’a rien écrit d’utilisable pour cet enregistrement. Réessayez ou choisissez un autre modèle de résumé dans les Réglages.</translation>
+        <translation>Le modèle de résumé n’a rien écrit d’utilisable pour cet enregistrement. Réessayez ou choisissez un autre modèle de résumé dans les Paramètres.</translation>
     </message>
     <message>
         <source>There is no transcript text to summarize. Transcribe the recording first.</source>
@@ -1326,11 +1326,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Le modèle de résumé n’a pas pu être chargé. Téléchargez-le à nouveau dans les Réglages, puis réessayez.</translation>
+        <translation>Le modèle de résumé n’a pas pu être chargé. Téléchargez-le à nouveau dans les Paramètres, puis réessayez.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
-        <translation>Le résumé n’a pas pu être rédigé. Réessayez ; si cela échoue encore, choisissez un autre modèle de résumé dans les Réglages.</translation>
+        <translation>Le résumé n’a pas pu être rédigé. Réessayez ; si cela échoue encore, choisissez un autre modèle de résumé dans les Paramètres.</translation>
     </message>
     <message>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
@@ -1353,7 +1353,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation>Une option GPU a été arrêtée après une fermeture inattendue de l’application pendant son utilisation. Vous pouvez la réessayer dans les Réglages.</translation>
+        <translation>Une option GPU a été arrêtée après une fermeture inattendue de l’application pendant son utilisation. Vous pouvez la réessayer dans les Paramètres.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
@@ -1369,7 +1369,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation>Processeur (CPU)</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
@@ -1665,7 +1665,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation>Plus récents d&apos;abord</translation>
+        <translation>Plus récents d’abord</translation>
     </message>
     <message>
         <source>No Summary</source>
@@ -1713,7 +1713,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation>Plus anciens d&apos;abord</translation>
+        <translation>Plus anciens d’abord</translation>
     </message>
     <message>
         <source>Processed</source>
@@ -1873,7 +1873,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation>Enregistrer depuis l&apos;application</translation>
+        <translation>Enregistrer depuis l’application</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1930,7 +1930,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation>Retranscrire</translation>
+        <translation>Transcrire à nouveau</translation>
     </message>
     <message>
         <source>Transcribing again failed, so the previous transcript was kept.</source>
@@ -1942,7 +1942,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
-        <translation>Morvid s’est arrêté pendant l’identification des intervenants : elle n’a donc pas été relancée pour cet enregistrement. Réessayez, ou choisissez d’abord d’autres modèles de locuteurs dans les Réglages.</translation>
+        <translation>Morvid s’est arrêté pendant l’identification des intervenants : elle n’a donc pas été relancée pour cet enregistrement. Réessayez, ou choisissez d’abord d’autres modèles d’intervenants dans les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -2000,7 +2000,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation>Retranscrire...</translation>
+        <translation>Transcrire à nouveau...</translation>
     </message>
 </context>
 <context>
@@ -2111,7 +2111,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Nombre d&apos;intervenants</translation>
+        <translation>Nombre d’intervenants</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -2297,7 +2297,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
-        <translation>Aucun modèle de résumé n’est encore installé. Téléchargez-en un dans les Réglages ; le résumé sera rédigé dès qu’il sera là.</translation>
+        <translation>Aucun modèle de résumé n’est encore installé. Téléchargez-en un dans les Paramètres ; le résumé sera rédigé dès qu’il sera là.</translation>
     </message>
     <message>
         <source>Preparing the audio</source>
@@ -2329,7 +2329,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
-        <translation>Aucun modèle vocal n’est encore installé. Téléchargez-en un dans les Réglages ; la transcription et le résumé seront rédigés dès qu’il sera là.</translation>
+        <translation>Aucun modèle vocal n’est encore installé. Téléchargez-en un dans les Paramètres ; la transcription et le résumé seront rédigés dès qu’il sera là.</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2363,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>ChatPanel</name>
     <message>
         <source>Summary &amp; chat</source>
-        <translation>Résumé et discussion</translation>
+        <translation>Résumé et chat</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
@@ -2553,7 +2553,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Modèle de transcription</translation>
+        <translation>Modèle de reconnaissance vocale</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
@@ -2569,15 +2569,15 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation>Modèle de segmentation des locuteurs</translation>
+        <translation>Modèle de segmentation des intervenants</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation>Modèle vocal des locuteurs</translation>
+        <translation>Modèle vocal des intervenants</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation>Modèle vocal des locuteurs pour les appels</translation>
+        <translation>Modèle vocal des intervenants pour les appels</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
@@ -2737,7 +2737,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation>Exporter le diagnostic</translation>
+        <translation>Exporter les diagnostics</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
@@ -3084,11 +3084,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
-        <translation>« %1 » est un modèle de voix des locuteurs, pas un modèle de segmentation. Choisissez le fichier du modèle de segmentation des locuteurs (.onnx).</translation>
+        <translation>« %1 » est un modèle de voix des intervenants, pas un modèle de segmentation. Choisissez le fichier du modèle de segmentation des intervenants (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
-        <translation>« %1 » est un modèle de segmentation, pas un modèle de voix des locuteurs. Choisissez un fichier de modèle de voix des locuteurs (.onnx).</translation>
+        <translation>« %1 » est un modèle de segmentation, pas un modèle de voix des intervenants. Choisissez un fichier de modèle de voix des intervenants (.onnx).</translation>
     </message>
     <message>
         <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>

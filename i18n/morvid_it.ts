@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Chat con l’IA</translation>
+        <translation>Chat IA</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -489,7 +489,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>The speakers could not be saved in the library.</source>
-        <translation>Non è stato possibile salvare gli interlocutori nella libreria.</translation>
+        <translation>Non è stato possibile salvare i parlanti nella libreria.</translation>
     </message>
 </context>
 <context>
@@ -825,7 +825,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Un intervento o una lezione, per lo più un solo relatore</translation>
+        <translation>Un intervento o una lezione, per lo più un solo parlante</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -833,7 +833,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>Le tue note, un solo relatore</translation>
+        <translation>Le tue note, un solo parlante</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -864,7 +864,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>Determina il tipo di riepilogo e quanti relatori cerca Morvid. Puoi cambiare entrambi in seguito.</translation>
+        <translation>Determina il tipo di riepilogo e quanti parlanti cerca Morvid. Puoi cambiare entrambi in seguito.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -880,7 +880,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Numero di relatori</translation>
+        <translation>Numero di parlanti</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1147,7 +1147,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Gli interlocutori vengono identificati di nuovo. I nomi che hai assegnato restano dove le voci corrispondono.</translation>
+        <translation>I parlanti vengono identificati di nuovo. I nomi che hai assegnato restano dove le voci corrispondono.</translation>
     </message>
     <message>
         <source>Export failed</source>
@@ -1230,7 +1230,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation>Rinomina interlocutore</translation>
+        <translation>Rinomina parlante</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1238,7 +1238,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Speaker name</source>
-        <translation>Nome dell’interlocutore</translation>
+        <translation>Nome del parlante</translation>
     </message>
     <message>
         <source>Re-run transcription?</source>
@@ -1633,7 +1633,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation>Morvid può scrivere un riassunto appena una trascrizione è pronta. Se ti serve solo il testo, ad esempio per modificarlo o renderlo anonimo prima, puoi generare il riassunto più tardi con un clic. Puoi cambiare questa scelta nelle Impostazioni.</translation>
+        <translation>Morvid può scrivere un riepilogo appena una trascrizione è pronta. Se ti serve solo il testo, ad esempio per modificarlo o renderlo anonimo prima, puoi generare il riepilogo più tardi con un clic. Puoi cambiare questa scelta nelle Impostazioni.</translation>
     </message>
     <message>
         <source>Morvid did not close properly</source>
@@ -1669,7 +1669,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>No Summary</source>
-        <translation>Senza riassunto</translation>
+        <translation>Senza riepilogo</translation>
     </message>
     <message>
         <source>No Transcription</source>
@@ -1737,7 +1737,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
-        <translation>Registra una nota vocale o importa un audio. Morvid la salva in locale e avvia automaticamente trascrizione e riassunto.</translation>
+        <translation>Registra una nota vocale o importa un audio. Morvid la salva in locale e avvia automaticamente trascrizione e riepilogo.</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
@@ -1765,7 +1765,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Cerca in titoli, trascrizioni e riassunti...</translation>
+        <translation>Cerca in titoli, trascrizioni e riepiloghi...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1789,15 +1789,15 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation>Riassunto in corso...</translation>
+        <translation>Riepilogo in corso...</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation>Riassunto dopo il download</translation>
+        <translation>Riepilogo dopo il download</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation>Riassunto non riuscito</translation>
+        <translation>Riepilogo non riuscito</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
@@ -1805,7 +1805,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>L&apos;ultima sessione si è chiusa in modo imprevisto. Puoi esportare i log e i rapporti sugli arresti anomali dell&apos;app in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni e riassunti non sono mai inclusi.</translation>
+        <translation>L&apos;ultima sessione si è chiusa in modo imprevisto. Puoi esportare i log e i rapporti sugli arresti anomali dell&apos;app in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni e riepiloghi non sono mai inclusi.</translation>
     </message>
     <message>
         <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
@@ -1849,7 +1849,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation>Scrivere un riassunto dopo ogni trascrizione?</translation>
+        <translation>Scrivere un riepilogo dopo ogni trascrizione?</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
@@ -2549,7 +2549,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation>Modelli IA</translation>
+        <translation>Modelli di IA</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
@@ -3115,7 +3115,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation>Una trascrizione con i parlanti e un riassunto</translation>
+        <translation>Una trascrizione con i parlanti e un riepilogo</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
@@ -3123,15 +3123,15 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui.</translation>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA si stanno scaricando; puoi registrare nel frattempo.</translation>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. I modelli di IA si stanno scaricando; puoi registrare nel frattempo.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. I modelli di IA vengono scaricati quando avvii la configurazione.</translation>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. I modelli di IA vengono scaricati quando avvii la configurazione.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3139,7 +3139,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation>Morvid distingue i parlanti e puoi dare loro un nome. Il riassunto è facoltativo: riunione, intervista, lezione o memo vocale.</translation>
+        <translation>Morvid distingue i parlanti e puoi dare loro un nome. Il riepilogo è facoltativo: riunione, intervista, lezione o memo vocale.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
@@ -3207,7 +3207,7 @@ Vuoi scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Registrazioni, trascrizioni e riassunti vengono creati e conservati qui. Alcuni modelli di IA non sono ancora stati scaricati; puoi già registrare, e le trascrizioni partono appena i modelli sono disponibili.</translation>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. Alcuni modelli di IA non sono ancora stati scaricati; puoi già registrare, e le trascrizioni partono appena i modelli sono disponibili.</translation>
     </message>
 </context>
 </TS>

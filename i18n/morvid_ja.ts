@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>AIチャット</translation>
+        <translation>AI チャット</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -700,11 +700,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No folder</source>
-        <translation>フォルダなし</translation>
+        <translation>フォルダーなし</translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation>新規フォルダ...</translation>
+        <translation>新規フォルダー...</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
@@ -742,7 +742,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Move to folder</source>
-        <translation>フォルダに移動</translation>
+        <translation>フォルダーに移動</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -824,7 +824,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>講演や授業。主に話し手は1人</translation>
+        <translation>講演や授業。主に話者は1人</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -832,7 +832,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>自分用のメモ。話し手は1人</translation>
+        <translation>自分用のメモ。話者は1人</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -862,7 +862,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>要約の種類と、Morvid が探す話し手の人数が決まります。どちらも後で変更できます。</translation>
+        <translation>要約の種類と、Morvid が探す話者の人数が決まります。どちらも後で変更できます。</translation>
     </message>
     <message>
         <source>Import</source>
@@ -878,7 +878,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>話し手の人数</translation>
+        <translation>話者の人数</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1357,7 +1357,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation>自動（%1）</translation>
+        <translation>自動 (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1369,11 +1369,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation>GPU（%1）— クラッシュ後に停止</translation>
+        <translation>GPU (%1) — クラッシュ後に停止</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation>GPU（%1）</translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
@@ -1561,7 +1561,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation>フォルダを削除</translation>
+        <translation>フォルダーを削除</translation>
     </message>
     <message>
         <source>Delete Recording</source>
@@ -1585,11 +1585,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Folder Not Renamed</source>
-        <translation>フォルダ名を変更できませんでした</translation>
+        <translation>フォルダー名を変更できませんでした</translation>
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation>フォルダ名(例: 採用面接)</translation>
+        <translation>フォルダー名(例: 採用面接)</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -1653,7 +1653,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>New Folder</source>
-        <translation>新規フォルダ</translation>
+        <translation>新規フォルダー</translation>
     </message>
     <message>
         <source>New Recording</source>
@@ -1673,7 +1673,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>このフォルダにはまだ録音がありません。このフォルダを選択している間は、新しい録音や読み込んだファイルがここに入ります。録音の「...」メニューからここへ移動することもできます。</translation>
+        <translation>このフォルダーにはまだ録音がありません。このフォルダーを選択している間は、新しい録音や読み込んだファイルがここに入ります。録音の「...」メニューからここへ移動することもできます。</translation>
     </message>
     <message>
         <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
@@ -1749,7 +1749,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation>フォルダ名を変更</translation>
+        <translation>フォルダー名を変更</translation>
     </message>
     <message>
         <source>Rename Recording</source>
@@ -1797,11 +1797,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation>フォルダは空です。</translation>
+        <translation>フォルダーは空です。</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>前回のセッションは予期せず終了しました。アプリのログとクラッシュ記録をフォルダに書き出して、サポートに送ることができます。録音、文字起こし、要約は含まれません。</translation>
+        <translation>前回のセッションは予期せず終了しました。アプリのログとクラッシュ記録をフォルダーに書き出して、サポートに送ることができます。録音、文字起こし、要約は含まれません。</translation>
     </message>
     <message>
         <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
@@ -1809,7 +1809,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>There is already a folder called &quot;%1&quot;.</source>
-        <translation>「%1」という名前のフォルダはすでにあります。</translation>
+        <translation>「%1」という名前のフォルダーはすでにあります。</translation>
     </message>
     <message>
         <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
@@ -1861,7 +1861,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No folder</source>
-        <translation>フォルダなし</translation>
+        <translation>フォルダーなし</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1882,7 +1882,7 @@ Would you like to choose a different storage location?</source>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>このフォルダの %n 件の録音は、フォルダなしでライブラリに残ります。</numerusform>
+            <numerusform>このフォルダーの %n 件の録音は、フォルダーなしでライブラリに残ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -1895,11 +1895,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid could not write to its storage folder, so the recording stopped. What was recorded until then is kept and saved. Check that the disk has free space.</source>
-        <translation>Morvid は保存フォルダに書き込めなかったため、録音を停止しました。それまでに録音した音声は失われず、保存されます。ディスクに空き容量があることを確認してください。</translation>
+        <translation>Morvid は保存フォルダーに書き込めなかったため、録音を停止しました。それまでに録音した音声は失われず、保存されます。ディスクに空き容量があることを確認してください。</translation>
     </message>
     <message>
         <source>Morvid could not finish saving the recording in its storage folder. The recorded audio is kept and is saved the next time you open Morvid. Check that the disk has free space.</source>
-        <translation>Morvid は録音を保存フォルダに保存し終えられませんでした。録音した音声は失われず、次に Morvid を開いたときに保存されます。ディスクに空き容量があることを確認してください。</translation>
+        <translation>Morvid は録音を保存フォルダーに保存し終えられませんでした。録音した音声は失われず、次に Morvid を開いたときに保存されます。ディスクに空き容量があることを確認してください。</translation>
     </message>
     <message>
         <source>Saving a recording</source>
@@ -2106,7 +2106,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>話者の数</translation>
+        <translation>話者の人数</translation>
     </message>
     <message>
         <source>Automatic</source>

@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Transcription</source>
-        <translation>녹취록</translation>
+        <translation>전사본</translation>
     </message>
     <message>
         <source>Library Not Found</source>
@@ -708,7 +708,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation>&quot;%1&quot; 이름 변경...</translation>
+        <translation>&quot;%1&quot; 이름 바꾸기...</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
@@ -738,7 +738,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Rename</source>
-        <translation>이름 변경</translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Move to folder</source>
@@ -921,7 +921,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
-        <translation>오디오나 동영상 파일을 놓으면 텍스트로 변환합니다</translation>
+        <translation>오디오나 동영상 파일을 놓으면 전사합니다</translation>
     </message>
     <message>
         <source>Import the others</source>
@@ -973,15 +973,15 @@ Would you like to choose a different storage location?</source>
     <name>DownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>텍스트 변환을 사용할 수 있습니다. AI 다운로드를 마무리하는 중입니다(%1%). 완료되면 요약이 추가됩니다.</translation>
+        <translation>전사를 사용할 수 있습니다. AI 다운로드를 마무리하는 중입니다(%1%). 완료되면 요약이 추가됩니다.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>음성 모델을 다운로드하는 중입니다(%1%). 지금 녹음할 수 있으며 텍스트 변환은 자동으로 시작됩니다.</translation>
+        <translation>음성 모델을 다운로드하는 중입니다(%1%). 지금 녹음할 수 있으며 전사는 자동으로 시작됩니다.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
-        <translation>AI 모델이 아직 설치되지 않았습니다. 지금 녹음할 수는 있지만 텍스트 변환은 설치 후에 시작됩니다.</translation>
+        <translation>AI 모델이 아직 설치되지 않았습니다. 지금 녹음할 수는 있지만 전사는 설치 후에 시작됩니다.</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
@@ -1054,7 +1054,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
-        <translation>다른 앱을 사용하는 동안 텍스트 변환이나 요약이 준비되면, 그리고 이 컴퓨터에 더 나은 AI 모델이 준비되면 Morvid가 알려 드립니다. 설정에서 언제든지 바꿀 수 있습니다.</translation>
+        <translation>다른 앱을 사용하는 동안 전사본이나 요약이 준비되면, 그리고 이 컴퓨터에 더 나은 AI 모델이 준비되면 Morvid가 알려 드립니다. 설정에서 언제든지 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Turn on</source>
@@ -1093,7 +1093,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Whisper Transcription</source>
-        <translation>Whisper 텍스트 변환</translation>
+        <translation>Whisper 전사</translation>
     </message>
     <message>
         <source>AI Summary</source>
@@ -1318,7 +1318,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>There is no transcript text to summarize. Transcribe the recording first.</source>
-        <translation>요약할 녹취록 텍스트가 없습니다. 먼저 녹음을 텍스트로 변환하세요.</translation>
+        <translation>요약할 전사본 텍스트가 없습니다. 먼저 녹음을 전사하세요.</translation>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
@@ -1330,7 +1330,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
-        <translation>이 녹음을 텍스트로 변환하는 동안에는 요약을 작성할 수 없습니다. 녹취록이 완성되면 다시 시도하세요.</translation>
+        <translation>이 녹음을 전사하는 동안에는 요약을 작성할 수 없습니다. 전사본이 완성되면 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Speaker not renamed</source>
@@ -1401,7 +1401,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation>말하는 언어</translation>
+        <translation>음성 언어</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1877,7 +1877,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Rename</source>
-        <translation>이름 변경</translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -1991,7 +1991,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation>이전 전사 (%1)</translation>
+        <translation>이전 전사본 (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
@@ -2216,11 +2216,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation>녹취록이 준비되면 질문할 수 있습니다…</translation>
+        <translation>전사본이 준비되면 질문할 수 있습니다…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
-        <translation>질문하려면 이 녹음을 먼저 텍스트로 변환하세요</translation>
+        <translation>질문하려면 이 녹음을 먼저 전사하세요</translation>
     </message>
 </context>
 <context>
@@ -2262,7 +2262,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>아직 요약이 없습니다. 편집한 녹취록으로 작성됩니다.</translation>
+        <translation>아직 요약이 없습니다. 편집한 전사본으로 작성됩니다.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
@@ -2322,7 +2322,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
-        <translation>아직 설치된 음성 모델이 없습니다. 설정에서 하나를 다운로드하세요. 모델이 준비되는 대로 텍스트 변환과 요약이 작성됩니다.</translation>
+        <translation>아직 설치된 음성 모델이 없습니다. 설정에서 하나를 다운로드하세요. 모델이 준비되는 대로 전사본과 요약이 작성됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2349,7 +2349,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Answers come from the transcript and stay on this computer.</source>
-        <translation>답변은 녹취록에서 나오며 이 컴퓨터에만 남습니다.</translation>
+        <translation>답변은 전사본에서 나오며 이 컴퓨터에만 남습니다.</translation>
     </message>
 </context>
 <context>
@@ -2390,7 +2390,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Reading the transcript</source>
-        <translation>녹취록 읽는 중</translation>
+        <translation>전사본 읽는 중</translation>
     </message>
     <message>
         <source>↓ Latest</source>
@@ -2549,7 +2549,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
-        <translation>큰 모델일수록 더 정확하게 받아쓰지만 시간이 더 걸리고 메모리가 더 필요합니다.</translation>
+        <translation>큰 모델일수록 더 정확하게 전사하지만 시간이 더 걸리고 메모리가 더 필요합니다.</translation>
     </message>
     <message>
         <source>%1 (legacy)</source>
@@ -2597,11 +2597,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation>받아쓰기와 요약이 실행되는 곳입니다. 변경 사항은 다음 녹음부터 적용됩니다.</translation>
+        <translation>전사와 요약이 실행되는 곳입니다. 변경 사항은 다음 녹음부터 적용됩니다.</translation>
     </message>
     <message>
         <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
-        <translation>받아쓰기가 실행되는 곳입니다. 이 기기에서 요약과 채팅은 항상 CPU를 사용합니다.</translation>
+        <translation>전사가 실행되는 곳입니다. 이 기기에서 요약과 채팅은 항상 CPU를 사용합니다.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2625,15 +2625,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Transcription</source>
-        <translation>받아쓰기</translation>
+        <translation>전사</translation>
     </message>
     <message>
         <source>Transcribe new recordings automatically</source>
-        <translation>새 녹음 자동 받아쓰기</translation>
+        <translation>새 녹음 자동 전사</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation>녹음이 저장되거나 파일이 추가되면 바로 받아쓰기를 시작합니다. 끄면 녹음마다 먼저 모델과 처리 장치를 선택할 수 있습니다.</translation>
+        <translation>녹음이 저장되거나 파일이 추가되면 바로 전사를 시작합니다. 끄면 녹음마다 먼저 모델과 처리 장치를 선택할 수 있습니다.</translation>
     </message>
     <message>
         <source>Spoken language</source>
@@ -2649,7 +2649,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
-        <translation>받아쓰기에서 원하는 대로 표기할 이름, 제품 용어, 약어입니다. 쉼표로 구분하거나 한 줄에 하나씩 입력하세요. 새 받아쓰기와 다시 받아쓰기에 적용됩니다.</translation>
+        <translation>전사에서 원하는 대로 표기할 이름, 제품 용어, 약어입니다. 쉼표로 구분하거나 한 줄에 하나씩 입력하세요. 새 전사와 다시 전사에 적용됩니다.</translation>
     </message>
     <message>
         <source>e.g. Morvid, Sigma, OKR</source>
@@ -2665,7 +2665,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation>받아쓰기가 끝날 때마다 요약을 작성합니다. 끄면 받아쓰기만 받으며, 예를 들어 받아쓰기를 편집한 뒤 나중에 요약을 만들 수 있습니다.</translation>
+        <translation>전사가 끝날 때마다 요약을 작성합니다. 끄면 전사본만 받으며, 예를 들어 전사본을 편집한 뒤 나중에 요약을 만들 수 있습니다.</translation>
     </message>
     <message>
         <source>Default summary type</source>
@@ -2725,7 +2725,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>로그와 충돌 기록을 지원팀에 보낼 수 있는 폴더로 내보냅니다. 녹음, 받아쓰기, 요약은 포함되지 않습니다.</translation>
+        <translation>로그와 충돌 기록을 지원팀에 보낼 수 있는 폴더로 내보냅니다. 녹음, 전사본, 요약은 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2741,7 +2741,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation>앱이 예기치 않게 중지되면 다음 실행 시 짧은 보고서를 보냅니다. 앱이 하던 작업, 충돌 유형, 스택 추적이 포함됩니다. 녹음, 받아쓰기, 요약, 채팅은 절대 보내지 않습니다.</translation>
+        <translation>앱이 예기치 않게 중지되면 다음 실행 시 짧은 보고서를 보냅니다. 앱이 하던 작업, 충돌 유형, 스택 추적이 포함됩니다. 녹음, 전사본, 요약, 채팅은 절대 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
@@ -2749,7 +2749,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation>사용자가 어디서 막히는지 파악하는 데 도움을 주세요. 사용한 화면과 버튼, 앱 버전, 시스템과 언어, 컴퓨터의 메모리·프로세서·그래픽 카드 등급을 보냅니다. 무작위 기기 ID와 함께 보내며 녹음, 받아쓰기, 요약, 채팅은 절대 보내지 않습니다.</translation>
+        <translation>사용자가 어디서 막히는지 파악하는 데 도움을 주세요. 사용한 화면과 버튼, 앱 버전, 시스템과 언어, 컴퓨터의 메모리·프로세서·그래픽 카드 등급을 보냅니다. 무작위 기기 ID와 함께 보내며 녹음, 전사본, 요약, 채팅은 절대 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
@@ -2757,7 +2757,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation>각 녹음을 받아쓰는 동안 다른 참가자를 화자 1, 2, …로 나눕니다. 이 컴퓨터에서 실행되며, 긴 녹음에서 CPU 시간을 아끼려면 끄세요.</translation>
+        <translation>각 녹음을 전사하는 동안 다른 참가자를 화자 1, 2, …로 나눕니다. 이 컴퓨터에서 실행되며, 긴 녹음에서 CPU 시간을 아끼려면 끄세요.</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2765,7 +2765,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation>받아쓰기 및 요약 완료</translation>
+        <translation>전사본 및 요약 완료</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
@@ -2809,7 +2809,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>You can restart once the current recording or transcription has finished.</source>
-        <translation>현재 녹음이나 받아쓰기가 끝나면 다시 시작할 수 있습니다.</translation>
+        <translation>현재 녹음이나 전사가 끝나면 다시 시작할 수 있습니다.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -2865,7 +2865,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation>Morvid는 다음에 시작할 때 녹음, 받아쓰기, 요약을 %1(으)로 옮긴 다음 현재 폴더에서 삭제합니다.</translation>
+        <translation>Morvid는 다음에 시작할 때 녹음, 전사본, 요약을 %1(으)로 옮긴 다음 현재 폴더에서 삭제합니다.</translation>
     </message>
     <message>
         <source>Move</source>
@@ -2964,7 +2964,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
-        <translation>Morvid가 이 컴퓨터에서 받아쓰기와 요약을 하려면 로컬 모델이 필요합니다. 설정은 한 번만 하면 되고, 녹음은 이 컴퓨터에만 남습니다.</translation>
+        <translation>Morvid가 이 컴퓨터에서 전사와 요약을 하려면 로컬 모델이 필요합니다. 설정은 한 번만 하면 되고, 녹음은 이 컴퓨터에만 남습니다.</translation>
     </message>
     <message>
         <source>Error: </source>
@@ -2980,7 +2980,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation>일부 모델을 다운로드하지 못했습니다. 녹음은 대기하다가 모델이 준비되면 받아쓰기됩니다. 다시 시도하거나 이미 가진 파일을 선택하세요.</translation>
+        <translation>일부 모델을 다운로드하지 못했습니다. 녹음은 대기하다가 모델이 준비되면 전사됩니다. 다시 시도하거나 이미 가진 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>All downloads complete - Morvid is fully ready!</source>
@@ -3056,7 +3056,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
-        <translation>지금은 모델을 다운로드할 수 없습니다. Morvid가 계속 시도합니다. 녹음은 대기하다가 모델이 준비되면 받아쓰기됩니다. 이미 가진 파일을 선택할 수도 있습니다.</translation>
+        <translation>지금은 모델을 다운로드할 수 없습니다. Morvid가 계속 시도합니다. 녹음은 대기하다가 모델이 준비되면 전사됩니다. 이미 가진 파일을 선택할 수도 있습니다.</translation>
     </message>
     <message>
         <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
@@ -3107,7 +3107,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation>화자가 구분된 받아쓰기와 요약</translation>
+        <translation>화자가 구분된 전사본과 요약</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
@@ -3115,15 +3115,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다.</translation>
+        <translation>녹음, 전사본, 요약은 모두 여기에서 만들어지고 저장됩니다.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델을 다운로드하는 중입니다. 그동안에도 녹음할 수 있습니다.</translation>
+        <translation>녹음, 전사본, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델을 다운로드하는 중입니다. 그동안에도 녹음할 수 있습니다.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델은 설정을 시작하면 다운로드됩니다.</translation>
+        <translation>녹음, 전사본, 요약은 모두 여기에서 만들어지고 저장됩니다. AI 모델은 설정을 시작하면 다운로드됩니다.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3135,7 +3135,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation>모든 녹음에 대해 질문하고, 받아쓰기 안에서 검색하고, Word나 PDF로 내보내세요.</translation>
+        <translation>모든 녹음에 대해 질문하고, 전사본 안에서 검색하고, Word나 PDF로 내보내세요.</translation>
     </message>
     <message>
         <source>Morvid gets useful in one recording</source>
@@ -3199,7 +3199,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>녹음, 받아쓰기, 요약은 모두 여기에서 만들어지고 저장됩니다. 일부 AI 모델을 아직 다운로드하지 못했습니다. 지금 녹음할 수 있으며, 모델이 준비되면 받아쓰기가 시작됩니다.</translation>
+        <translation>녹음, 전사본, 요약은 모두 여기에서 만들어지고 저장됩니다. 일부 AI 모델을 아직 다운로드하지 못했습니다. 지금 녹음할 수 있으며, 모델이 준비되면 전사가 시작됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -829,7 +829,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation>Talememo</translation>
+        <translation>Talenotat</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
@@ -2565,7 +2565,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation>Oppsummeringsmodell</translation>
+        <translation>Sammendragsmodell</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
@@ -2605,11 +2605,11 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation>Hvor transkripsjon og oppsummeringer kjører. En endring gjelder fra neste opptak.</translation>
+        <translation>Hvor transkripsjon og sammendrag kjører. En endring gjelder fra neste opptak.</translation>
     </message>
     <message>
         <source>Where transcription runs. Summaries and chat always use the CPU on this device.</source>
-        <translation>Hvor transkripsjonen kjører. Oppsummeringer og chat bruker alltid CPU-en på denne enheten.</translation>
+        <translation>Hvor transkripsjonen kjører. Sammendrag og chat bruker alltid CPU-en på denne enheten.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2645,7 +2645,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation>Talespråk</translation>
+        <translation>Talt språk</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
@@ -2665,23 +2665,23 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Oppsummering</translation>
+        <translation>Sammendrag</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation>Skriv en oppsummering automatisk</translation>
+        <translation>Skriv et sammendrag automatisk</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation>Skriv en oppsummering etter hver transkripsjon. Slå av for å få bare transkripsjonen; du kan lage en oppsummering senere, for eksempel etter at du har redigert transkripsjonen.</translation>
+        <translation>Skriv et sammendrag etter hver transkripsjon. Slå av for å få bare transkripsjonen; du kan lage et sammendrag senere, for eksempel etter at du har redigert transkripsjonen.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation>Standard oppsummeringstype</translation>
+        <translation>Standard sammendragstype</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation>Hvordan nye oppsummeringer skrives. Ethvert opptak kan oppsummeres på nytt med en annen type fra oppsummeringspanelet.</translation>
+        <translation>Hvordan nye sammendrag skrives. Ethvert opptak kan oppsummeres på nytt med en annen type fra sammendragspanelet.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
@@ -2689,7 +2689,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation>Fortell modellen hva slags notater den skal skrive, for eksempel: &quot;List opp hver kundeforespørsel og hvem som kom med den.&quot; Oppsummeringen skrives på opptakets språk.</translation>
+        <translation>Fortell modellen hva slags notater den skal skrive, for eksempel: &quot;List opp hver kundeforespørsel og hvem som kom med den.&quot; Sammendraget skrives på opptakets språk.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
@@ -2701,7 +2701,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Erstatt titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort tittel basert på oppsummeringen. Titler du har skrevet selv, endres aldri.</translation>
+        <translation>Erstatt titler som &quot;Recording - 2026-10-02 14:30&quot; med en kort tittel basert på sammendraget. Titler du har skrevet selv, endres aldri.</translation>
     </message>
     <message>
         <source>General</source>
@@ -2733,7 +2733,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Eksporter logger og krasjposter til en mappe du kan sende til kundestøtte. Opptak, transkripsjoner og oppsummeringer er aldri med.</translation>
+        <translation>Eksporter logger og krasjposter til en mappe du kan sende til kundestøtte. Opptak, transkripsjoner og sammendrag er aldri med.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2749,7 +2749,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation>Når appen stopper uventet, sendes en kort rapport ved neste oppstart: hva appen holdt på med, typen krasj og stabelsporingen. Aldri opptak, transkripsjoner, oppsummeringer eller chat.</translation>
+        <translation>Når appen stopper uventet, sendes en kort rapport ved neste oppstart: hva appen holdt på med, typen krasj og stabelsporingen. Aldri opptak, transkripsjoner, sammendrag eller chat.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
@@ -2757,7 +2757,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation>Hjelp oss å finne ut hvor folk står fast: hvilke skjermer og knapper du bruker, appversjon, system og språk, og datamaskinens minne, prosessor og grafikkortklasse. Sendes med en tilfeldig enhets-ID, aldri med opptak, transkripsjoner, oppsummeringer eller chat.</translation>
+        <translation>Hjelp oss å finne ut hvor folk står fast: hvilke skjermer og knapper du bruker, appversjon, system og språk, og datamaskinens minne, prosessor og grafikkortklasse. Sendes med en tilfeldig enhets-ID, aldri med opptak, transkripsjoner, sammendrag eller chat.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
@@ -2773,7 +2773,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation>Transkripsjon og oppsummering klar</translation>
+        <translation>Transkripsjon og sammendrag klar</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
@@ -2873,7 +2873,7 @@ Vil du velge en annen lagringsplassering?</translation>
     </message>
     <message>
         <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation>Morvid flytter opptak, transkripsjoner og oppsummeringer til %1 når appen starter igjen, og sletter dem deretter fra den nåværende mappen.</translation>
+        <translation>Morvid flytter opptak, transkripsjoner og sammendrag til %1 når appen starter igjen, og sletter dem deretter fra den nåværende mappen.</translation>
     </message>
     <message>
         <source>Move</source>

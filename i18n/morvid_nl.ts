@@ -1996,7 +1996,7 @@ Wilt u een andere opslaglocatie kiezen?</translation>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation>Eerdere transcripten (%1)</translation>
+        <translation>Eerdere transcripties (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>

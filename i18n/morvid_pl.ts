@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Czat z AI</translation>
+        <translation>Czat AI</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -1373,7 +1373,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation>Procesor (CPU)</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
@@ -1409,7 +1409,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation>Język wypowiedzi</translation>
+        <translation>Język mówiony</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1769,7 +1769,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Szukaj w tytułach, tekstach i podsumowaniach...</translation>
+        <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2561,7 +2561,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Model mowy na tekst</translation>
+        <translation>Model zamiany mowy na tekst</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>

@@ -20,7 +20,7 @@
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>
-        <translation>O aplicativo parou inesperadamente durante &apos;%1&apos;</translation>
+        <translation>A aplicação parou inesperadamente durante &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Chat com IA</translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -603,23 +603,23 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>The model file is damaged and cannot be loaded. Download it again, or choose another file.</source>
-        <translation>O arquivo do modelo está danificado e não pode ser carregado. Baixe-o novamente ou escolha outro arquivo.</translation>
+        <translation>O ficheiro do modelo está danificado e não pode ser carregado. Transfira-o novamente ou escolha outro ficheiro.</translation>
     </message>
     <message>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
-        <translation>O arquivo escolhido não está disponível. Conecte a unidade em que ele está ou escolha outro arquivo: %1</translation>
+        <translation>O ficheiro escolhido não está disponível. Conecte a unidade em que ele está ou escolha outro ficheiro: %1</translation>
     </message>
     <message>
         <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
-        <translation>O arquivo é um modelo de vozes dos oradores, não um modelo de segmentação. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
+        <translation>O ficheiro é um modelo de vozes dos oradores, não um modelo de segmentação. Escolha outro ficheiro ou transfira o modelo com “Iniciar configuração”.</translation>
     </message>
     <message>
         <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
-        <translation>O arquivo é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
+        <translation>O ficheiro é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha outro ficheiro ou transfira o modelo com “Iniciar configuração”.</translation>
     </message>
     <message>
         <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
-        <translation>O arquivo não é um modelo de oradores que o Morvid possa usar. Escolha outro arquivo ou baixe o modelo com “Iniciar configuração”.</translation>
+        <translation>O ficheiro não é um modelo de oradores que o Morvid possa usar. Escolha outro ficheiro ou transfira o modelo com “Iniciar configuração”.</translation>
     </message>
 </context>
 <context>
@@ -713,7 +713,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation>Excluir &quot;%1&quot;...</translation>
+        <translation>Eliminar &quot;%1&quot;...</translation>
     </message>
 </context>
 <context>
@@ -747,7 +747,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Transcribed</source>
@@ -782,11 +782,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Check microphone settings</source>
-        <translation>Verificar as configurações do microfone</translation>
+        <translation>Verificar as definições do microfone</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation>Gravar do aplicativo</translation>
+        <translation>Gravar da aplicação</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
@@ -821,19 +821,19 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation>Palestra</translation>
+        <translation>Aula</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Uma palestra ou aula, geralmente uma pessoa</translation>
+        <translation>Uma palestra ou aula, geralmente um orador</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation>Memorando de voz</translation>
+        <translation>Memo de voz</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation>Suas próprias anotações, uma pessoa</translation>
+        <translation>As suas próprias notas, um orador</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -864,7 +864,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
-        <translation>Isso define o tipo de resumo e quantas pessoas o Morvid procura. Você pode mudar as duas coisas depois.</translation>
+        <translation>Isto define o tipo de resumo e quantos oradores o Morvid procura. Pode mudar as duas coisas depois.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -880,7 +880,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Número de pessoas</translation>
+        <translation>Número de oradores</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -899,31 +899,31 @@ Pretende escolher outra localização de armazenamento?</translation>
     <name>ImportController</name>
     <message>
         <source>Select audio files to add</source>
-        <translation>Selecione os arquivos de áudio para adicionar</translation>
+        <translation>Selecione os ficheiros de áudio para adicionar</translation>
     </message>
     <message>
         <source>Audio &amp; video files (%1)</source>
-        <translation>Arquivos de áudio e vídeo (%1)</translation>
+        <translation>Ficheiros de áudio e vídeo (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Todos os arquivos (*)</translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Can&apos;t Import These Files</source>
-        <translation>Não é possível importar estes arquivos</translation>
+        <translation>Não é possível importar estes ficheiros</translation>
     </message>
     <message>
         <source>Can&apos;t Import This File</source>
-        <translation>Não é possível importar este arquivo</translation>
+        <translation>Não é possível importar este ficheiro</translation>
     </message>
     <message>
         <source>These files can&apos;t be imported. Supported: %1</source>
-        <translation>Estes arquivos não podem ser importados. Formatos aceitos: %1</translation>
+        <translation>Estes ficheiros não podem ser importados. Formatos aceitos: %1</translation>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
-        <translation>Solte arquivos de áudio ou vídeo para transcrevê-los</translation>
+        <translation>Solte ficheiros de áudio ou vídeo para transcrevê-los</translation>
     </message>
     <message>
         <source>Import the others</source>
@@ -947,15 +947,15 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation>o arquivo não está mais lá</translation>
+        <translation>o ficheiro não está mais lá</translation>
     </message>
     <message>
         <source>it isn&apos;t an audio or video file Morvid can read, or it is damaged</source>
-        <translation>não é um arquivo de áudio ou vídeo que o Morvid consiga ler, ou está danificado</translation>
+        <translation>não é um ficheiro de áudio ou vídeo que o Morvid consiga ler, ou está danificado</translation>
     </message>
     <message>
         <source>Files Copied</source>
-        <translation>Arquivos copiados</translation>
+        <translation>Ficheiros copiados</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s)</source>
@@ -980,7 +980,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Baixando o modelo de voz (%1%). Você já pode gravar; as transcrições começam automaticamente.</translation>
+        <translation>A transferir o modelo de voz (%1%). Já pode gravar; as transcrições começam automaticamente.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -1008,7 +1008,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Não foi possível baixar o modelo de voz (%1). Os outros modelos continuam sendo baixados (%2%).</translation>
+        <translation>Não foi possível transferir o modelo de voz (%1). Os outros modelos continuam a ser transferidos (%2%).</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1057,7 +1057,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
-        <translation>O Morvid pode avisar quando uma transcrição ou um resumo estiver pronto enquanto você usa outro app, e quando houver um modelo de IA melhor para este computador. Você pode mudar isso a qualquer momento nas Configurações.</translation>
+        <translation>O Morvid pode avisar quando uma transcrição ou um resumo estiver pronto enquanto usa outra aplicação, e quando houver um modelo de IA melhor para este computador. Pode mudar isto a qualquer momento nas Definições.</translation>
     </message>
     <message>
         <source>Turn on</source>
@@ -1163,7 +1163,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Could not rename</source>
-        <translation>Não foi possível mudar o nome</translation>
+        <translation>Não foi possível renomear</translation>
     </message>
     <message>
         <source>The new title could not be saved. The recording keeps its previous title.</source>
@@ -1230,11 +1230,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation>Mudar o nome do orador</translation>
+        <translation>Renomear orador</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Mudar o nome</translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Speaker name</source>
@@ -1405,7 +1405,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation>Língua falada</translation>
+        <translation>Idioma falado</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1413,7 +1413,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>File missing</source>
-        <translation>Arquivo ausente</translation>
+        <translation>Ficheiro ausente</translation>
     </message>
     <message>
         <source>Damaged</source>
@@ -1421,11 +1421,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
-        <translation>O arquivo que você escolheu para %1 não está lá. A transcrição começa assim que ele voltar; nada é baixado no lugar dele.</translation>
+        <translation>O ficheiro que escolheu para %1 não está lá. A transcrição começa assim que ele voltar; nada é transferido no lugar dele.</translation>
     </message>
     <message>
         <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
-        <translation>O arquivo que você escolheu para %1 está danificado. A transcrição começa assim que o arquivo inteiro voltar; nada é baixado no lugar dele.</translation>
+        <translation>O ficheiro que escolheu para %1 está danificado. A transcrição começa assim que o ficheiro inteiro voltar; nada é transferido no lugar dele.</translation>
     </message>
 </context>
 <context>
@@ -1765,7 +1765,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Pesquisar títulos, textos e resumos...</translation>
+        <translation>Pesquisar títulos, transcrições e resumos...</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1861,7 +1861,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>No folder</source>
@@ -1873,7 +1873,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation>Gravar do aplicativo</translation>
+        <translation>Gravar da aplicação</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2022,7 +2022,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>Mudar o nome de “%1”…</translation>
+        <translation>Renomear “%1”…</translation>
     </message>
 </context>
 <context>
@@ -2497,11 +2497,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
-        <translation>A GPU não é usada porque o app fechou inesperadamente enquanto a usava. A CPU é usada no lugar dela.</translation>
+        <translation>A GPU não é usada porque a aplicação fechou inesperadamente enquanto a usava. A CPU é usada no lugar dela.</translation>
     </message>
     <message>
         <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
-        <translation>A GPU (%1) não é usada porque o app fechou inesperadamente enquanto a usava. As outras opções continuam funcionando.</translation>
+        <translation>A GPU (%1) não é usada porque a aplicação fechou inesperadamente enquanto a usava. As outras opções continuam a funcionar.</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -2533,7 +2533,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2545,7 +2545,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
-        <translation>Enquanto isto estiver ativado, o Morvid não faz nenhuma conexão por conta própria: nada de verificação de atualizações, estatísticas de uso, relatórios de falhas ou notificações. Os modelos só são baixados quando você clica para baixá-los, do repositório público de modelos.</translation>
+        <translation>Enquanto isto estiver ativado, o Morvid não faz nenhuma conexão por conta própria: nada de verificação de atualizações, estatísticas de uso, relatórios de falhas ou notificações. Os modelos só são transferidos quando clica para os transferir, do repositório público de modelos.</translation>
     </message>
     <message>
         <source>AI Models</source>
@@ -2553,7 +2553,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Modelo de fala para texto</translation>
+        <translation>Modelo de voz para texto</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
@@ -2641,7 +2641,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation>Inicia a transcrição assim que uma gravação é salva ou um arquivo é adicionado. Desative para escolher primeiro o modelo e o dispositivo de processamento de cada gravação.</translation>
+        <translation>Inicia a transcrição assim que uma gravação é guardada ou um ficheiro é adicionado. Desative para escolher primeiro o modelo e o dispositivo de processamento de cada gravação.</translation>
     </message>
     <message>
         <source>Spoken language</source>
@@ -2709,11 +2709,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Application Language</source>
-        <translation>Idioma do aplicativo</translation>
+        <translation>Idioma da aplicação</translation>
     </message>
     <message>
         <source>Choose display language for the app</source>
-        <translation>Escolha o idioma de exibição do app</translation>
+        <translation>Escolha o idioma de apresentação da aplicação</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -2749,7 +2749,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation>Depois que o app parar inesperadamente, envia um breve relatório na próxima abertura: o que o app estava fazendo, o tipo de falha e o rastreamento de pilha. Nunca gravações, transcrições, resumos ou chat.</translation>
+        <translation>Depois de a aplicação parar inesperadamente, envia um breve relatório na próxima abertura: o que a aplicação estava a fazer, o tipo de falha e o rastreamento de pilha. Nunca gravações, transcrições, resumos ou chat.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
@@ -2757,7 +2757,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation>Ajude a descobrir onde as pessoas travam: quais telas e botões você usa, sua versão do app, sistema e idioma, e a memória, o processador e a classe da placa de vídeo do seu computador. Enviado com um ID de dispositivo aleatório, nunca com gravações, transcrições, resumos ou chat.</translation>
+        <translation>Ajude a descobrir onde as pessoas travam: que ecrãs e botões usa, a sua versão da aplicação, sistema e idioma, e a memória, o processador e a classe da placa de vídeo do seu computador. Enviado com um ID de dispositivo aleatório, nunca com gravações, transcrições, resumos ou chat.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
@@ -2777,11 +2777,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
-        <translation>Quando uma gravação termina de ser processada enquanto você está em outro app. Clique para abri-la.</translation>
+        <translation>Quando uma gravação termina de ser processada enquanto está noutra aplicação. Clique para a abrir.</translation>
     </message>
     <message>
         <source>App updates</source>
-        <translation>Novidades do app</translation>
+        <translation>Novidades da aplicação</translation>
     </message>
     <message>
         <source>Important news about Morvid, such as new versions and new AI models for this computer.</source>
@@ -2797,7 +2797,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>File Paths</source>
-        <translation>Caminhos de arquivos</translation>
+        <translation>Caminhos de ficheiros</translation>
     </message>
     <message>
         <source>Recordings Directory</source>
@@ -2805,7 +2805,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Where audio files are saved</source>
-        <translation>Onde os arquivos de áudio são salvos</translation>
+        <translation>Onde os ficheiros de áudio são guardados</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2829,7 +2829,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation>Configurações de áudio</translation>
+        <translation>Definições de áudio</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2873,7 +2873,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Morvid moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation>O Morvid moverá suas gravações, transcrições e resumos para %1 quando iniciar novamente e depois os excluirá da pasta atual.</translation>
+        <translation>O Morvid moverá suas gravações, transcrições e resumos para %1 quando iniciar novamente e depois eliminá-los-á da pasta atual.</translation>
     </message>
     <message>
         <source>Move</source>
@@ -2885,11 +2885,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Delete the previous model? This frees about %1 MB.</source>
-        <translation>Excluir o modelo anterior? Isso libera cerca de %1 MB.</translation>
+        <translation>Eliminar o modelo anterior? Isto liberta cerca de %1 MB.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Keep</source>
@@ -2913,7 +2913,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>File missing</source>
-        <translation>Arquivo ausente</translation>
+        <translation>Ficheiro ausente</translation>
     </message>
     <message>
         <source>Damaged</source>
@@ -2956,15 +2956,15 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
-        <translation>“%1” não é um modelo Whisper. Escolha um arquivo de modelo do whisper.cpp (.bin).</translation>
+        <translation>“%1” não é um modelo Whisper. Escolha um ficheiro de modelo do whisper.cpp (.bin).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
-        <translation>“%1” não é um modelo de oradores. Escolha um arquivo de modelo ONNX (.onnx).</translation>
+        <translation>“%1” não é um modelo de oradores. Escolha um ficheiro de modelo ONNX (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
-        <translation>“%1” não é um modelo de linguagem. Escolha um arquivo de modelo GGUF (.gguf).</translation>
+        <translation>“%1” não é um modelo de linguagem. Escolha um ficheiro de modelo GGUF (.gguf).</translation>
     </message>
     <message>
         <source>Prepare local AI</source>
@@ -2980,7 +2980,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>or choose local file</source>
-        <translation>ou escolha um arquivo local</translation>
+        <translation>ou escolha um ficheiro local</translation>
     </message>
     <message>
         <source>Overall progress</source>
@@ -2988,7 +2988,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation>Alguns modelos não puderam ser baixados. As gravações aguardam e são transcritas quando os modelos chegarem. Tente novamente ou escolha um arquivo que você já tem.</translation>
+        <translation>Alguns modelos não puderam ser transferidos. As gravações aguardam e são transcritas quando os modelos chegarem. Tente novamente ou escolha um ficheiro que já tenha.</translation>
     </message>
     <message>
         <source>All downloads complete - Morvid is fully ready!</source>
@@ -3008,7 +3008,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Baixando...</translation>
+        <translation>A transferir...</translation>
     </message>
     <message>
         <source>Start Setup</source>
@@ -3016,15 +3016,15 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
-        <translation>Selecionar arquivo de modelo Whisper</translation>
+        <translation>Selecionar ficheiro de modelo Whisper</translation>
     </message>
     <message>
         <source>Select speaker model file</source>
-        <translation>Selecionar arquivo de modelo de oradores</translation>
+        <translation>Selecionar ficheiro de modelo de oradores</translation>
     </message>
     <message>
         <source>Select Llama/Qwen model file</source>
-        <translation>Selecionar arquivo de modelo Llama/Qwen</translation>
+        <translation>Selecionar ficheiro de modelo Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
@@ -3040,7 +3040,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Todos os arquivos (*)</translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Retrying</source>
@@ -3052,11 +3052,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
-        <translation>&quot;%1&quot; está incompleto: o arquivo termina antes do modelo. Copie ou baixe o arquivo inteiro de novo.</translation>
+        <translation>&quot;%1&quot; está incompleto: o ficheiro termina antes do modelo. Copie ou transfira o ficheiro inteiro de novo.</translation>
     </message>
     <message>
         <source>File missing</source>
-        <translation>Arquivo ausente</translation>
+        <translation>Ficheiro ausente</translation>
     </message>
     <message>
         <source>Damaged</source>
@@ -3064,11 +3064,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
-        <translation>Não é possível baixar os modelos agora. O Morvid continua tentando; as gravações aguardam e são transcritas quando os modelos chegarem. Você também pode escolher arquivos que já tem.</translation>
+        <translation>Não é possível transferir os modelos agora. O Morvid continua a tentar; as gravações aguardam e são transcritas quando os modelos chegarem. Também pode escolher ficheiros que já tenha.</translation>
     </message>
     <message>
         <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
-        <translation>Alguns arquivos de modelo estão ausentes ou danificados. As gravações aguardam até que os modelos possam ser usados. Escolha os arquivos novamente ou baixe os modelos com Iniciar configuração.</translation>
+        <translation>Alguns ficheiros de modelo estão ausentes ou danificados. As gravações aguardam até que os modelos possam ser usados. Escolha os ficheiros novamente ou transfira os modelos com Iniciar configuração.</translation>
     </message>
     <message>
         <source>Checking &quot;%1&quot;…</source>
@@ -3084,11 +3084,11 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
-        <translation>“%1” é um modelo de vozes dos oradores, não um modelo de segmentação. Escolha o arquivo do modelo de segmentação de oradores (.onnx).</translation>
+        <translation>“%1” é um modelo de vozes dos oradores, não um modelo de segmentação. Escolha o ficheiro do modelo de segmentação de oradores (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
-        <translation>“%1” é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha um arquivo de modelo de vozes dos oradores (.onnx).</translation>
+        <translation>“%1” é um modelo de segmentação, não um modelo de vozes dos oradores. Escolha um ficheiro de modelo de vozes dos oradores (.onnx).</translation>
     </message>
     <message>
         <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
@@ -3111,7 +3111,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Record, or drop in a file</source>
-        <translation>Grave ou solte um arquivo</translation>
+        <translation>Grave ou solte um ficheiro</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
@@ -3127,19 +3127,19 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA estão sendo baixados; você pode gravar enquanto isso.</translation>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA estão a ser transferidos; pode gravar entretanto.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Os modelos de IA são transferidos quando iniciar a configuração.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
-        <translation>Grave seu microfone, ou uma chamada com “Gravar do aplicativo”. Arquivos de áudio e vídeo podem ser arrastados para a janela. Não é pedida nenhuma permissão para gravar o som do computador.</translation>
+        <translation>Grave o seu microfone, ou uma chamada com “Gravar da aplicação”. Ficheiros de áudio e vídeo podem ser arrastados para a janela. Não é pedida nenhuma permissão para gravar o som do computador.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation>O Morvid distingue os oradores, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou nota de voz.</translation>
+        <translation>O Morvid distingue os oradores, e pode dar-lhes nomes. O resumo é opcional: reunião, entrevista, aula ou memo de voz.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
@@ -3175,7 +3175,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>Baixando modelos de IA, %1%</translation>
+        <translation>A transferir modelos de IA, %1%</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3195,19 +3195,19 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Não foi possível baixar o modelo de voz (%1). Os outros modelos continuam sendo baixados (%2%).</translation>
+        <translation>Não foi possível transferir o modelo de voz (%1). Os outros modelos continuam a ser transferidos (%2%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
-        <translation>Não foi possível baixar %1 (%2). Os outros modelos continuam sendo baixados (%3%).</translation>
+        <translation>Não foi possível transferir %1 (%2). Os outros modelos continuam a ser transferidos (%3%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
-        <translation>Não foi possível baixar %1 (%2). Você pode tentar de novo na configuração que vem depois deste tour.</translation>
+        <translation>Não foi possível transferir %1 (%2). Pode tentar de novo na configuração que vem depois deste tour.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Alguns modelos de IA ainda não puderam ser baixados; você já pode gravar, e as transcrições começam quando os modelos chegarem.</translation>
+        <translation>Gravações, transcrições e resumos são feitos e guardados aqui. Alguns modelos de IA ainda não puderam ser transferidos; já pode gravar, e as transcrições começam quando os modelos chegarem.</translation>
     </message>
 </context>
 </TS>

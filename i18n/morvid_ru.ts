@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
-        <translation>Эта расшифровка слишком длинная для чата с ИИ на этом компьютере. Попробуйте задать более конкретный вопрос.</translation>
+        <translation>Эта расшифровка слишком длинная для чата ИИ на этом компьютере. Попробуйте задать более конкретный вопрос.</translation>
     </message>
     <message>
         <source>The AI could not answer this time. Please try again.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Meeting</source>
-        <translation>Совещание</translation>
+        <translation>Встреча</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>Summary</source>
-        <translation>Краткое содержание</translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation>Чат с ИИ</translation>
+        <translation>Чат ИИ</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -459,11 +459,11 @@ Would you like to choose a different storage location?</source>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation>Модель дикторов не найдена: %1</translation>
+        <translation>Модель говорящих не найдена: %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation>Не удалось преобразовать %1 для распознавания дикторов</translation>
+        <translation>Не удалось преобразовать %1 для определения говорящих</translation>
     </message>
     <message>
         <source>No audio samples in %1</source>
@@ -471,15 +471,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation>Запись слишком длинная, чтобы распознать дикторов при доступном объёме памяти.</translation>
+        <translation>Запись слишком длинная, чтобы определить говорящих при доступном объёме памяти.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation>Не удалось инициализировать модели дикторов</translation>
+        <translation>Не удалось инициализировать модели говорящих</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation>Не удалось разделить речь по дикторам</translation>
+        <translation>Не удалось разделить речь по говорящим</translation>
     </message>
 </context>
 <context>
@@ -505,7 +505,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation>Спикер %1</translation>
+        <translation>Говорящий %1</translation>
     </message>
 </context>
 <context>
@@ -524,7 +524,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Ошибка загрузки: %1</translation>
+        <translation>Ошибка скачивания: %1</translation>
     </message>
     <message>
         <source>the address is not a secure https address</source>
@@ -540,11 +540,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation>Ошибка загрузки: HTTP %1</translation>
+        <translation>Ошибка скачивания: HTTP %1</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
-        <translation>Загруженный файл не прошёл проверку целостности</translation>
+        <translation>Скачанный файл не прошёл проверку целостности</translation>
     </message>
     <message>
         <source>Whisper Small</source>
@@ -568,35 +568,35 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation>Точнее. Без GPU заметно медленнее.</translation>
+        <translation>Точнее. Без ГП заметно медленнее.</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation>Самая точная и на GPU быстрее, чем Medium.</translation>
+        <translation>Самая точная и на ГП быстрее, чем Medium.</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
-        <translation>Модель ИИ для кратких содержаний (~1,28 ГБ)</translation>
+        <translation>Модель ИИ для сводок (~1,28 ГБ)</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation>Сегментация дикторов</translation>
+        <translation>Сегментация говорящих</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation>Модель определения смены диктора (6 МБ)</translation>
+        <translation>Модель определения смены говорящего (6 МБ)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation>Голоса дикторов</translation>
+        <translation>Голоса говорящих</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Модель голосовых отпечатков дикторов (30 МБ)</translation>
+        <translation>Модель голосовых отпечатков говорящих (30 МБ)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation>Голоса дикторов в звонках</translation>
+        <translation>Голоса говорящих в звонках</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
@@ -612,15 +612,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Этот файл — модель голосов дикторов, а не модель сегментации. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+        <translation>Этот файл — модель голосов говорящих, а не модель сегментации. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
     </message>
     <message>
         <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Этот файл — модель сегментации, а не модель голосов дикторов. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+        <translation>Этот файл — модель сегментации, а не модель голосов говорящих. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
     </message>
     <message>
         <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
-        <translation>Этот файл — не модель дикторов, которую может использовать Morvid. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
+        <translation>Этот файл — не модель говорящих, которую может использовать Morvid. Выберите другой файл или скачайте модель кнопкой «Начать настройку».</translation>
     </message>
 </context>
 <context>
@@ -732,11 +732,11 @@ Would you like to choose a different storage location?</source>
     <name>RecordingRow</name>
     <message>
         <source>Transcribe...</source>
-        <translation>Транскрибировать…</translation>
+        <translation>Расшифровать…</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation>Транскрибировать заново…</translation>
+        <translation>Расшифровать заново…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -826,7 +826,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation>Доклад или занятие, в основном один докладчик</translation>
+        <translation>Доклад или занятие, в основном один говорящий</translation>
     </message>
     <message>
         <source>Voice memo</source>
@@ -979,11 +979,11 @@ Would you like to choose a different storage location?</source>
     <name>DownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Расшифровка уже работает. Загрузка ИИ завершается (%1%); сводки появятся, когда она закончится.</translation>
+        <translation>Расшифровка уже работает. Скачивание моделей ИИ завершается (%1%); сводки появятся, когда оно закончится.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Загружается речевая модель (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
+        <translation>Скачивается речевая модель (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -991,7 +991,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation>Загрузка модели ИИ остановилась. Проверьте подключение к интернету и повторите попытку.</translation>
+        <translation>Скачивание модели ИИ остановилось. Проверьте подключение к интернету и повторите попытку.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1011,7 +1011,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+        <translation>Не удалось скачать речевую модель (%1). Остальные модели ещё скачиваются (%2%).</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1130,7 +1130,7 @@ Would you like to choose a different storage location?</source>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Транскрипция… %1%</translation>
+        <translation>Расшифровка… %1%</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1146,7 +1146,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 ещё не загружена. Перед началом транскрипции будет загружено около %2 МБ.</translation>
+        <translation>%1 ещё не скачана. Перед началом расшифровки будет скачано около %2 МБ.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
@@ -1246,7 +1246,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation>Повторить транскрипцию?</translation>
+        <translation>Повторить расшифровку?</translation>
     </message>
     <message>
         <source>Re-run</source>
@@ -1254,15 +1254,15 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Эта запись будет заново транскрибирована с помощью %1, и по результату будет написана новая сводка. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+        <translation>Эта запись будет заново расшифрована с помощью %1, и по результату будет написана новая сводка. Текущая расшифровка сохранится и останется доступной в разделе «Предыдущие расшифровки», чтобы вы могли сравнить две модели.</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Эта запись будет заново транскрибирована с помощью %1. Текущая транскрипция сохранится и останется доступной в разделе «Предыдущие транскрипции», чтобы вы могли сравнить две модели.</translation>
+        <translation>Эта запись будет заново расшифрована с помощью %1. Текущая расшифровка сохранится и останется доступной в разделе «Предыдущие расшифровки», чтобы вы могли сравнить две модели.</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation>Заменить отредактированную транскрипцию?</translation>
+        <translation>Заменить отредактированную расшифровку?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
@@ -1270,7 +1270,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Вы редактировали эту транскрипцию вручную. Повторный запуск с %1 заменит текст на экране новой транскрипцией. Ваша версия не будет удалена: она сохранится вместе с создавшей её моделью в разделе «Предыдущие транскрипции», но больше не будет показываться и экспортироваться.</translation>
+        <translation>Вы редактировали эту расшифровку вручную. Повторный запуск с %1 заменит текст на экране новой расшифровкой. Ваша версия не будет удалена: она сохранится вместе с создавшей её моделью в разделе «Предыдущие расшифровки», но больше не будет показываться и экспортироваться.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1310,7 +1310,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Краткое содержание</translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>Q:</source>
@@ -1322,7 +1322,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
-        <translation>Модель сводки не написала ничего пригодного для этой записи. Попробуйте ещё раз или выберите другую модель сводки в настройках.</translation>
+        <translation>Модель сводок не написала ничего пригодного для этой записи. Попробуйте ещё раз или выберите другую модель сводок в настройках.</translation>
     </message>
     <message>
         <source>There is no transcript text to summarize. Transcribe the recording first.</source>
@@ -1330,11 +1330,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The summary model could not be loaded. Download it again in Settings, then try again.</source>
-        <translation>Не удалось загрузить модель сводки. Скачайте её заново в настройках и повторите попытку.</translation>
+        <translation>Не удалось загрузить модель сводок. Скачайте её заново в настройках и повторите попытку.</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
-        <translation>Не удалось написать сводку. Попробуйте ещё раз; если снова не получится, выберите другую модель сводки в настройках.</translation>
+        <translation>Не удалось написать сводку. Попробуйте ещё раз; если снова не получится, выберите другую модель сводок в настройках.</translation>
     </message>
     <message>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
@@ -1357,7 +1357,7 @@ Would you like to choose a different storage location?</source>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation>Вариант GPU отключён после неожиданного закрытия приложения во время его использования. Вы можете попробовать снова в настройках.</translation>
+        <translation>Вариант ГП отключён после неожиданного закрытия приложения во время его использования. Вы можете попробовать снова в настройках.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
@@ -1377,19 +1377,19 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation>GPU (%1) — остановлен после сбоя</translation>
+        <translation>ГП (%1) — остановлен после сбоя</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation>GPU (%1)</translation>
+        <translation>ГП (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation>Транскрибировать снова</translation>
+        <translation>Расшифровать заново</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation>Транскрибировать</translation>
+        <translation>Расшифровать</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
@@ -1401,7 +1401,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation>Загрузка %1 МБ</translation>
+        <translation>Скачивание %1 МБ</translation>
     </message>
     <message>
         <source>Processing device</source>
@@ -1425,11 +1425,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
-        <translation>Файла, выбранного для модели %1, нет на месте. Транскрипция начнётся, как только он вернётся; вместо него ничего не скачивается.</translation>
+        <translation>Файла, выбранного для модели %1, нет на месте. Расшифровка начнётся, как только он вернётся; вместо него ничего не скачивается.</translation>
     </message>
     <message>
         <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
-        <translation>Файл, выбранный для модели %1, повреждён. Транскрипция начнётся, как только вернётся весь файл; вместо него ничего не скачивается.</translation>
+        <translation>Файл, выбранный для модели %1, повреждён. Расшифровка начнётся, как только вернётся весь файл; вместо него ничего не скачивается.</translation>
     </message>
 </context>
 <context>
@@ -1440,19 +1440,19 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Could not download %1</source>
-        <translation>Не удалось загрузить %1</translation>
+        <translation>Не удалось скачать %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation>Загрузка %1</translation>
+        <translation>Скачивание %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation>Ожидание окончания загрузки %1. Затем будет загружена %2, и начнётся транскрипция.</translation>
+        <translation>Ожидание окончания скачивания %1. Затем будет скачана %2, и начнётся расшифровка.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
-        <translation>Транскрипция начнётся автоматически, когда модель будет готова. Пока можно скрыть это окно и продолжать пользоваться приложением.</translation>
+        <translation>Расшифровка начнётся автоматически, когда модель будет готова. Пока можно скрыть это окно и продолжать пользоваться приложением.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1460,7 +1460,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation>Отменить загрузку</translation>
+        <translation>Отменить скачивание</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -1475,7 +1475,7 @@ Would you like to choose a different storage location?</source>
     <name>PreviousTranscriptsDialog</name>
     <message>
         <source>Previous transcripts</source>
-        <translation>Предыдущие транскрипции</translation>
+        <translation>Предыдущие расшифровки</translation>
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
@@ -1637,7 +1637,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation>Morvid может составлять краткое содержание, как только готова расшифровка. Если вам нужен только текст, например чтобы сначала отредактировать или обезличить его, краткое содержание можно создать позже одним щелчком. Это можно изменить в настройках.</translation>
+        <translation>Morvid может составлять сводку, как только готова расшифровка. Если вам нужен только текст, например чтобы сначала отредактировать или обезличить его, сводку можно создать позже одним щелчком. Это можно изменить в настройках.</translation>
     </message>
     <message>
         <source>Morvid did not close properly</source>
@@ -1653,7 +1653,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Morvid.</source>
-        <translation>Morvid всё ещё загружает модели ИИ. Записи, которые их ждут, будут расшифрованы сразу после окончания загрузки. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Morvid.</translation>
+        <translation>Morvid всё ещё скачивает модели ИИ. Записи, которые их ждут, будут расшифрованы сразу после окончания скачивания. Если выйти сейчас, скачивание приостановится и продолжится при следующем запуске Morvid.</translation>
     </message>
     <message>
         <source>Morvid is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Morvid.</source>
@@ -1673,7 +1673,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No Summary</source>
-        <translation>Без краткого содержания</translation>
+        <translation>Без сводки</translation>
     </message>
     <message>
         <source>No Transcription</source>
@@ -1741,7 +1741,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Record a voice note or import audio. Morvid saves it locally and starts the transcript and summary automatically.</source>
-        <translation>Запишите голосовую заметку или импортируйте аудио. Morvid сохранит её на компьютере и автоматически начнёт расшифровку и краткое содержание.</translation>
+        <translation>Запишите голосовую заметку или импортируйте аудио. Morvid сохранит её на компьютере и автоматически начнёт расшифровку и составление сводки.</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
@@ -1797,11 +1797,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation>Сводка после загрузки</translation>
+        <translation>Сводка после скачивания</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation>Ошибка краткого содержания</translation>
+        <translation>Ошибка сводки</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
@@ -1809,7 +1809,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения в папку и отправить её в поддержку. Записи, расшифровки и краткие содержания туда никогда не попадают.</translation>
+        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения в папку и отправить её в поддержку. Записи, расшифровки и сводки туда никогда не попадают.</translation>
     </message>
     <message>
         <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
@@ -1853,7 +1853,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation>Составлять краткое содержание после каждой расшифровки?</translation>
+        <translation>Составлять сводку после каждой расшифровки?</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
@@ -1931,7 +1931,7 @@ Would you like to choose a different storage location?</source>
     <name>TranscriptNotices</name>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Эта расшифровка не похожа на речь в записи, поэтому краткое содержание не составлено. Вероятно, язык был определён неверно. Расшифруйте запись заново и выберите язык речи.</translation>
+        <translation>Эта расшифровка не похожа на речь в записи, поэтому сводка не составлена. Вероятно, язык был определён неверно. Расшифруйте запись заново и выберите язык речи.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
@@ -1947,7 +1947,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
-        <translation>Morvid остановился во время определения спикеров, поэтому для этой записи оно не запускалось повторно. Попробуйте ещё раз или сначала выберите другие модели дикторов в настройках.</translation>
+        <translation>Morvid остановился во время определения говорящих, поэтому для этой записи оно не запускалось повторно. Попробуйте ещё раз или сначала выберите другие модели говорящих в настройках.</translation>
     </message>
 </context>
 <context>
@@ -1965,11 +1965,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation>Определение спикеров...</translation>
+        <translation>Определение говорящих...</translation>
     </message>
     <message>
         <source>Writing summary...</source>
-        <translation>Составление краткого содержания...</translation>
+        <translation>Составление сводки...</translation>
     </message>
     <message>
         <source>Processing...</source>
@@ -1989,7 +1989,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speakers</source>
-        <translation>Спикеры</translation>
+        <translation>Говорящие</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2023,7 +2023,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>New speaker</source>
-        <translation>Новый спикер</translation>
+        <translation>Новый говорящий</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
@@ -2104,19 +2104,19 @@ Would you like to choose a different storage location?</source>
     <name>SpeakersSection</name>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation>Определение спикеров %1%</translation>
+        <translation>Определение говорящих %1%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation>Эта запись расшифрована без определения спикеров. Его можно запустить сейчас: это займёт несколько минут и пройдёт в фоновом режиме.</translation>
+        <translation>Эта запись расшифрована без определения говорящих. Его можно запустить сейчас: это займёт несколько минут и пройдёт в фоновом режиме.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation>Спикеры определяются автоматически во время расшифровки записи. Нажмите на спикера, чтобы дать ему имя.</translation>
+        <translation>Говорящие определяются автоматически во время расшифровки записи. Нажмите на говорящего, чтобы дать ему имя.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation>Число спикеров</translation>
+        <translation>Число говорящих</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -2124,7 +2124,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Identify speakers</source>
-        <translation>Определить спикеров</translation>
+        <translation>Определить говорящих</translation>
     </message>
     <message>
         <source>Identify again</source>
@@ -2136,11 +2136,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation>Не удалось определить спикеров: %1</translation>
+        <translation>Не удалось определить говорящих: %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
-        <translation>Краткое содержание составлено без имён спикеров.</translation>
+        <translation>Сводка составлена без имён говорящих.</translation>
     </message>
     <message>
         <source>Regenerate summary</source>
@@ -2182,7 +2182,7 @@ Would you like to choose a different storage location?</source>
     <name>ChatContextNote</name>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Длинная запись: ответы опираются на краткое содержание и фрагменты, наиболее важные для каждого вопроса.</translation>
+        <translation>Длинная запись: ответы опираются на сводку и фрагменты, наиболее важные для каждого вопроса.</translation>
     </message>
     <message>
         <source>Select</source>
@@ -2272,27 +2272,27 @@ Would you like to choose a different storage location?</source>
     <name>SummaryTurn</name>
     <message>
         <source>Summary</source>
-        <translation>Краткое содержание</translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation>Краткого содержания пока нет. Оно будет составлено по отредактированной расшифровке.</translation>
+        <translation>Сводки пока нет. Она будет составлена по отредактированной расшифровке.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
-        <translation>Краткого содержания пока нет.</translation>
+        <translation>Сводки пока нет.</translation>
     </message>
     <message>
         <source>Generate summary</source>
-        <translation>Составить краткое содержание</translation>
+        <translation>Составить сводку</translation>
     </message>
     <message>
         <source>Writing the summary</source>
-        <translation>Составляется краткое содержание</translation>
+        <translation>Составляется сводка</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
-        <translation>Составляется новое краткое содержание</translation>
+        <translation>Составляется новая сводка</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2304,7 +2304,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
-        <translation>Модель сводки ещё не установлена. Скачайте её в настройках; сводка будет написана, как только модель появится.</translation>
+        <translation>Модель сводок ещё не установлена. Скачайте её в настройках; сводка будет написана, как только модель появится.</translation>
     </message>
     <message>
         <source>Preparing the audio</source>
@@ -2324,7 +2324,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Waiting for the speech model to download</source>
-        <translation>Ожидание загрузки речевой модели</translation>
+        <translation>Ожидание скачивания речевой модели</translation>
     </message>
     <message>
         <source>The summary is written when this is done.</source>
@@ -2370,7 +2370,7 @@ Would you like to choose a different storage location?</source>
     <name>ChatPanel</name>
     <message>
         <source>Summary &amp; chat</source>
-        <translation>Краткое содержание и чат</translation>
+        <translation>Сводка и чат</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
@@ -2517,7 +2517,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation>Загрузка %1 МБ</translation>
+        <translation>Скачивание %1 МБ</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
@@ -2553,7 +2553,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
-        <translation>Пока этот параметр включён, Morvid сам не устанавливает никаких соединений: никаких проверок обновлений, статистики использования, отчётов о сбоях и уведомлений. Модели загружаются только по вашему нажатию, из общедоступного хранилища моделей.</translation>
+        <translation>Пока этот параметр включён, Morvid сам не устанавливает никаких соединений: никаких проверок обновлений, статистики использования, отчётов о сбоях и уведомлений. Модели скачиваются только по вашему нажатию, из общедоступного хранилища моделей.</translation>
     </message>
     <message>
         <source>AI Models</source>
@@ -2573,19 +2573,19 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation>Модель для сводок</translation>
+        <translation>Модель сводок</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation>Модель сегментации дикторов</translation>
+        <translation>Модель сегментации говорящих</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation>Голосовая модель дикторов</translation>
+        <translation>Голосовая модель говорящих</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation>Голосовая модель дикторов для звонков</translation>
+        <translation>Голосовая модель говорящих для звонков</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
@@ -2996,11 +2996,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation>Некоторые модели не удалось загрузить. Записи подождут и будут расшифрованы, когда модели появятся. Повторите попытку или выберите уже имеющийся файл.</translation>
+        <translation>Некоторые модели не удалось скачать. Записи подождут и будут расшифрованы, когда модели появятся. Повторите попытку или выберите уже имеющийся файл.</translation>
     </message>
     <message>
         <source>All downloads complete - Morvid is fully ready!</source>
-        <translation>Все загрузки завершены — Morvid полностью готов!</translation>
+        <translation>Все скачивания завершены — Morvid полностью готов!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3016,7 +3016,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Загрузка...</translation>
+        <translation>Скачивание...</translation>
     </message>
     <message>
         <source>Start Setup</source>
@@ -3072,11 +3072,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
-        <translation>Сейчас модели не удаётся загрузить. Morvid продолжает попытки; записи подождут и будут расшифрованы, когда модели появятся. Можно также выбрать уже имеющиеся файлы.</translation>
+        <translation>Сейчас модели не удаётся скачать. Morvid продолжает попытки; записи подождут и будут расшифрованы, когда модели появятся. Можно также выбрать уже имеющиеся файлы.</translation>
     </message>
     <message>
         <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
-        <translation>Некоторые файлы моделей отсутствуют или повреждены. Записи подождут, пока модели можно будет использовать. Выберите файлы заново или загрузите модели кнопкой «Начать настройку».</translation>
+        <translation>Некоторые файлы моделей отсутствуют или повреждены. Записи подождут, пока модели можно будет использовать. Выберите файлы заново или скачайте модели кнопкой «Начать настройку».</translation>
     </message>
     <message>
         <source>Checking &quot;%1&quot;…</source>
@@ -3092,11 +3092,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
-        <translation>«%1» — модель голосов дикторов, а не модель сегментации. Выберите файл модели сегментации дикторов (.onnx).</translation>
+        <translation>«%1» — модель голосов говорящих, а не модель сегментации. Выберите файл модели сегментации говорящих (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
-        <translation>«%1» — модель сегментации, а не модель голосов дикторов. Выберите файл модели голосов дикторов (.onnx).</translation>
+        <translation>«%1» — модель сегментации, а не модель голосов говорящих. Выберите файл модели голосов говорящих (.onnx).</translation>
     </message>
     <message>
         <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
@@ -3135,11 +3135,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели сейчас загружаются; записывать можно уже сейчас.</translation>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели сейчас скачиваются; записывать можно уже сейчас.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели загрузятся, когда вы начнёте настройку.</translation>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. ИИ-модели скачаются, когда вы начнёте настройку.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
@@ -3183,7 +3183,7 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>Загрузка ИИ-моделей, %1%</translation>
+        <translation>Скачивание ИИ-моделей, %1%</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3203,19 +3203,19 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
-        <translation>Не удалось загрузить речевую модель (%1). Остальные модели ещё загружаются (%2%).</translation>
+        <translation>Не удалось скачать речевую модель (%1). Остальные модели ещё скачиваются (%2%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). The other models are still downloading (%3%).</source>
-        <translation>Не удалось загрузить модель %1 (%2). Остальные модели ещё загружаются (%3%).</translation>
+        <translation>Не удалось скачать модель %1 (%2). Остальные модели ещё скачиваются (%3%).</translation>
     </message>
     <message>
         <source>%1 could not be downloaded (%2). You can try again in the setup that follows this tour.</source>
-        <translation>Не удалось загрузить модель %1 (%2). Повторить попытку можно в настройке, которая откроется после этого обзора.</translation>
+        <translation>Не удалось скачать модель %1 (%2). Повторить попытку можно в настройке, которая откроется после этого обзора.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Некоторые ИИ-модели пока не удалось загрузить; записывать можно уже сейчас, а расшифровка начнётся, когда модели появятся.</translation>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Некоторые ИИ-модели пока не удалось скачать; записывать можно уже сейчас, а расшифровка начнётся, когда модели появятся.</translation>
     </message>
 </context>
 </TS>

@@ -713,7 +713,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation>Radera ”%1”...</translation>
+        <translation>Ta bort ”%1”...</translation>
     </message>
 </context>
 <context>
@@ -747,7 +747,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Radera</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Transcribed</source>
@@ -1000,7 +1000,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation>Slutför konfigurationen</translation>
+        <translation>Slutför installationen</translation>
     </message>
     <message>
         <source>%1: %2. Trying again shortly; you can record now.</source>
@@ -1861,7 +1861,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Radera</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>No folder</source>
@@ -2553,7 +2553,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation>Tal till text-modell</translation>
+        <translation>Tal-till-text-modell</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>

@@ -396,7 +396,7 @@ void TestTextExporter::headingsFollowInstalledCatalogue_data()
     QTest::newRow("de") << QStringLiteral("de")
                         << QStringList{QStringLiteral("Zusammenfassung"), QStringLiteral("KI-Chat"), QStringLiteral("Transkription")};
     QTest::newRow("ja") << QStringLiteral("ja")
-                        << QStringList{QStringLiteral("要約"), QStringLiteral("AIチャット"), QStringLiteral("文字起こし")};
+                        << QStringList{QStringLiteral("要約"), QStringLiteral("AI チャット"), QStringLiteral("文字起こし")};
 }
 
 // The headings come from the program's own compiled catalogues, switched like the settings do.

@@ -92,7 +92,7 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("de") << QStringLiteral("de") << QStringList{QStringLiteral("Interview"), QStringLiteral("Vorlesung"), QStringLiteral("Besprechung"), QStringLiteral("Sprachnotiz"), QStringLiteral("Eigene")};
         QTest::newRow("ja") << QStringLiteral("ja") << QStringList{QStringLiteral("インタビュー"), QStringLiteral("講義"), QStringLiteral("会議"), QStringLiteral("ボイスメモ"), QStringLiteral("カスタム")};
-        QTest::newRow("ru") << QStringLiteral("ru") << QStringList{QStringLiteral("Интервью"), QStringLiteral("Лекция"), QStringLiteral("Совещание"), QStringLiteral("Голосовая заметка"), QStringLiteral("Свой вариант")};
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringList{QStringLiteral("Интервью"), QStringLiteral("Лекция"), QStringLiteral("Встреча"), QStringLiteral("Голосовая заметка"), QStringLiteral("Свой вариант")};
         QTest::newRow("en") << QStringLiteral("en") << QStringList{QStringLiteral("Interview"), QStringLiteral("Lecture"), QStringLiteral("Meeting"), QStringLiteral("Voice memo"), QStringLiteral("Custom")};
     }
 

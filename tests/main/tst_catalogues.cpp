@@ -1,9 +1,12 @@
 // The 15 interface catalogues against the texts the code asks for: Qt's own lupdate is run over
 // src/ and qml/ into a scratch catalogue, and every text it finds must be translated, in use and
-// with the source's placeholders in every catalogue.
+// with the source's placeholders in every catalogue; and each language gives one thing one name.
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -266,6 +269,148 @@ private slots:
             }
         }
         QVERIFY2(formalTexts.isEmpty(), qPrintable(formalTexts.join(u'\n')));
+    }
+
+    // One name for one thing: where the English text names a thing, the translation must not use a
+    // word the catalogue gave up for it (the model called "Modèle de segmentation des intervenants"
+    // in the settings and "Segmentation des locuteurs" on the setup screen). Each row: the thing in
+    // the source, and the rival words for it, matched without case.
+    void oneNamePerThing_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("rivals");
+        const struct
+        {
+            const char *code;
+            const char *thing;
+            const char *rivals;
+        } terms[] = {
+            {"da", "\\bsummar(y|ies)\\b", "\\bopsummering"},
+            {"da", "\\bvoice note\\b", "\\btalenote"},
+            {"da", "\\btranscripts?\\b", "\\budskrift"},
+            {"de", "\\bspeakers?\\b", "\\bperson\\b"},
+            {"es", "\\bspeakers?\\b", "\\bpersonas?\\b"},
+            {"es", "\\bsettings\\b", "\\bconfiguraci[oó]n"},
+            {"es", "\\brenam", "\\bcambiar (el )?nombre"},
+            {"fi", "^cancel$", "\\bkumoa\\b"},
+            {"fi", "\\bsummar(y|ies)\\b", "tiivistelm"},
+            {"fi", "\\bchat\\b", "\\bchat\\b"},
+            {"fr", "\\bspeakers?\\b", "\\blocuteur"},
+            {"fr", "\\bsettings\\b", "\\bréglages\\b"},
+            {"it", "\\bspeakers?\\b", "interlocut|relator"},
+            {"it", "\\bsummar(y|ies)\\b", "\\briassunt[oi]\\b"},
+            {"ja", "\\bspeakers?\\b", "話し手"},
+            {"ko", "\\brenam", "이름 변경"},
+            {"ko", "\\btranscri", "받아쓰|녹취록|텍스트(로)? 변환"},
+            {"nb", "^voice memo$", "\\btalememo"},
+            {"nb", "\\bsummar(y|ies)\\b", "\\boppsummering"},
+            {"pt", "\\bsettings\\b", "\\bconfigura[çc][õo]es\\b"},
+            {"pt", "\\bfiles?\\b", "\\barquivos?\\b"},
+            {"pt", "\\bdownload", "\\bbaix"},
+            {"pt", "\\bdelet", "\\bexclu"},
+            {"pt", "\\bapp\\b|\\bapplication\\b", "\\baplicativo\\b|\\bapp\\b"},
+            {"pt", "\\brenam", "\\bmudar o nome\\b"},
+            {"pt", "\\bspeakers?\\b", "\\bpessoas?\\b"},
+            {"pt", "\\bvoice memo\\b", "\\bmemorando\\b|\\bnota de voz\\b"},
+            {"ru", "\\bspeakers?\\b", "спикер|диктор|докладчик"},
+            {"ru", "\\bsummar(y|ies)\\b", "кратк\\w* содержани"},
+            {"ru", "^meeting$", "совещани"},
+            {"ru", "\\btranscri", "транскри"},
+            {"sv", "\\bdelete\\b", "\\bradera"},
+            // The speech model's name where it is chosen, in settings and in the Transcribe dialog.
+            {"da", "^speech-to-text model$", "^tale til"},
+            {"fr", "^speech-to-text model$", "\\btranscription\\b"},
+            {"pl", "^speech-to-text model$", "^model mowy"},
+            {"pt", "^speech-to-text model$", "\\bfala\\b"},
+            {"sv", "^speech-to-text model$", "^tal till"},
+            {"ru", "\\bsummar(y|ization) model\\b", "модель (для сводок|сводки)"},
+            {"es", "^lecture$", "\\bmagistral\\b"},
+            {"pt", "^lecture$", "\\bpalestra\\b"},
+            {"fr", "\\bchat\\b", "\\bdiscussion\\b"},
+            {"ja", "\\bfolders?\\b", "フォルダ(?!ー)"},
+            {"ru", "\\bGPU\\b", "GPU"},
+            {"sv", "\\bsetup\\b", "\\bkonfigurationen\\b"},
+            // German "geladen" and Russian "загружено" are loaded: a download is heruntergeladen and
+            // скачано, in texts that load nothing.
+            {"de", "^(?!.*(?<!down)load).*\\bdownload", "(?<!\\w)geladen\\b"},
+            {"da", "\\bdownload", "\\bdownload"},
+            {"ru", "^(?!.*(?<!down)load).*\\bdownload", "загру"},
+        };
+        for (const auto &row : terms)
+            QTest::addRow("%s %s", row.code, row.thing)
+                << QString::fromLatin1(row.code) << QString::fromUtf8(row.thing) << QString::fromUtf8(row.rivals);
+    }
+
+    void oneNamePerThing()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, thing);
+        QFETCH(QString, rivals);
+        const QRegularExpression thingPattern(thing, QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression rivalPattern(rivals, QRegularExpression::CaseInsensitiveOption
+                                                          | QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(thingPattern.isValid() && rivalPattern.isValid(), qPrintable(rivals));
+        const Catalogue catalogue =
+            readCatalogueFile(QStringLiteral(MORVID_SOURCE_DIR "/i18n/morvid_%1.ts").arg(code));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        int named = 0;
+        QStringList rivalTexts;
+        for (const Entry &entry : catalogue.entries) {
+            if (entry.type == "obsolete"_L1 || entry.type == "vanished"_L1 || !thingPattern.match(entry.source).hasMatch())
+                continue;
+            ++named;
+            for (const QString &form : entry.forms) {
+                if (rivalPattern.match(form).hasMatch())
+                    rivalTexts << describe(entry) + u" -> "_s + form;
+            }
+        }
+        // A row whose thing no text names any more guards nothing.
+        QVERIFY2(named > 0, qPrintable(thing));
+        QVERIFY2(rivalTexts.isEmpty(), qPrintable(rivalTexts.join(u'\n')));
+    }
+
+    // A text that quotes a button ("a call with “Record from App”") quotes it as the catalogue
+    // names that button, so that the user finds what the text points to.
+    void quotedNames_data() { catalogue_data(); }
+
+    void quotedNames()
+    {
+        QFETCH(QString, code);
+        const Catalogue catalogue =
+            readCatalogueFile(QStringLiteral(MORVID_SOURCE_DIR "/i18n/morvid_%1.ts").arg(code));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        QMultiHash<QString, QString> names; // source -> its translations, without a closing ellipsis
+        for (const Entry &entry : catalogue.entries) {
+            if (!entry.numerus && !entry.forms.isEmpty())
+                names.insert(entry.source, entry.forms.constFirst().chopped(
+                                               entry.forms.constFirst().endsWith(u'…') ? 1 : 0));
+        }
+        static const QRegularExpression quoted(u"[“\"]([^”\"]{2,60})[”\"]"_s);
+        int checked = 0;
+        QStringList misquoted;
+        for (const Entry &entry : catalogue.entries) {
+            if (entry.type == "obsolete"_L1 || entry.type == "vanished"_L1)
+                continue;
+            for (auto it = quoted.globalMatch(entry.source); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                if (name == entry.source || !names.contains(name))
+                    continue;
+                ++checked;
+                const QList<QString> translations = names.values(name);
+                for (const QString &form : entry.forms) {
+                    const bool found = std::any_of(translations.cbegin(), translations.cend(), [&](const QString &t) {
+                        return form.contains(t, Qt::CaseInsensitive);
+                    });
+                    if (!found)
+                        misquoted << describe(entry) + u" quotes \"%1\" but not %2: "_s.arg(
+                            name, QStringList(translations).join(u" / "_s)) + form;
+                }
+            }
+        }
+        // The code quotes "Try Again", "Quit", "Record from App" and others.
+        QVERIFY2(checked > 0, "no quoted name found");
+        QVERIFY2(misquoted.isEmpty(), qPrintable(misquoted.join(u'\n')));
     }
 
     // The check itself, on a Polish fixture against two texts of a fixture code, one of them
