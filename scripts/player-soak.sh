@@ -44,6 +44,6 @@ MORVID_PLAYER_SOAK_ROUNDS="$rounds" "${pin[@]}" bash "$here/scripts/test-env.sh"
   "$program" -input "$here/tests/Review/screen/$input" "$function" >"$log" 2>&1
 rc=$?
 set -e
-grep -E '^FAIL!|^Totals|play at the end, ' "$log" | sed 's/^QDEBUG : [^ ]* //' || true
+grep -E '^FAIL!|^Totals|play at the end, ' "$log" | sed 's/^QDEBUG.* qml: //' || true
 echo "player-soak: $rounds rounds${cpus:+ on cores $cpus}; full output in $log"
 exit "$rc"
