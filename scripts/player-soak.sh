@@ -3,14 +3,23 @@
 # tst_reviewtoggles.qml, ReviewToggles::test_rapidTogglesEndInTheLastWish) inside the test
 # environment, with busy loops on every core the test may use (the test adds its own as well).
 # Each round is the test's table of ten bursts. Usage:
-#   scripts/player-soak.sh [rounds] [cpu list for taskset, e.g. 0,1]
+#   scripts/player-soak.sh [rounds] [cpu list for taskset, e.g. 0,1] [toggles|play-at-end]
 # Default 15 rounds (150 bursts) on all cores. Needs a built tree (MORVID_BUILD_DIR, default
 # build/). Prints the failing bursts and the totals; exits non-zero when any burst failed.
+# play-at-end runs Play after the end instead (tst_reviewplayback.qml,
+# ReviewPlayback::test_playAtTheEndStartsFromTheBeginning) and prints, for each case, how long
+# after the press the sound and the time shown started.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${MORVID_BUILD_DIR:-$here/build}"
 rounds="${1:-15}"
 cpus="${2:-}"
+which="${3:-toggles}"
+case "$which" in
+  toggles) input=tst_reviewtoggles.qml; function=ReviewToggles::test_rapidTogglesEndInTheLastWish ;;
+  play-at-end) input=tst_reviewplayback.qml; function=ReviewPlayback::test_playAtTheEndStartsFromTheBeginning ;;
+  *) echo "player-soak: toggles or play-at-end, not $which" >&2; exit 2 ;;
+esac
 program="$build/tests/Review/tst_reviewscreen"
 [ -x "$program" ] || { echo "player-soak: build tst_reviewscreen first ($program)" >&2; exit 1; }
 
@@ -32,10 +41,9 @@ log=$(mktemp "${TMPDIR:-/tmp}/player-soak.XXXXXX.log")
 cd "$build/tests/Review"
 set +e
 MORVID_PLAYER_SOAK_ROUNDS="$rounds" "${pin[@]}" bash "$here/scripts/test-env.sh" bash "$here/scripts/isolated-test.sh" \
-  "$program" -input "$here/tests/Review/screen/tst_reviewtoggles.qml" \
-  ReviewToggles::test_rapidTogglesEndInTheLastWish >"$log" 2>&1
+  "$program" -input "$here/tests/Review/screen/$input" "$function" >"$log" 2>&1
 rc=$?
 set -e
-grep -E '^FAIL!|^Totals' "$log" || true
+grep -E '^FAIL!|^Totals|play at the end, ' "$log" | sed 's/^QDEBUG.* qml: //' || true
 echo "player-soak: $rounds rounds${cpus:+ on cores $cpus}; full output in $log"
 exit "$rc"

@@ -98,21 +98,29 @@ void PlaybackControl::carryOut(bool regardless)
         const bool fromTheStart = wish == Wish::Play && !playing && !regardless && standsAtItsEnd();
         if (fromTheStart) {
             // Nothing is left to play there: the pipeline would answer Play with its end at once,
-            // without a sound. Played from the start instead, once the pipeline stands there.
+            // without a sound. Played from the start instead, once the pipeline stands there. The
+            // seek comes before the output is connected again: Qt's setPosition() waits up to a
+            // second for the pipeline to finish its state change, and a sink connected at the end
+            // cannot finish it (no samples come there), so that wait held this thread, the sound
+            // and the time shown for a whole second.
             qCDebug(lcPlaybackControl) << "play from the start: the player stands at its end";
-            drive([this] {
-                renewAudioOutput();
-                m_player->setPosition(0);
-            });
+            m_renewOutput = true;
+            drive([this] { m_player->setPosition(0); });
         }
         // Both followed: the first Play is where the watch meets the pipeline and its sinks, and
         // Qt seeks inside play() after the end or an output change.
-        if (fromTheStart && m_watch.seekPending())
+        if (fromTheStart && m_watch.seekPending()) {
             m_wish = Wish::Play; // carried out when the seek is done
-        else if (wish == Wish::Play && !playing)
-            drive([this] { m_player->play(); });
-        else if (wish == Wish::Pause && playing)
+        } else if (wish == Wish::Play && !playing) {
+            drive([this] {
+                // Qt's play() starts the new sink with a seek of its own and never waits for it.
+                if (std::exchange(m_renewOutput, false))
+                    renewAudioOutput();
+                m_player->play();
+            });
+        } else if (wish == Wish::Pause && playing) {
             drive([this] { m_player->pause(); });
+        }
     }
     // The timer runs while something waits for the pipeline.
     if (m_wish == Wish::None && !m_watch.seekPending())
@@ -155,6 +163,7 @@ void PlaybackControl::drive(const std::function<void()> &call)
 void PlaybackControl::forgetAll()
 {
     m_wish = Wish::None;
+    m_renewOutput = false;
     m_watch.forget();
     m_lastResort.stop();
     notifyChanges();

@@ -74,6 +74,8 @@ private:
     Wish m_wish = Wish::None;
     // Only for a pipeline that never says it is done: then the wait ends with a warning in the log.
     QTimer m_lastResort;
+    // The player stood at its end: its audio output is connected again before the next Play.
+    bool m_renewOutput = false;
     bool m_playing = false;
     bool m_pending = false;
 };

@@ -283,13 +283,14 @@ public:
     }
     // What the speakers played since listenToSpeakers(): {sound: seconds of sound, opening and
     // later: seconds of each of a microphone recording's tones, first: "opening" or "later", the
-    // tone heard first, "" before either}.
+    // tone heard first, "" before either; firstAt: when it was heard, ms since the epoch}.
     Q_INVOKABLE QVariantMap heard() const
     {
         if (!m_listener)
             return {};
         const double first = m_listener->firstTone();
         return {{u"sound"_s, m_listener->heardSeconds()},
+                {u"firstAt"_s, double(m_listener->firstToneAt())},
                 {u"opening"_s, m_listener->heardSeconds(0)},
                 {u"later"_s, m_listener->heardSeconds(1)},
                 {u"first"_s, first == kOpeningHz ? u"opening"_s : first == kLaterHz ? u"later"_s : QString()}};

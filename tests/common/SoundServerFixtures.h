@@ -6,6 +6,7 @@
 #include "AudioFixtures.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -244,6 +245,8 @@ public:
     // The first of the tones heard (a block that starts or ends a tone may be none of them): its
     // frequency, 0 before any.
     double firstTone() const { return m_first.load(); }
+    // When the first block that held one of the tones was heard (ms since the epoch), 0 before.
+    qint64 firstToneAt() const { return m_firstAt.load(); }
 
 private:
     static constexpr int Rate = 16000;
@@ -274,7 +277,8 @@ private:
                 if (toneShare(block.data(), block.size(), Rate, m_tones[i]) > 0.5) {
                     m_heard[i].fetch_add(1);
                     double none = 0.0;
-                    m_first.compare_exchange_strong(none, m_tones[i]);
+                    if (m_first.compare_exchange_strong(none, m_tones[i]))
+                        m_firstAt.store(QDateTime::currentMSecsSinceEpoch());
                 }
             }
         }
@@ -287,6 +291,7 @@ private:
     std::atomic<bool> m_listening{false};
     std::atomic<int> m_soundBlocks{0};
     std::atomic<double> m_first{0.0};
+    std::atomic<qint64> m_firstAt{0};
     std::thread m_thread;
 };
 

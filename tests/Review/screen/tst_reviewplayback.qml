@@ -331,13 +331,24 @@ Item {
         // presses Play once: it sounds from its start, its time running with the sound. (After
         // the seek or the keys, the first Play did nothing: no sound, the time stood at its end
         // and the Play icon stayed; only a second Play started it from 0:00.)
+        // MORVID_PLAYER_SOAK_ROUNDS repeats the table (scripts/player-soak.sh ... play-at-end).
         function test_playAtTheEndStartsFromTheBeginning_data() {
-            return [
+            const table = [
                 { tag: "played to its end", way: "play" },
                 { tag: "a click at the end of the slider", way: "click" },
                 { tag: "a click at the end and a while there", way: "click", linger: 8000 },
-                { tag: "the arrow keys past the end", way: "keys" }
+                { tag: "the arrow keys past the end", way: "keys" },
+                // Busy loops on every core, as on a machine that is also transcribing.
+                { tag: "a click at the end of the slider, loaded", way: "click", loaded: true },
+                { tag: "the arrow keys past the end, loaded", way: "keys", loaded: true },
+                { tag: "played to its end, loaded", way: "play", loaded: true }
             ]
+            const rounds = Math.max(1, reviewFixture.soakRounds())
+            const rows = []
+            for (let round = 0; round < rounds; ++round)
+                for (const row of table)
+                    rows.push(rounds > 1 ? Object.assign({}, row, { tag: row.tag + ", round " + (round + 1) }) : row)
+            return rows
         }
         function test_playAtTheEndStartsFromTheBeginning(data) {
             const id = reviewFixture.addMicrophoneRecording("To the end", "to-the-end-" + data.way + (data.linger ? "-linger" : "") + ".flac", 9)
@@ -376,6 +387,15 @@ Item {
                 wait(data.linger)
 
             verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
+            reviewFixture.loadMachine(!!data.loaded)
+            // For the log (scripts/player-soak.sh reads it): when the time shown left 0:00.
+            let moved = 0
+            const onMove = () => {
+                if (!moved && player.position > 0 && player.position < player.duration)
+                    moved = Date.now()
+            }
+            player.positionChanged.connect(onMove)
+            const pressed = Date.now()
             mouseClick(button)
             tryVerify(() => reviewFixture.heard().first !== "", 30000,
                       "nothing reached the speakers: " + JSON.stringify(reviewFixture.heard()))
@@ -392,6 +412,9 @@ Item {
             verify(player.position >= 1000 && player.position < 4000, "the time with 2 s of the opening heard: " + player.position)
             compare(player.playbackState, MediaPlayer.PlayingState)
             verify(pauseIcon.visible)
+            player.positionChanged.disconnect(onMove)
+            console.log("play at the end, " + data.tag + ": sound after " + (reviewFixture.heard().firstAt - pressed)
+                        + " ms, the time shown after " + (moved - pressed) + " ms")
         }
 
         function test_missingFileLogsTheRecordingNotTheFile() {
