@@ -117,6 +117,15 @@ void htmlBlockToText(cmark_node *block)
     cmark_node_free(block);
 }
 
+// Code spans no reader shows as the window does, kept as their text: one of spaces alone, which
+// cmark writes with a space of its own on either side that a reader keeps (spaces alone are never
+// trimmed), and one holding "<!", at which Python-Markdown looks for a comment across the whole
+// file: it lost the code span and showed the tags after it as HTML.
+bool codeShowsAsText(const QString &code)
+{
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c == u' '; }) || code.contains(QLatin1String("<!"));
+}
+
 // A code span holding "|" becomes the spans between its "|"s, each "|" text between them.
 void splitCodeAtPipes(cmark_node *code)
 {
@@ -343,6 +352,10 @@ private:
         case CMARK_NODE_CODE:
             if (m_headings > 0 && holdsLineSeparator(MarkdownTree::literal(node)))
                 cmark_node_set_literal(node, MarkdownTree::oneLine(MarkdownTree::literal(node)).toUtf8().constData());
+            if (codeShowsAsText(MarkdownTree::literal(node))) {
+                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(node))});
+                return nullptr;
+            }
             if (MarkdownTree::literal(node).contains(u'|')) {
                 splitCodeAtPipes(node);
                 return nullptr;
@@ -871,7 +884,9 @@ QString writableDestination(const QString &url)
         const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
-        const bool encode = u <= 0x20 || u == 0x7F || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
+        // Any space, U+2028 among them: JavaScript's readers end a line there, and showdown then
+        // read no link and linked the addresses of its destination as text of their own.
+        const bool encode = u <= 0x20 || u == 0x7F || QChar(u).isSpace() || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
                             || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode)
