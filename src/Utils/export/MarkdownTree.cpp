@@ -909,7 +909,8 @@ namespace {
 thread_local ReadingMemory *t_readingMemory = nullptr;
 
 // Each allocation has a header of its size; a small one is cut from the memory's blocks and lives
-// until the memory goes, a large one (a buffer that grows) is the heap's and freed as usual.
+// until the memory goes, a large one (a buffer that grows) is the heap's and freed as usual. Both
+// come zeroed, as cmark's calloc wants them: no part of a block is handed out twice.
 constexpr std::size_t kHeader = 16; // keeps what follows aligned as malloc's
 constexpr std::size_t kSmall = 512;
 constexpr std::size_t kBlock = std::size_t(1) << 20;
@@ -921,7 +922,7 @@ std::size_t &sizeOf(void *data)
 
 void *allocateLarge(std::size_t size)
 {
-    char *block = static_cast<char *>(std::malloc(kHeader + size));
+    char *block = static_cast<char *>(std::calloc(1, kHeader + size));
     if (!block)
         std::abort(); // as cmark's own allocator does
     *reinterpret_cast<std::size_t *>(block) = size;
@@ -942,9 +943,7 @@ struct ReadingMemoryAccess
     {
         if (size && count > std::size_t(-1) / 2 / size)
             std::abort();
-        void *data = allocate(count * size);
-        std::memset(data, 0, count * size);
-        return data;
+        return allocate(count * size); // zeroed: the heap's calloc, or a block's part never used
     }
 
     static void *realloc(void *data, std::size_t size)
@@ -995,7 +994,7 @@ void *ReadingMemory::allocate(std::size_t size)
 {
     const std::size_t needed = kHeader + ((size + kHeader - 1) / kHeader) * kHeader;
     if (needed > m_left) {
-        char *block = static_cast<char *>(std::malloc(kBlock));
+        char *block = static_cast<char *>(std::calloc(1, kBlock));
         if (!block)
             std::abort();
         m_blocks.push_back(block);
