@@ -88,6 +88,15 @@ inline const QList<ReaderCase> &readerCases()
         {"a code block of nothing before code", QStringLiteral("```\n```\n\ntext\n\n```\n<script>alert(1)</script>\n```"), {}},
         // showdown read "![" in a link's destination as an image.
         {"brackets in a destination", QStringLiteral("[a](http://y.test/]![e-) [b](http://x.test/) [c](http://x![e) [d](mailto:a@x.test)"), {}},
+        // JavaScript's readers end a line at U+2028: showdown read no link there, linked the
+        // addresses of its destination as text and put a link inside the href of another.
+        {"a line separator in an address",
+         QStringLiteral("www.example.org,https://example.com/docs\u2028http://x.test/)<img-[http://y.test](https://z.test/)javascript:alert(1)b"),
+         {}},
+        // Python-Markdown looks for a comment from a code span's "<!" on: it lost the code span,
+        // and the tag and link after it were live.
+        {"code opening a comment", QStringLiteral("`<!--javascript:alert(1)href=javascript:x>y  [z](javascript:w) <style>p{}</style>[a`b"),
+         {QStringLiteral("&lt;style&gt;p{}&lt;/style&gt;")}},
         // The read-back took a table cell's link holding a line break for a difference.
         {"a link holding a cell's line break", QStringLiteral("| a | b |\n|---|---|\n| [l<br>k](http://x.test) | c |"),
          {QStringLiteral("k</a>")}},

@@ -178,6 +178,14 @@ void TestMarkdownTree::inert_data()
                                                        << "```  \n|---|\n```\n\n``` c++\ny\n```\n\n```  \nz\n```\n";
     QTest::newRow("line separators in headings") << "# a\u2028b `c\u2029d`\n\ne\u2028f"
                                                  << "# a b `c d`\n\ne\u2028f\n";
+    // cmark writes code of spaces alone with a space of its own on either side, which a reader
+    // keeps; Python-Markdown lost a code span holding "<!" and showed the tags after it as HTML.
+    QTest::newRow("code of spaces, code holding \"<!\"") << "a ` ` b `  ` c `<!--x` `<!DOCTYPE>` `<b>`"
+                                                           << "a   b    c &lt;\\!--x &lt;\\!DOCTYPE&gt; `<b>`\n";
+    // JavaScript's readers end a line at U+2028: showdown read no link, and linked the addresses
+    // of its destination.
+    QTest::newRow("spaces in a destination") << "[a](<http://x.test/a\u2028http://y.test/\u00a0b>)"
+                                             << "[a](http://x.test/a%E2%80%A8http://y.test/%C2%A0b)\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
                                               << "&#126;&#126;&#126; x\na  \n&#126;&#126;&#126;&#126;\n\n  - &#126;&#126;&#126;\n";
 }

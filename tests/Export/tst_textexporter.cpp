@@ -824,24 +824,24 @@ void TestTextExporter::tablesStayTables()
 
 // A section whose written text reads back wrong is written again as its text, every punctuation
 // character escaped, and the log says which and why; the other sections keep their Markdown.
-// (cmark-gfm's renderer writes a code span of spaces alone with a space more on either side,
-// which a reader keeps.)
+// (A code span is cut at its "|"s, and the spaces after the last one are text, which a reader
+// drops at the end of the paragraph.)
 void TestTextExporter::sectionReadBackWrongWrittenAsText()
 {
     const QString md = path(QStringLiteral("fallback.md"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-        "^\\[TextExporter\\] Markdown read back wrong in the section \"Summary\": reads the code \"      \" where it wrote the "
-        "code \"    \" \\(GitHub's reading\\) - written again as plain text$")));
+        "^\\[TextExporter\\] Markdown read back wrong in the section \"Summary\": reads the text \"\\|\" where it wrote the "
+        "text \"\\| \" \\(GitHub's reading\\) - written again as plain text$")));
     QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"),
-                                        QStringLiteral("**Seen** `    ` <img src=x onerror=alert(1)>"),
+                                        QStringLiteral("**Seen** <img src=x onerror=alert(1)> `a| `"),
                                         QStringLiteral("**Speaker 1:** hi"), QStringLiteral("**AI:** *fine*")));
     const QString file = QString::fromUtf8(readAll(md));
-    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* &#96;    &#96; &lt;img src&#61;x onerror&#61;alert\\(1\\)&gt;\n\n"_qs),
+    QVERIFY2(file.contains(u"## Summary\n\n\\*\\*Seen\\*\\* &lt;img src&#61;x onerror&#61;alert\\(1\\)&gt; &#96;a&#124; &#96;\n\n"_qs),
              qPrintable(file));
     QVERIFY2(file.contains(u"**AI:** *fine*"_qs) && file.contains(u"**Speaker 1:** hi"_qs), qPrintable(file));
     for (const MarkdownReader &reader : markdownReaders()) {
         const Run page = run(reader.program, reader.args + QStringList{md});
-        QVERIFY2(page.out.contains(u"<p>**Seen** `    ` &lt;img src=x onerror=alert(1)&gt;</p>"_qs), qPrintable(page.out));
+        QVERIFY2(page.out.contains(u"<p>**Seen** &lt;img src=x onerror=alert(1)&gt; `a| `</p>"_qs), qPrintable(page.out));
     }
 }
 

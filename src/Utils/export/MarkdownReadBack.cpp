@@ -483,7 +483,8 @@ std::vector<Problem> problemsOf(const Document &document)
     for (const Dialect dialect : {Dialect::GitHub, Dialect::CommonMark}) {
         const bool github = dialect == Dialect::GitHub;
         const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
-        const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect);
+        MarkdownTree::ReadingMemory memory;
+        const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect, false, &memory);
         // Block by block: only the block compared is held as tokens.
         Tokens tokens(dialect);
         cmark_node *next = cmark_node_first_child(tree.get());

@@ -117,6 +117,15 @@ void htmlBlockToText(cmark_node *block)
     cmark_node_free(block);
 }
 
+// Code spans no reader shows as the window does, kept as their text: one of spaces alone, which
+// cmark writes with a space of its own on either side that a reader keeps (spaces alone are never
+// trimmed), and one holding "<!", at which Python-Markdown looks for a comment across the whole
+// file: it lost the code span and showed the tags after it as HTML.
+bool codeShowsAsText(const QString &code)
+{
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c == u' '; }) || code.contains(QLatin1String("<!"));
+}
+
 // A code span holding "|" becomes the spans between its "|"s, each "|" text between them.
 void splitCodeAtPipes(cmark_node *code)
 {
@@ -343,6 +352,10 @@ private:
         case CMARK_NODE_CODE:
             if (m_headings > 0 && holdsLineSeparator(MarkdownTree::literal(node)))
                 cmark_node_set_literal(node, MarkdownTree::oneLine(MarkdownTree::literal(node)).toUtf8().constData());
+            if (codeShowsAsText(MarkdownTree::literal(node))) {
+                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(node))});
+                return nullptr;
+            }
             if (MarkdownTree::literal(node).contains(u'|')) {
                 splitCodeAtPipes(node);
                 return nullptr;
@@ -871,7 +884,9 @@ QString writableDestination(const QString &url)
         const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
-        const bool encode = u <= 0x20 || u == 0x7F || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
+        // Any space, U+2028 among them: JavaScript's readers end a line there, and showdown then
+        // read no link and linked the addresses of its destination as text of their own.
+        const bool encode = u <= 0x20 || u == 0x7F || QChar(u).isSpace() || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
                             || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode)
@@ -890,7 +905,110 @@ void FreeNode::operator()(cmark_node *node) const
     cmark_node_free(node);
 }
 
-Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions)
+namespace {
+thread_local ReadingMemory *t_readingMemory = nullptr;
+
+// Each allocation has a header of its size; a small one is cut from the memory's blocks and lives
+// until the memory goes, a large one (a buffer that grows) is the heap's and freed as usual. Both
+// come zeroed, as cmark's calloc wants them: no part of a block is handed out twice.
+constexpr std::size_t kHeader = 16; // keeps what follows aligned as malloc's
+constexpr std::size_t kSmall = 512;
+constexpr std::size_t kBlock = std::size_t(1) << 20;
+
+std::size_t &sizeOf(void *data)
+{
+    return *reinterpret_cast<std::size_t *>(static_cast<char *>(data) - kHeader);
+}
+
+void *allocateLarge(std::size_t size)
+{
+    char *block = static_cast<char *>(std::calloc(1, kHeader + size));
+    if (!block)
+        std::abort(); // as cmark's own allocator does
+    *reinterpret_cast<std::size_t *>(block) = size;
+    return block + kHeader;
+}
+} // namespace
+
+struct ReadingMemoryAccess
+{
+    static void *allocate(std::size_t size)
+    {
+        if (size > kSmall || !t_readingMemory)
+            return allocateLarge(size);
+        return t_readingMemory->allocate(size);
+    }
+
+    static void *calloc(std::size_t count, std::size_t size)
+    {
+        if (size && count > std::size_t(-1) / 2 / size)
+            std::abort();
+        return allocate(count * size); // zeroed: the heap's calloc, or a block's part never used
+    }
+
+    static void *realloc(void *data, std::size_t size)
+    {
+        if (!data)
+            return allocate(size);
+        const std::size_t old = sizeOf(data);
+        if (old > kSmall && size > kSmall) {
+            char *block = static_cast<char *>(std::realloc(static_cast<char *>(data) - kHeader, kHeader + size));
+            if (!block)
+                std::abort();
+            *reinterpret_cast<std::size_t *>(block) = size;
+            return block + kHeader;
+        }
+        void *moved = allocate(size);
+        std::memcpy(moved, data, std::min(old, size));
+        free(data);
+        return moved;
+    }
+
+    static void free(void *data)
+    {
+        if (data && sizeOf(data) > kSmall)
+            std::free(static_cast<char *>(data) - kHeader);
+    }
+};
+
+ReadingMemory::ReadingMemory()
+    : m_before(t_readingMemory)
+{
+    t_readingMemory = this;
+}
+
+ReadingMemory::~ReadingMemory()
+{
+    t_readingMemory = m_before;
+    for (char *block : m_blocks)
+        std::free(block);
+}
+
+cmark_mem *ReadingMemory::mem()
+{
+    static cmark_mem memory{ReadingMemoryAccess::calloc, ReadingMemoryAccess::realloc, ReadingMemoryAccess::free};
+    return &memory;
+}
+
+void *ReadingMemory::allocate(std::size_t size)
+{
+    const std::size_t needed = kHeader + ((size + kHeader - 1) / kHeader) * kHeader;
+    if (needed > m_left) {
+        char *block = static_cast<char *>(std::calloc(1, kBlock));
+        if (!block)
+            std::abort();
+        m_blocks.push_back(block);
+        m_free = block;
+        m_left = kBlock;
+    }
+    char *data = m_free + kHeader;
+    *reinterpret_cast<std::size_t *>(m_free) = size;
+    m_free += needed;
+    m_left -= needed;
+    return data;
+}
+
+Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions, ReadingMemory *memory)
 {
     static std::once_flag registered;
     std::call_once(registered, cmark_gfm_core_extensions_ensure_registered);
@@ -905,7 +1023,8 @@ Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions)
         void operator()(cmark_parser *parser) const { cmark_parser_free(parser); }
     };
     const std::unique_ptr<cmark_parser, FreeParser> parser(
-        cmark_parser_new(sourcePositions ? CMARK_OPT_SOURCEPOS : CMARK_OPT_DEFAULT));
+        memory ? cmark_parser_new_with_mem(sourcePositions ? CMARK_OPT_SOURCEPOS : CMARK_OPT_DEFAULT, memory->mem())
+               : cmark_parser_new(sourcePositions ? CMARK_OPT_SOURCEPOS : CMARK_OPT_DEFAULT));
     std::vector<const char *> extensions;
     if (dialect != Dialect::CommonMark)
         extensions = {"table", "strikethrough", "tasklist"};

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
 struct cmark_node;
+struct cmark_mem;
 
 // Markdown as GitHub's CommonMark reference library (cmark-gfm) reads it, with its table,
 // strikethrough and task-list extensions: the one reading of Markdown that every export uses.
@@ -44,9 +46,33 @@ enum class Dialect {
     GitHub, // the same and autolinks (www., web and mail addresses in text): how GitHub shows a file
 };
 
+// Memory for readings that are read, walked and freed while it stands, on the thread that made
+// it. A large document reads as millions of small nodes, each allocated alone from a heap that
+// the readings before it left fragmented; here they are cut from large blocks, freed all at once.
+class ReadingMemory
+{
+public:
+    ReadingMemory();
+    ~ReadingMemory();
+    ReadingMemory(const ReadingMemory &) = delete;
+    ReadingMemory &operator=(const ReadingMemory &) = delete;
+
+    cmark_mem *mem();
+
+private:
+    friend struct ReadingMemoryAccess;
+    void *allocate(std::size_t size);
+
+    std::vector<char *> m_blocks;
+    char *m_free = nullptr; // in the last block
+    std::size_t m_left = 0;
+    ReadingMemory *m_before; // the thread's memory before this one
+};
+
 // `utf8` as cmark-gfm reads it in `dialect`, as it stands (not made inert); with
-// `sourcePositions`, each block knows the lines it was read from. Never null.
-Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions = false);
+// `sourcePositions`, each block knows the lines it was read from. Never null. With `memory`, the
+// reading is allocated there, and must be freed before it.
+Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions = false, ReadingMemory *memory = nullptr);
 
 // The document that `markdown` is, made inert as above. Line ends may be "\n", "\r\n" or "\r".
 Tree parseInert(const QString &markdown);
