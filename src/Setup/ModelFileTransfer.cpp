@@ -4,9 +4,14 @@
 #include "ServiceEndpoints.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,14 +56,22 @@ bool ModelFileTransfer::start(const Options &options)
 {
     m_options = options;
     m_resumeOffset = qMax<qint64>(0, options.resumeOffset);
-    m_partFile.setFileName(options.partPath);
     // Unbuffered, so that a short write (a full disk) shows at once and a cancel or a killed
     // process leaves every received byte in the part file.
-    const QIODevice::OpenMode mode = m_resumeOffset == 0
-                                         ? QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered
-                                         : QIODevice::ReadWrite | QIODevice::Unbuffered;
-    if (!m_partFile.open(mode))
+    const QIODevice::OpenMode mode = m_resumeOffset == 0 ? QIODevice::WriteOnly | QIODevice::Unbuffered
+                                                         : QIODevice::ReadWrite | QIODevice::Unbuffered;
+    // Never written through a link or into a file of another user's (a models folder others could
+    // write); made the user's alone whatever the umask; emptied only once it is known to be the
+    // user's own. Never waits on a FIFO at the name.
+    const int fd = ::open(QFile::encodeName(options.partPath).constData(),
+                          (m_resumeOffset == 0 ? O_WRONLY : O_RDWR) | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
+        || (m_resumeOffset == 0 && ::ftruncate(fd, 0) != 0) || !m_partFile.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
+    }
     if (m_resumeOffset > 0 && !m_partFile.seek(m_resumeOffset)) {
         m_partFile.close();
         return false;

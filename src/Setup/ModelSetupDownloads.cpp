@@ -4,6 +4,7 @@
 #include "ModelCatalogue.h"
 #include "ModelFileFormat.h"
 #include "ModelFileTransfer.h"
+#include "OwnFolders.h"
 #include "ServiceEndpoints.h"
 #include "Logger.h"
 
@@ -13,6 +14,46 @@
 #include <QFutureWatcher>
 #include <QStorageInfo>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <unistd.h>
+
+namespace {
+
+// The folder of a model and the names a download writes and moves into there (the part file, the
+// model) in a data folder that others may have been able to
+// write (left open by the umask or by hand): the folders the user's alone, made when missing,
+// never reached through a link; a link or another user's file or folder at one of the names is set
+// aside, never written through. Folders of the program's own from the organisation's folder in
+// the data folder down; a model outside the data folder is left as the user keeps it. What was
+// found goes in *found; false when the names cannot be made the user's (nothing is written then).
+bool keepModelNamesOwn(const QString &filePath, QString *found)
+{
+    const QString folder = QFileInfo(filePath).absolutePath();
+    const QString relative = QDir(QDir::cleanPath(ModelCatalogue::appDataDir())).relativeFilePath(folder);
+    if (relative.startsWith(QStringLiteral("..")) || QDir::isAbsolutePath(relative))
+        return true;
+    const int ownLevels = 2 + (relative == QStringLiteral(".") ? 0 : int(relative.count(u'/')) + 1);
+    const platform::OwnFolder own = platform::openOwnFolderPath(folder, ownLevels, true);
+    QStringList what;
+    if (!own.found.isEmpty())
+        what << own.found;
+    bool kept = own.fd >= 0;
+    if (kept) {
+        // The model kept during an update is removed by name, and only then does the model take
+        // it, in a folder now the user's alone: a link there is removed as a link.
+        for (const QString &path : {filePath, ModelCatalogue::partPath(filePath)}) {
+            QString nameFound;
+            kept = platform::keepOwnFileAt(own.fd, QFile::encodeName(QFileInfo(path).fileName()), &nameFound) && kept;
+            if (!nameFound.isEmpty())
+                what << nameFound;
+        }
+        ::close(own.fd);
+    }
+    *found = what.join(QStringLiteral("; "));
+    return kept;
+}
+
+} // namespace
 
 // --- Batches ---
 
@@ -466,6 +507,16 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
     const ModelItem item = m_catalogue.at(index);
     const QString partPath = ModelCatalogue::partPath(item.filePath);
     emit itemsChanged();
+
+    QString found;
+    const bool own = keepModelNamesOwn(item.filePath, &found);
+    if (!found.isEmpty())
+        MORVID_LOG_WARNING(QStringLiteral("ModelSetupManager: [%1] %2").arg(item.id, found));
+    if (!own) {
+        markItemFailed(index, QStringLiteral("write"), tr("Cannot write temp file: %1").arg(partPath));
+        processNextPending();
+        return;
+    }
 
     const QFileInfo partInfo(partPath);
     const qint64 resumeOffset = partInfo.exists() && partInfo.size() > 0 ? partInfo.size() : 0;

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QMutex>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
@@ -136,14 +137,34 @@ QString storeFilePath(QSettings::Format format, const QString &organisation, con
            + application + (format == QSettings::IniFormat ? u".ini"_s : u".conf"_s);
 }
 
+// A store for this run alone, for settings that are not the user's own: a file in a folder that
+// is the user's alone (made 0700 under the temporary folder), removed when the program ends. It
+// starts empty, so the defaults are used, and what is set during the run is written there, never
+// into the folder or file of another user.
+QString storeForThisRun(const QString &fileName)
+{
+    static QTemporaryDir folder(QDir::tempPath() + u"/morvid-settings-XXXXXX"_s);
+    static int made = 0;
+    if (!folder.isValid())
+        return QString(); // QSettings keeps such a store in memory and writes nothing
+    const QString path = folder.filePath(u"%1-%2"_s.arg(++made).arg(fileName));
+    // Made 0600 first: QSettings writes through a new file that takes this one's mode.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    return path;
+}
+
 // A settings file of the program's: the user's alone, 0600 in a 0700 folder whatever the umask, made
 // so before anything reads or writes it. It names the library's folder and a pending move, so a
 // file that another user could write, or wrote, would send the library elsewhere at the next start:
 // the folder and the file are opened without following links and must be the user's; a link or
-// another user's folder or file at their names is set aside, and the defaults are used. QSettings
-// writes through a new file that takes the mode of the one it replaces, so a missing file is made
-// 0600 here first.
-QSettings::Format keptPrivate(QSettings::Format format, const QString &organisation, const QString &application)
+// another user's folder or file at their names is set aside, and the defaults are used. Where it
+// cannot be set aside (the folder it lies in is not the user's), it is not read at all: the store
+// is one for this run alone. QSettings writes through a new file that takes the mode of the one it
+// replaces, so a missing file is made 0600 here first. Only this file is read: QSettings would also
+// read the organisation's file beside the folder and the system's, which nobody checked.
+QString keptPrivate(QSettings::Format format, const QString &organisation, const QString &application)
 {
     const QString path = storeFilePath(format, organisation, application);
     const platform::OwnFolder folder = platform::openOwnFolderPath(QFileInfo(path).absolutePath(), 1, true);
@@ -165,17 +186,21 @@ QSettings::Format keptPrivate(QSettings::Format format, const QString &organisat
             found += (found.isEmpty() ? QString() : u"; "_s) + fileFound;
         ::close(folder.fd);
     }
-    if (!own)
-        log(Logger::Critical, u"[AppSettings] the settings %1 are not the user's own: %2"_s.arg(path, found));
-    else if (!found.isEmpty())
+    if (!own) {
+        const QString thisRun = storeForThisRun(QFileInfo(path).fileName());
+        log(Logger::Critical, u"[AppSettings] the settings %1 are not the user's own: %2; they are not read, the "
+                              "defaults are used, and what is set now is kept for this run alone (%3)"_s.arg(
+                                  path, found, thisRun.isEmpty() ? u"in memory"_s : thisRun));
+        return thisRun;
+    }
+    if (!found.isEmpty())
         log(Logger::Warning, u"[AppSettings] settings not read from %1: %2; the defaults are used"_s.arg(path, found));
-    return format;
+    return path;
 }
 
-QSettings defaultStoreOfApplication()
+QSettings defaultStoreOfApplication(const QSettings &kept)
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                     QCoreApplication::applicationName());
+    return QSettings(kept.fileName(), QSettings::NativeFormat);
 }
 
 } // namespace
@@ -184,8 +209,8 @@ AppSettings::AppSettings(QObject *parent)
     : QObject(parent)
     , m_default(keptPrivate(QSettings::NativeFormat, QCoreApplication::organizationName(),
                             QCoreApplication::applicationName()),
-                QSettings::UserScope, QCoreApplication::organizationName(), QCoreApplication::applicationName())
-    , m_ini(keptPrivate(QSettings::IniFormat, u"Lortex"_s, u"Morvid"_s), QSettings::UserScope, u"Lortex"_s, u"Morvid"_s)
+                QSettings::NativeFormat)
+    , m_ini(keptPrivate(QSettings::IniFormat, u"Lortex"_s, u"Morvid"_s), QSettings::IniFormat)
 {
 }
 
@@ -346,14 +371,14 @@ void AppSettings::setPassword(const QString &value)
 
 bool AppSettings::dbEncryptionEnabled() const
 {
-    return defaultStoreOfApplication().value(kEncryptionConsent, false).toBool();
+    return defaultStoreOfApplication(m_default).value(kEncryptionConsent, false).toBool();
 }
 
 void AppSettings::setDbEncryptionEnabled(bool value)
 {
-    if (defaultStoreOfApplication().value(kEncryptionConsent, false).toBool() == value)
+    if (defaultStoreOfApplication(m_default).value(kEncryptionConsent, false).toBool() == value)
         return;
-    QSettings store = defaultStoreOfApplication();
+    QSettings store = defaultStoreOfApplication(m_default);
     store.setValue(kEncryptionConsent, value);
     store.sync();
     emit dbEncryptionEnabledChanged();

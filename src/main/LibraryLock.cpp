@@ -2,6 +2,7 @@
 
 #include "LibraryPaths.h"
 #include "LockHolders.h"
+#include "OwnFolders.h"
 #include "Logger.h"
 #include "PrivateFiles.h"
 
@@ -13,7 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,17 +36,25 @@ QString errorText(int error)
 
 // The lock of this user's programs on this computer for the library folder itself, whatever stands
 // in it: a lock file named after the folder (computer, device and inode) in a folder of the user's
-// own under the home folder that the system gives the user, which every program of the user finds
-// whatever environment it sees. Empty when the folder or that home cannot be looked at.
+// own under the user's state folder (XDG_STATE_HOME, else ~/.local/state), where the program keeps
+// what lasts from one start to the next; its two folders of the program's own are opened without
+// following links and must be the user's, as the cache and settings folders are. Empty when the
+// library folder or that folder cannot be had.
 QString folderLockPath(const QString &libraryRoot)
 {
     struct stat folder {};
-    const passwd *user = ::getpwuid(::geteuid());
-    if (::stat(QFile::encodeName(libraryRoot).constData(), &folder) != 0 || !user || !user->pw_dir)
+    if (::stat(QFile::encodeName(libraryRoot).constData(), &folder) != 0)
         return QString();
-    const QString locks = QFile::decodeName(user->pw_dir) + u"/.local/state/Morvid/library-locks"_s;
-    if (!platform::makePrivateFolders(locks))
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + u"/.local/state"_s;
+    const QString locks = QDir::cleanPath(state) + u"/Morvid/library-locks"_s;
+    const platform::OwnFolder own = platform::openOwnFolderPath(locks, 2, true);
+    if (!own.found.isEmpty())
+        log(own.fd >= 0 ? Logger::Warning : Logger::Critical, u"the folder of this computer's library locks: "_s + own.found);
+    if (own.fd < 0)
         return QString();
+    ::close(own.fd);
     const QString host = QSysInfo::machineHostName().replace(u'/', u'_');
     return u"%1/%2-%3-%4.lock"_s.arg(locks, host, QString::number(qulonglong(folder.st_dev), 16),
                                      QString::number(qulonglong(folder.st_ino)));

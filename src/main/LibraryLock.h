@@ -24,8 +24,9 @@
 // library (a move cancelled there, a library not found).
 //
 // Every program of this user on this computer also holds a lock file of the user's own named after
-// the library folder (its device and inode), kept under the home folder the system gives the user:
-// another user can leave anything in or around the library, and in a sticky folder of another
+// the library folder (its device and inode), kept in a folder of the user's own under the user's
+// state folder (XDG_STATE_HOME, else ~/.local/state), so every program of the user that sees the same
+// home shares it: another user can leave anything in or around the library, and in a sticky folder of another
 // user's, where what stands in the lock file's place cannot be replaced, that lock alone holds the
 // library (programs on another computer that shares such a folder are not kept out then).
 //

@@ -1,6 +1,7 @@
 #include "MediaResourceCopies.h"
 
 #include "OpenFileIdentity.h"
+#include "OwnFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,28 +73,36 @@ bool MediaResourceCopies::makeFolder()
 
 int MediaResourceCopies::removeLeftovers()
 {
-    const QDir temp(QDir::tempPath());
+    // The temporary folder may be one that others write and that is not sticky: each leftover is
+    // opened without following links, checked to be the user's, and emptied and removed through
+    // what was opened, never by a path that could lead elsewhere by then.
+    const int temp = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (temp < 0)
+        return 0;
     int removed = 0;
-    const QStringList names = temp.entryList({kFolderPrefix + u'*'}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden
+    const QStringList names = QDir(QDir::tempPath())
+                                  .entryList({kFolderPrefix + u'*'}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden
                                                                          | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        const QString folder = temp.filePath(name);
-        const QByteArray path = QFile::encodeName(folder);
-        struct stat info;
-        if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-            continue;
-        const int fd = openFolder(path);
+        const QByteArray entry = QFile::encodeName(name);
+        const int fd = ::openat(temp, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
-        // Held: a running program plays from it.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isOpenOn(fd, path)) {
-            if (QDir(folder).removeRecursively())
+        struct stat info {};
+        struct stat named {};
+        // Held: a running program plays from it. Still at its name once locked: no other start
+        // removed it and made its own there meanwhile.
+        if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(temp, entry.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == info.st_dev
+            && named.st_ino == info.st_ino) {
+            if (removeContent(fd) == 0 && ::unlinkat(temp, entry.constData(), AT_REMOVEDIR) == 0)
                 ++removed;
             else
-                qCWarning(lcMediaCopies) << "cannot remove the leftover media copies in" << folder;
+                qCWarning(lcMediaCopies) << "cannot remove the leftover media copies in" << QDir(QDir::tempPath()).filePath(name);
         }
         ::close(fd);
     }
+    ::close(temp);
     return removed;
 }
 

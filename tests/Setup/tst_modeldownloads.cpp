@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using fixtures::kEventWaitMs;
 
 using namespace ModelSetupTestEnv;
@@ -798,6 +801,90 @@ private slots:
         QVERIFY(QFile::exists(previous));
         manager.confirmDeletePreviousModel(u"whisper_model"_s, true); // forgotten: nothing happens
         QVERIFY(QFile::exists(previous));
+    }
+
+    // A data folder that others could write (left open by the umask or by hand): another user put
+    // a link or something of theirs at a name the download writes, so that the model's bytes would
+    // go through the link into a file or folder elsewhere, or into theirs. What stands there is set
+    // aside, never written through, the log says so, and the model is installed in a private folder.
+    void namesOfOthersInTheModelsFolderAreSetAside_data()
+    {
+        QTest::addColumn<QString>("name"); // "part", "model" or "folder"
+        QTest::addColumn<bool>("link"); // a link, or a file or folder of another user's
+        QTest::newRow("a link at the part file") << u"part"_s << true;
+        QTest::newRow("a link at the model's name") << u"model"_s << true;
+        QTest::newRow("a link at the models folder") << u"folder"_s << true;
+        QTest::newRow("another user's part file") << u"part"_s << false;
+        QTest::newRow("another user's models folder") << u"folder"_s << false;
+    }
+    void namesOfOthersInTheModelsFolderAreSetAside()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, link);
+        const uid_t other = 65534; // nobody; only root may hand a file to another user
+        if (!link && ::geteuid() != 0)
+            QSKIP("needs root to give a file to another user");
+        ModelSetupManager manager;
+        manager.setTimings(standIns());
+        manager.setOnline(false);
+        manager.checkStatus();
+        installAllBut(manager, {u"whisper_model"_s});
+        const QString target = installPath(manager, u"whisper_model"_s);
+        const QString models = QFileInfo(target).absolutePath();
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString planted = name == "part"_L1 ? ModelCatalogue::partPath(target) : name == "model"_L1 ? target : models;
+        const QString theirs = elsewhere.filePath(u"theirs"_s); // what the link leads to, or the planted thing itself
+        // At the model's name a link that leads nowhere yet: one to a file would count as the model.
+        if (name == "folder"_L1)
+            QVERIFY(QDir().rename(models, theirs));
+        else if (name == "part"_L1)
+            writeFile(theirs, "theirs");
+        if (link) {
+            QCOMPARE(::symlink(QFile::encodeName(theirs).constData(), QFile::encodeName(planted).constData()), 0);
+        } else {
+            QVERIFY(QDir().rename(theirs, planted));
+            QCOMPARE(::chown(QFile::encodeName(planted).constData(), other, other), 0);
+            QCOMPARE(::chmod(QFile::encodeName(planted).constData(), name == "folder"_L1 ? 0777 : 0666), 0);
+        }
+        const QString seenAt = link ? theirs : planted; // where the planted content is looked at
+        auto content = [](const QString &path) {
+            QStringList all;
+            if (QFileInfo(path).isDir()) {
+                const QDir dir(path);
+                for (const QString &entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+                    all << entry + u'=' + QString::fromLatin1(readFile(dir.filePath(entry)).toHex());
+            } else {
+                all << QString::fromLatin1(readFile(path).toHex());
+            }
+            return all;
+        };
+        const QStringList before = content(seenAt);
+        m_server.setRoute(hubPath(manager, u"whisper_model"_s), binRoute(100'000));
+
+        LogTail log;
+        QVERIFY(manager.downloadVariant(u"whisper_model"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(manager.itemStatus(u"whisper_model"_s), int(ModelSetupManager::Done), kEventWaitMs);
+        QCOMPARE(readFile(target), binBytes(100'000));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QCOMPARE(::lstat(QFile::encodeName(models).constData(), &status), 0);
+        QVERIFY(S_ISDIR(status.st_mode));
+        QCOMPARE(status.st_uid, ::geteuid());
+        QCOMPARE(status.st_mode & 07777, mode_t(0700));
+
+        // What was planted is where it was put aside, as it was: nothing went through it or into it.
+        const QFileInfo plantedInfo(planted);
+        const QStringList aside = plantedInfo.dir().entryList({plantedInfo.fileName() + u".set-aside-*"_s},
+                                                              QDir::AllEntries | QDir::System | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        const QString asidePath = plantedInfo.dir().filePath(aside.first());
+        QCOMPARE(QFileInfo(asidePath).isSymLink(), link);
+        QCOMPARE(content(link ? theirs : asidePath), before);
+        if (link) // nothing made where the link leads
+            QCOMPARE(QFileInfo::exists(theirs), name != "model"_L1);
+        QVERIFY2(!log.matching(u"set aside as "_s + aside.first()).isEmpty(), qPrintable(log.matching(QString()).join(u'\n')));
     }
 
     // --- A killed process ---

@@ -1,8 +1,10 @@
 #include "AppSettings.h"
+#include "LogCapture.h"
 #include "PrivateTree.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
@@ -56,6 +58,8 @@ class TestAppSettings : public QObject
     Q_OBJECT
 
     std::unique_ptr<AppSettings> m_settings;
+    QTemporaryDir m_logDir;
+    std::unique_ptr<LogCapture> m_log;
 
     // Stores a raw value the way another program version or a hand edit would.
     static void storeRaw(const QString &store, const QString &key, const QVariant &value)
@@ -73,6 +77,8 @@ class TestAppSettings : public QObject
     void reopen() { m_settings = std::make_unique<AppSettings>(); }
 
 private slots:
+    void initTestCase() { m_log = std::make_unique<LogCapture>(m_logDir.filePath(u"test.log"_s)); }
+
     void init()
     {
         for (QSettings *s : {newIniStore(), newDefaultStore()}) {
@@ -554,6 +560,86 @@ private slots:
         reopen();
         QCOMPARE(m_settings->storageDirectory(), u"/home/owner/Mine"_s);
         QCOMPARE(fileBytes(theirFile), content);
+    }
+
+    // The settings folders of another user where the folder above them is not the user's either
+    // (a config folder another user made, or a home handed over): they cannot be set aside, and
+    // used to be read anyway, so that user chose the library's folder. Now neither store is read:
+    // the defaults are used for this run, the log says so, and what is set during the run goes into
+    // a private store of the run's, never into their folders or files.
+    void settingsUnderAConfigFolderOfAnotherUserAreNotRead()
+    {
+        const uid_t other = 65534; // nobody; only root may hand a folder to another user
+        if (::geteuid() != 0)
+            QSKIP("needs root to give a config folder to another user");
+        m_settings.reset();
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString config = home.filePath(u"config"_s);
+        const QMap<QString, QByteArray> planted{
+            {u"Lortex/Morvid.ini"_s, "[General]\nStorageDirectory=/home/owner/Notes\nPendingStorageDirectory=/tmp/drop\n"_ba},
+            {u"Lortex Labs/Morvid.conf"_s, "[db]\nencryption_consent=true\n"_ba},
+        };
+        for (auto it = planted.cbegin(); it != planted.cend(); ++it) {
+            const QString path = QDir(config).filePath(it.key());
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(it.value());
+            out.close();
+        }
+        QDirIterator walk(config, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList entries{config};
+        while (walk.hasNext())
+            entries << walk.next();
+        for (const QString &entry : std::as_const(entries)) {
+            QCOMPARE(::chown(QFile::encodeName(entry).constData(), other, other), 0);
+            QCOMPARE(::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0755 : 0644), 0);
+        }
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", savedConfig); });
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        auto listing = [&] {
+            QStringList all;
+            QDirIterator again(config, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                               QDirIterator::Subdirectories);
+            while (again.hasNext()) {
+                const QString entry = again.next();
+                all << entry + u' ' + QString::number(QFileInfo(entry).lastModified().toMSecsSinceEpoch());
+            }
+            all.sort();
+            return all;
+        };
+        const QStringList before = listing();
+        m_log->takeLines();
+
+        reopen();
+        QCOMPARE(m_settings->storageDirectory(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QCOMPARE(m_settings->pendingStorageDirectory(), QString());
+        QVERIFY(!m_settings->dbEncryptionEnabled());
+        const QStringList lines = m_log->takeLines();
+        for (const char *store : {"Lortex/Morvid.ini", "Lortex Labs/Morvid.conf"}) {
+            const int line = LogCapture::indexOf(lines, QDir(config).filePath(QLatin1String(store)) + u" are not the user's own"_s);
+            QVERIFY2(line >= 0, qPrintable(lines.join(u'\n')));
+            QVERIFY2(lines.at(line).contains(u"the defaults are used"_s), qPrintable(lines.at(line)));
+        }
+
+        // What the user sets holds for the run, in a store of the user's, and nothing of theirs changes.
+        m_settings->setStorageDirectory(u"/home/owner/Mine"_s);
+        m_settings->setDbEncryptionEnabled(true);
+        m_settings->sync();
+        QCOMPARE(m_settings->storageDirectory(), u"/home/owner/Mine"_s);
+        QVERIFY(m_settings->dbEncryptionEnabled());
+        const QString runStore = m_settings->iniStore().fileName();
+        QVERIFY2(!runStore.startsWith(config), qPrintable(runStore));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(runStore).constData(), &status), 0);
+        QCOMPARE(status.st_uid, ::geteuid());
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
+        m_settings.reset();
+        QCOMPARE(listing(), before);
+        for (auto it = planted.cbegin(); it != planted.cend(); ++it)
+            QCOMPARE(fileBytes(QDir(config).filePath(it.key())), it.value());
     }
 
     void instanceIsShared() { QCOMPARE(AppSettings::instance(), AppSettings::instance()); }

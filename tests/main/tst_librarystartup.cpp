@@ -41,6 +41,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <pwd.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -875,6 +876,95 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_uid, other);
         m_lock.hold(m_dir.filePath(QStringLiteral("elsewhere")), true); // lets go before the folder goes
+    }
+
+    // This computer's lock on a library folder is kept in the state folder of the user's that the
+    // program sees (XDG_STATE_HOME, else ~/.local/state), not in the home the system database names:
+    // there every test program, and every program with a home of its own, shared one folder (the
+    // real /root for tests run as root). A link or another user's folder at the program's own
+    // folder there is set aside, never written through, and a private folder made.
+    void computerLockIsInTheUsersStateFolder_data()
+    {
+        QTest::addColumn<bool>("stateHome"); // XDG_STATE_HOME set, or only HOME
+        QTest::addColumn<QString>("planted"); // what stands at <state>/Morvid before the hold
+        QTest::newRow("XDG_STATE_HOME") << true << QString();
+        QTest::newRow("HOME alone") << false << QString();
+        QTest::newRow("a link at the program's folder") << true << QStringLiteral("link");
+        QTest::newRow("another user's folder at the program's folder") << true << QStringLiteral("folder");
+    }
+    void computerLockIsInTheUsersStateFolder()
+    {
+        QFETCH(bool, stateHome);
+        QFETCH(QString, planted);
+        if (planted == QLatin1String("folder") && ::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString state = stateHome ? home.filePath(QStringLiteral("state")) : home.filePath(QStringLiteral(".local/state"));
+        QVERIFY(QDir().mkpath(state));
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+        auto restore = qScopeGuard([&] {
+            qputenv("HOME", savedHome);
+            if (savedState.isNull())
+                qunsetenv("XDG_STATE_HOME");
+            else
+                qputenv("XDG_STATE_HOME", savedState);
+        });
+        qputenv("HOME", QFile::encodeName(home.path()));
+        if (stateHome)
+            qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        else
+            qunsetenv("XDG_STATE_HOME");
+        const QString programFolder = state + QStringLiteral("/Morvid");
+        const QString theirs = home.filePath(QStringLiteral("theirs"));
+        QVERIFY(QDir().mkpath(theirs));
+        if (planted == QLatin1String("link")) {
+            QVERIFY(QFile::link(theirs, programFolder));
+        } else if (planted == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(programFolder));
+            QCOMPARE(::chown(QFile::encodeName(programFolder).constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(QFile::encodeName(programFolder).constData(), 0777), 0);
+        }
+
+        const QString root = m_dir.filePath(QStringLiteral("state-lock-%1").arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-')));
+        QVERIFY(QDir().mkpath(root));
+        struct stat folder {};
+        QCOMPARE(::stat(QFile::encodeName(root).constData(), &folder), 0);
+        const QString suffix = QStringLiteral("-%1-%2.lock").arg(QString::number(qulonglong(folder.st_dev), 16),
+                                                                 QString::number(qulonglong(folder.st_ino)));
+        auto locksIn = [&](const QString &dir) {
+            return QDir(dir).entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden | QDir::System);
+        };
+        {
+            LibraryLock lock;
+            QCOMPARE(lock.hold(root, false), LibraryLock::Outcome::Held);
+            const QString locks = programFolder + QStringLiteral("/library-locks");
+            QCOMPARE(locksIn(locks).size(), 1);
+            struct stat status {};
+            QCOMPARE(::lstat(QFile::encodeName(programFolder).constData(), &status), 0);
+            QVERIFY(S_ISDIR(status.st_mode));
+            QCOMPARE(status.st_uid, ::geteuid());
+            QCOMPARE(status.st_mode & 07777, mode_t(0700));
+            QCOMPARE(::lstat(QFile::encodeName(locks).constData(), &status), 0);
+            QCOMPARE(status.st_mode & 07777, mode_t(0700));
+            // The computer's lock alone keeps a second holder of this user out, here as in the real home.
+            LibraryLock second;
+            QCOMPARE(second.hold(root, false), LibraryLock::Outcome::InUse);
+        }
+        // Nothing went into the home the system names, nor through what was planted.
+        const passwd *user = ::getpwuid(::geteuid());
+        QVERIFY(user && user->pw_dir);
+        QCOMPARE(locksIn(QFile::decodeName(user->pw_dir) + QStringLiteral("/.local/state/Morvid/library-locks")), QStringList());
+        QCOMPARE(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), QStringList());
+        if (!planted.isEmpty()) {
+            const QStringList aside = QDir(state).entryList({QStringLiteral("Morvid.set-aside-*")},
+                                                            QDir::AllEntries | QDir::System | QDir::Hidden);
+            QCOMPARE(aside.size(), 1);
+            if (planted == QLatin1String("folder"))
+                QCOMPARE(QDir(state + u'/' + aside.first()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                         QStringList());
+        }
     }
 
     // A library is the user's alone whatever the umask: a new one is made so, and one an earlier
