@@ -120,6 +120,7 @@ TestCase {
         area.contentY = turn.y + item("chatMessagesColumn").y
         tryVerify(() => (shown = uiTest.shownBlocks(text)).length > 3 && shown[0] === paragraphs[0], 10000, "its start")
         compare(shown[1], paragraphs[1])
+        verify(delegateCount(text) < paragraphs.length / 2, delegateCount(text))
 
         screen.setChatMessages([{ role: "user", content: "What happened?" }])
         const streaming = item("streamingText")
@@ -137,6 +138,40 @@ TestCase {
                   10000, "the answer's end in view: " + shown[shown.length - 1])
         verify(delegateCount(streaming) < paragraphs.length / 2, delegateCount(streaming))
         screen.chatArea.streamingContent = ""
+    }
+
+    // After a long answer, held at its end, the panel comes to rest: drawn again and again, nothing
+    // in it moves, grows or builds blocks.
+    function test_longAnswerComesToRest() {
+        const paragraphs = []
+        for (let p = 0; paragraphs.join("\n\n").length < 10240; ++p)
+            paragraphs.push(p % 10 === 5 ? "| Owner | Task |\n|---|---|\n| Ana | Contracts |\n| Ben | Budget |"
+                                         : "Paragraph " + p + ": the team went through the **launch** plan.")
+        screen.setChatMessages([{ role: "user", content: "What happened?" }, { role: "assistant", content: paragraphs.join("\n\n") }])
+        screen.scrollChatToEnd()
+        let turn = null
+        tryVerify(() => (turn = item("chatTurns").itemAt(1)) !== null, 10000)
+        const text = item("assistantText", turn)
+        tryVerify(() => text.ready && text.model.count > 0, 10000)
+        const area = item("chatScrollArea")
+        const window = testCase.Window.window
+        let frames = 0
+        const counted = () => ++frames
+        window.frameSwapped.connect(counted)
+        // Settled: five frames drawn on request in a row with the list where it was.
+        let still = 0
+        let last = ""
+        for (let round = 0; round < 200 && still < 5; ++round) {
+            const seen = frames
+            window.requestUpdate()
+            tryVerify(() => frames > seen, 10000, "a frame")
+            const now = area.contentY + " " + area.contentHeight + " " + delegateCount(text)
+            still = now === last ? still + 1 : 0
+            last = now
+        }
+        window.frameSwapped.disconnect(counted)
+        verify(still >= 5, "still moving: " + last)
+        verify(area.atEnd, area.contentY + " of " + area.contentHeight)
     }
 
     // What a text item shows, read as plain text.
