@@ -17,11 +17,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <ctime>
 #include <functional>
@@ -97,6 +99,15 @@ void spin(int ms)
     clock.start();
     while (clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Waits `ms` milliseconds in the event loop, asleep while there is nothing to do: what the process
+// spends meanwhile is the screen's own work.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QQuickItem *child(QQuickItem *root, const QString &name)
@@ -249,7 +260,7 @@ int main(int argc, char **argv)
         const double cpuBefore = cpuSeconds();
         QElapsedTimer rest;
         rest.start();
-        spin(3000);
+        idle(3000);
         const double restCpu = (cpuSeconds() - cpuBefore) / (rest.nsecsElapsed() / 1e9);
         const int restFrames = frames.syncs.load();
         out << "  10 KB answer streamed (" << sent / 5 << " of " << answer.size() / 5 << " tokens in "

@@ -53,6 +53,17 @@ TestCase {
         return lines.join("\n")
     }
 
+    // Asks for a frame and waits until it is drawn.
+    function frameDrawn() {
+        const window = testCase.Window.window
+        let drawn = false
+        const swapped = () => drawn = true
+        window.frameSwapped.connect(swapped)
+        window.requestUpdate()
+        tryVerify(() => drawn, 10000, "a frame")
+        window.frameSwapped.disconnect(swapped)
+    }
+
     function delegateCount(view) {
         const list = findChild(view, "markdownBlocks")
         let count = 0
@@ -121,6 +132,15 @@ TestCase {
         tryVerify(() => (shown = uiTest.shownBlocks(text)).length > 3 && shown[0] === paragraphs[0], 10000, "its start")
         compare(shown[1], paragraphs[1])
         verify(delegateCount(text) < paragraphs.length / 2, delegateCount(text))
+        // A small step keeps the blocks still in view: an answer followed as it grows moves so
+        // with each token.
+        const list = findChild(text, "markdownBlocks")
+        const lowest = list.indexAt(0, list.contentY + list.height - 30)
+        const below = list.itemAtIndex(lowest)
+        verify(lowest > 1 && below !== null, lowest)
+        area.contentY += 20
+        frameDrawn()
+        verify(list.itemAtIndex(lowest) === below, "paragraph " + lowest + " built again")
 
         screen.setChatMessages([{ role: "user", content: "What happened?" }])
         const streaming = item("streamingText")
@@ -154,22 +174,15 @@ TestCase {
         const text = item("assistantText", turn)
         tryVerify(() => text.ready && text.model.count > 0, 10000)
         const area = item("chatScrollArea")
-        const window = testCase.Window.window
-        let frames = 0
-        const counted = () => ++frames
-        window.frameSwapped.connect(counted)
         // Settled: five frames drawn on request in a row with the list where it was.
         let still = 0
         let last = ""
         for (let round = 0; round < 200 && still < 5; ++round) {
-            const seen = frames
-            window.requestUpdate()
-            tryVerify(() => frames > seen, 10000, "a frame")
+            frameDrawn()
             const now = area.contentY + " " + area.contentHeight + " " + delegateCount(text)
             still = now === last ? still + 1 : 0
             last = now
         }
-        window.frameSwapped.disconnect(counted)
         verify(still >= 5, "still moving: " + last)
         verify(area.atEnd, area.contentY + " of " + area.contentHeight)
     }
