@@ -263,11 +263,18 @@ int main(int argc, char **argv)
         idle(3000);
         const double restCpu = (cpuSeconds() - cpuBefore) / (rest.nsecsElapsed() / 1e9);
         const int restFrames = frames.syncs.load();
+        // The next 3 s: the answer's turn has settled by then.
+        const int settledFrom = frames.syncs.load();
+        const double settledCpuBefore = cpuSeconds();
+        idle(3000);
+        const double settledCpu = (cpuSeconds() - settledCpuBefore) / 3;
+        const int settledFrames = frames.syncs.load() - settledFrom;
         out << "  10 KB answer streamed (" << sent / 5 << " of " << answer.size() / 5 << " tokens in "
             << QString::number(streamMs / 1000, 'f', 1) << " s): longest stall " << QString::number(streamStall, 'f', 0)
             << " ms\n"
             << "  at rest after the answer: " << QString::number(restCpu * 100, 'f', 1) << " % of a core, "
-            << restFrames << " frames in 3 s\n";
+            << restFrames << " frames in 3 s, then " << QString::number(settledCpu * 100, 'f', 1) << " % and "
+            << settledFrames << " frames in the next 3 s\n";
         out.flush();
     }
     DatabaseManager::close(db);
