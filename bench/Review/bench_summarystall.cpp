@@ -2,9 +2,9 @@
 // thread (the largest gap between two turns of its event loop) and the time to the first frame
 // that shows the text, for opening a summary with a 300-row table and a 1 MB summary (a
 // 20,000-row table) after an ordinary one, scrolling each through and back, and a 10 KB answer
-// streamed in, token by token; then the process's CPU time with the screen at rest. Real library
-// (SQLCipher file in a temporary folder) and the real services; run under the test environment's
-// X server:
+// streamed in, token by token (for at most 3 minutes); then the process's CPU time and frames with
+// the screen at rest. Real library (SQLCipher file in a temporary folder) and the real services;
+// run under the test environment's X server:
 //   scripts/test-env.sh build/bench/Review/bench_summarystall [width height]
 
 #include "DatabaseManager.h"
@@ -17,11 +17,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <ctime>
 #include <functional>
@@ -97,6 +99,15 @@ void spin(int ms)
     clock.start();
     while (clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Waits `ms` milliseconds in the event loop, asleep while there is nothing to do: what the process
+// spends meanwhile is the screen's own work.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QQuickItem *child(QQuickItem *root, const QString &name)
@@ -224,11 +235,16 @@ int main(int argc, char **argv)
         stall.start();
         QElapsedTimer streaming;
         streaming.start();
-        for (qsizetype at = 0; at < answer.size(); at += 5) {
-            chatArea->setProperty("streamingContent", answer.left(at + 5));
+        // At most 3 minutes: a stream that falls behind shows as the share of tokens sent in time.
+        qsizetype sent = 0;
+        for (; sent < answer.size() && streaming.elapsed() < 180000; sent += 5) {
+            chatArea->setProperty("streamingContent", answer.left(sent + 5));
             QMetaObject::invokeMethod(screen, "scrollChatToEnd");
             spin(5);
         }
+        sent = std::min(sent, answer.size());
+        if (sent < answer.size())
+            chatArea->setProperty("streamingContent", answer);
         const double streamMs = streaming.nsecsElapsed() / 1e6;
         QQuickItem *streamingText = child(screen, u"streamingText"_s);
         untilShown(view, [&] {
@@ -240,14 +256,25 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(screen, "appendChatMessage", Q_ARG(QVariant, u"assistant"_s), Q_ARG(QVariant, answer));
         chatArea->setProperty("streamingContent", QString());
         spin(1000);
+        FrameWatch frames(&view);
         const double cpuBefore = cpuSeconds();
         QElapsedTimer rest;
         rest.start();
-        spin(3000);
+        idle(3000);
         const double restCpu = (cpuSeconds() - cpuBefore) / (rest.nsecsElapsed() / 1e9);
-        out << "  10 KB answer streamed (" << answer.size() / 5 << " tokens in " << QString::number(streamMs / 1000, 'f', 1)
-            << " s): longest stall " << QString::number(streamStall, 'f', 0) << " ms\n"
-            << "  at rest after the answer: " << QString::number(restCpu * 100, 'f', 1) << " % of a core\n";
+        const int restFrames = frames.syncs.load();
+        // The next 3 s: the answer's turn has settled by then.
+        const int settledFrom = frames.syncs.load();
+        const double settledCpuBefore = cpuSeconds();
+        idle(3000);
+        const double settledCpu = (cpuSeconds() - settledCpuBefore) / 3;
+        const int settledFrames = frames.syncs.load() - settledFrom;
+        out << "  10 KB answer streamed (" << sent / 5 << " of " << answer.size() / 5 << " tokens in "
+            << QString::number(streamMs / 1000, 'f', 1) << " s): longest stall " << QString::number(streamStall, 'f', 0)
+            << " ms\n"
+            << "  at rest after the answer: " << QString::number(restCpu * 100, 'f', 1) << " % of a core, "
+            << restFrames << " frames in 3 s, then " << QString::number(settledCpu * 100, 'f', 1) << " % and "
+            << settledFrames << " frames in the next 3 s\n";
         out.flush();
     }
     DatabaseManager::close(db);

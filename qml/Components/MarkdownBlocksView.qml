@@ -45,9 +45,12 @@ Item {
         }
         windowTop = top
         windowBottom = bottom
-        // Shrunk first, moved, then grown: a list that grew over the old place before it moved
-        // would lay out every block between the two.
-        list.height = 1
+        // A jump to a place apart from the last: shrunk first, moved, then grown, as a list that
+        // grew over the old place before it moved would lay out every block between the two. A
+        // step that overlaps the last place keeps the delegates still in view: shrunk, the list
+        // would drop the whole screenful and build it again.
+        if (top >= list.y + list.height || bottom <= list.y)
+            list.height = 1
         list.y = top
         if (Math.abs(list.contentY - list.originY - top) > 0.5)
             list.contentY = list.originY + top

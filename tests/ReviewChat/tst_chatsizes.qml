@@ -53,6 +53,17 @@ TestCase {
         return lines.join("\n")
     }
 
+    // Asks for a frame and waits until it is drawn.
+    function frameDrawn() {
+        const window = testCase.Window.window
+        let drawn = false
+        const swapped = () => drawn = true
+        window.frameSwapped.connect(swapped)
+        window.requestUpdate()
+        tryVerify(() => drawn, 10000, "a frame")
+        window.frameSwapped.disconnect(swapped)
+    }
+
     function delegateCount(view) {
         const list = findChild(view, "markdownBlocks")
         let count = 0
@@ -120,6 +131,16 @@ TestCase {
         area.contentY = turn.y + item("chatMessagesColumn").y
         tryVerify(() => (shown = uiTest.shownBlocks(text)).length > 3 && shown[0] === paragraphs[0], 10000, "its start")
         compare(shown[1], paragraphs[1])
+        verify(delegateCount(text) < paragraphs.length / 2, delegateCount(text))
+        // A small step keeps the blocks still in view: an answer followed as it grows moves so
+        // with each token.
+        const list = findChild(text, "markdownBlocks")
+        const lowest = list.indexAt(0, list.contentY + list.height - 30)
+        const below = list.itemAtIndex(lowest)
+        verify(lowest > 1 && below !== null, lowest)
+        area.contentY += 20
+        frameDrawn()
+        verify(list.itemAtIndex(lowest) === below, "paragraph " + lowest + " built again")
 
         screen.setChatMessages([{ role: "user", content: "What happened?" }])
         const streaming = item("streamingText")
@@ -137,6 +158,33 @@ TestCase {
                   10000, "the answer's end in view: " + shown[shown.length - 1])
         verify(delegateCount(streaming) < paragraphs.length / 2, delegateCount(streaming))
         screen.chatArea.streamingContent = ""
+    }
+
+    // After a long answer, held at its end, the panel comes to rest: drawn again and again, nothing
+    // in it moves, grows or builds blocks.
+    function test_longAnswerComesToRest() {
+        const paragraphs = []
+        for (let p = 0; paragraphs.join("\n\n").length < 10240; ++p)
+            paragraphs.push(p % 10 === 5 ? "| Owner | Task |\n|---|---|\n| Ana | Contracts |\n| Ben | Budget |"
+                                         : "Paragraph " + p + ": the team went through the **launch** plan.")
+        screen.setChatMessages([{ role: "user", content: "What happened?" }, { role: "assistant", content: paragraphs.join("\n\n") }])
+        screen.scrollChatToEnd()
+        let turn = null
+        tryVerify(() => (turn = item("chatTurns").itemAt(1)) !== null, 10000)
+        const text = item("assistantText", turn)
+        tryVerify(() => text.ready && text.model.count > 0, 10000)
+        const area = item("chatScrollArea")
+        // Settled: five frames drawn on request in a row with the list where it was.
+        let still = 0
+        let last = ""
+        for (let round = 0; round < 200 && still < 5; ++round) {
+            frameDrawn()
+            const now = area.contentY + " " + area.contentHeight + " " + delegateCount(text)
+            still = now === last ? still + 1 : 0
+            last = now
+        }
+        verify(still >= 5, "still moving: " + last)
+        verify(area.atEnd, area.contentY + " of " + area.contentHeight)
     }
 
     // What a text item shows, read as plain text.
