@@ -3,6 +3,7 @@
 #include "ChatEngine.h"
 
 #include "ChatRetrieval.h"
+#include "ChatWorker.h"
 #include "Recording.h"
 #include "RecordingManager.h"
 #include "RepetitionFilter.h"
@@ -19,7 +20,11 @@ constexpr int kMostSources = 6;
 
 QList<ChatSegment> ChatEngine::segmentsOf(int recordingId) const
 {
-    const QVariantList rows = m_recordingManager->getTimecodes(recordingId);
+    return segmentsFromRows(m_recordingManager->getTimecodes(recordingId));
+}
+
+QList<ChatSegment> segmentsFromRows(const QVariantList &rows)
+{
     QList<ChatSegment> segments;
     segments.reserve(rows.size());
     for (const QVariant &row : rows) {
@@ -34,20 +39,50 @@ QList<ChatSegment> ChatEngine::segmentsOf(int recordingId) const
     return segments;
 }
 
+ChatRecordingContext buildRecordingContext(const QString &plain, const QVariantList &rows, bool labelled)
+{
+    ChatRecordingContext context;
+    const QString text = labelled ? RecordingManager::speakerLabelledTranscript(rows) : QString();
+    context.transcript = removeRepetitions(text.isEmpty() ? plain : text);
+    context.segments = segmentsFromRows(rows);
+    return context;
+}
+
 void ChatEngine::buildTimecodedContext()
 {
     m_summary.clear();
     m_segments.clear();
-    if (!m_recordingManager || m_recordingId < 0) return;
+    const quint64 serial = ++m_contextSerial;
+    if (!m_recordingManager || m_recordingId < 0) {
+        // Nothing to read: the worker still filters the screen's text, so that every question
+        // goes out with a context built the same way.
+        postContext(serial, m_transcript, {}, false);
+        return;
+    }
     if (const std::unique_ptr<Recording> recording(m_recordingManager->getRecording(m_recordingId)); recording)
         m_summary = recording->summary().trimmed();
-    const QString labelled = m_recordingManager->buildSpeakerLabelledTranscript(m_recordingId);
-    if (!labelled.isEmpty()) {
-        const bool had = hasTranscript();
-        m_transcript = removeRepetitions(labelled);
-        if (had != hasTranscript()) emit hasTranscriptChanged();
-    }
-    m_segments = segmentsOf(m_recordingId);
+    postContext(serial, m_transcript, m_recordingManager->getTimecodes(m_recordingId),
+                m_recordingManager->hasSpeakers(m_recordingId));
+}
+
+void ChatEngine::postContext(quint64 serial, const QString &plain, const QVariantList &rows, bool labelled)
+{
+    ChatWorker *worker = m_worker;
+    if (!worker)
+        return;
+    QMetaObject::invokeMethod(
+        worker, [worker, serial, plain, rows, labelled] { worker->buildContext(serial, plain, rows, labelled); },
+        Qt::QueuedConnection);
+}
+
+void ChatEngine::onContextBuilt(quint64 serial, const ChatRecordingContext &context)
+{
+    if (serial != m_contextSerial)
+        return;
+    const bool had = hasTranscript();
+    m_transcript = context.transcript;
+    m_segments = context.segments;
+    if (had != hasTranscript()) emit hasTranscriptChanged();
 }
 
 QList<ChatSource> ChatEngine::collectLibrarySources(const QString &question)

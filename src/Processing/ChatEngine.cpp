@@ -7,7 +7,6 @@
 #include "MemoryRelease.h"
 #include "Recording.h"
 #include "RecordingManager.h"
-#include "RepetitionFilter.h"
 
 #include <QThread>
 
@@ -24,6 +23,7 @@ ChatEngine::ChatEngine(const QString &modelPath, QObject *parent)
     , m_modelPath(modelPath)
 {
     qRegisterMetaType<ChatRequest>("ChatRequest");
+    qRegisterMetaType<ChatRecordingContext>("ChatRecordingContext");
 
     m_workerThread = new QThread;
     m_workerThread->setObjectName(u"ChatWorker"_s);
@@ -38,6 +38,7 @@ ChatEngine::ChatEngine(const QString &modelPath, QObject *parent)
     connect(m_worker, &ChatWorker::tokenProduced, this, &ChatEngine::onWorkerToken);
     connect(m_worker, &ChatWorker::finished, this, &ChatEngine::onWorkerFinished);
     connect(m_worker, &ChatWorker::failed, this, &ChatEngine::onWorkerFailed);
+    connect(m_worker, &ChatWorker::contextBuilt, this, &ChatEngine::onContextBuilt);
     m_workerThread->start(QThread::InheritPriority);
 }
 
@@ -169,7 +170,7 @@ void ChatEngine::setTranscriptionContext(const QString &transcription, int recor
 
     m_recordingId = recordingId;
     const bool had = hasTranscript();
-    m_transcript = removeRepetitions(transcription.trimmed());
+    m_transcript = transcription.trimmed();
     if (had != hasTranscript()) emit hasTranscriptChanged();
 
     if (!keepReply) {
@@ -281,6 +282,7 @@ void ChatEngine::sendMessage(const QString &text)
     request.sources = sources;
     request.serial = ++m_nextSerial;
     request.recordingId = m_recordingId;
+    request.contextSerial = m_contextSerial;
 
     m_history.append({u"user"_s, question});
     if (m_recordingManager && m_recordingId >= 0) m_recordingManager->addChatMessage(m_recordingId, u"user"_s, question);

@@ -97,6 +97,7 @@ private slots:
     void onWorkerToken(quint64 serial, const QString &piece);
     void onWorkerFinished(quint64 serial, const QString &rawText);
     void onWorkerFailed(quint64 serial, const QString &error, int kind);
+    void onContextBuilt(quint64 serial, const ChatRecordingContext &context);
 
 private:
     void refreshFolder();
@@ -107,7 +108,10 @@ private:
     // Ends the running reply with what it produced so far: stored as the answer (or its question
     // dropped when there is none), then responseReady and generationComplete.
     void finishReply();
+    // Reads the recording's rows and hands them to the worker, which builds the context off the
+    // window thread (a six-hour meeting takes about a second) and sends it back.
     void buildTimecodedContext();
+    void postContext(quint64 serial, const QString &plain, const QVariantList &rows, bool labelled);
     // Ends the engine's side of the running reply at once (clear, another recording): its late
     // signals no longer match.
     void abandonReply();
@@ -140,6 +144,7 @@ private:
     bool m_loading = false;
     bool m_questionPending = false;
     quint64 m_nextSerial = 0;
+    quint64 m_contextSerial = 0;   // the context last asked of the worker
     quint64 m_activeSerial = 0;    // the reply under way; 0 none
     int m_activeRecordingId = -1;  // the recording its question was stored under
 };

@@ -46,8 +46,19 @@ struct ChatRequest
     // can drop what a cleared or replaced conversation's reply still sends.
     quint64 serial = 0;
     int recordingId = -1;
+    // The recording context it was asked in: the worker builds that context itself, off the
+    // window thread, and answers with it once built (ChatWorker::buildContext).
+    quint64 contextSerial = 0;
+};
+
+// The single-recording material the worker builds from the rows read for it.
+struct ChatRecordingContext
+{
+    QString transcript;
+    QList<ChatSegment> segments;
 };
 
 Q_DECLARE_METATYPE(ChatSegment)
 Q_DECLARE_METATYPE(ChatSource)
 Q_DECLARE_METATYPE(ChatRequest)
+Q_DECLARE_METATYPE(ChatRecordingContext)

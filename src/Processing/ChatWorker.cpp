@@ -249,8 +249,23 @@ ChatPlan ChatWorker::planPrompt(const ChatRequest &request, int ceiling, const t
     return plan;
 }
 
-void ChatWorker::generate(const ChatRequest &request)
+void ChatWorker::buildContext(quint64 serial, const QString &plain, const QVariantList &rows, bool labelled)
 {
+    m_recordingContext = buildRecordingContext(plain, rows, labelled);
+    m_contextSerial = serial;
+    emit contextBuilt(serial, m_recordingContext);
+}
+
+void ChatWorker::generate(const ChatRequest &asked)
+{
+    // A question asked before its context came back to the engine gets the one built here: the
+    // build was queued before it.
+    ChatRequest request = asked;
+    if (request.contextSerial != 0 && request.contextSerial == m_contextSerial) {
+        request.transcript = m_recordingContext.transcript;
+        request.segments = m_recordingContext.segments;
+    }
+
     const CpuMarker marker;
     if (marker.taken() && request.params.gpuLayers != 0) {
         chatLog(Logger::Warning, u"[ChatEngine] The app stopped on the GPU the last time; this reply runs on the CPU"_s);

@@ -27,6 +27,12 @@ int chatAnswerReserve(int maxTokens);
 // it (a cut of -1 would keep the whole text and never end).
 QString cutSummaryToBudget(const QString &summary, int limit, const tokenCounter &counter, int &tokens);
 
+// Timed paragraphs of rows of RecordingManager::getTimecodes(), blank ones left out.
+QList<ChatSegment> segmentsFromRows(const QVariantList &rows);
+// A recording's chat context from its rows: the speaker-labelled text when `labelled` and not
+// empty, else `plain`; repetitions removed either way.
+ChatRecordingContext buildRecordingContext(const QString &plain, const QVariantList &rows, bool labelled);
+
 // Answers chat questions on the thread "ChatWorker" (owned by ChatEngine). generate() arrives by a
 // queued call with its own copy of the request; the signals go back queued, each with the
 // request's serial. cancel(), stop() and the read-outs are safe from any thread.
@@ -58,7 +64,11 @@ public:
 
     LlamaContext &context() { return m_context; }
 
+    // Worker thread: builds the context of `serial` and keeps it for the questions asked in it.
+    void buildContext(quint64 serial, const QString &plain, const QVariantList &rows, bool labelled);
+
 signals:
+    void contextBuilt(quint64 serial, const ChatRecordingContext &context);
     void modeResolved(quint64 serial, const QString &mode, int promptTokens, int contextTokens);
     void tokenProduced(quint64 serial, const QString &piece);
     void finished(quint64 serial, const QString &rawText);
@@ -79,4 +89,6 @@ private:
     QString m_cachedSystemText;
     int m_cachedSystemTokens = -1;
     std::atomic<quint64> m_stoppedSerial{0};
+    quint64 m_contextSerial = 0;
+    ChatRecordingContext m_recordingContext;
 };

@@ -134,6 +134,8 @@ public:
     Q_INVOKABLE bool setTimecodeSpeaker(int recordingId, int timecodeId, int speakerId,
                                         const QString &newLabel = QString());
     Q_INVOKABLE QString buildSpeakerLabelledTranscript(int recordingId);
+    // The same text from rows of getTimecodes(); any thread, as it reads no library.
+    static QString speakerLabelledTranscript(const QVariantList &segments);
     Q_INVOKABLE bool setDiarizationStatus(int recordingId, const QString &status);
     Q_INVOKABLE QString diarizationStatus(int recordingId);
     Q_INVOKABLE bool addChatMessage(int recordingId, const QString &role, const QString &content);

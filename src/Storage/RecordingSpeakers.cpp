@@ -496,7 +496,11 @@ QString RecordingManager::buildSpeakerLabelledTranscript(int recordingId)
 {
     if (!hasSpeakers(recordingId))
         return QString();
+    return speakerLabelledTranscript(getTimecodes(recordingId));
+}
 
+QString RecordingManager::speakerLabelledTranscript(const QVariantList &segments)
+{
     QString output;
     QString currentName;
     QString paragraph;
@@ -509,7 +513,6 @@ QString RecordingManager::buildSpeakerLabelledTranscript(int recordingId)
         paragraph.clear();
     };
 
-    const QVariantList segments = getTimecodes(recordingId);
     for (const QVariant &item : segments) {
         const QVariantMap segment = item.toMap();
         const QString text = segment.value(QStringLiteral("text")).toString().trimmed();

@@ -279,6 +279,42 @@ private slots:
 
     // The worker on its own thread, as the engine runs it: the mode, the pieces and the end, each
     // with the request's serial; the second question about the same transcript reuses its prefix.
+    // The recording's context the worker builds from the rows read for it.
+    void recordingContext_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QVariantList>("rows");
+        QTest::addColumn<bool>("labelled");
+        QTest::addColumn<QString>("transcript");
+        QTest::addColumn<int>("segments");
+        auto row = [](double start, const QString &text, const QString &name) {
+            return QVariant(QVariantMap{{QStringLiteral("startTime"), start}, {QStringLiteral("endTime"), start + 1},
+                                        {QStringLiteral("text"), text}, {QStringLiteral("speakerName"), name}});
+        };
+        const QVariantList named{row(0, QStringLiteral("Hello"), QStringLiteral("Anna")),
+                                 row(1, QStringLiteral("there."), QStringLiteral("Anna")),
+                                 row(2, QStringLiteral("  "), QStringLiteral("Me")),
+                                 row(3, QStringLiteral("Fine."), QStringLiteral("Me"))};
+        const QString repeated = QStringLiteral("yes yes yes yes yes yes yes done");
+        QTest::newRow("speakers") << repeated << named << true << QStringLiteral("Anna: Hello there.\n\nMe: Fine.") << 3;
+        QTest::newRow("no speakers: the screen's text, repetitions removed")
+            << repeated << named << false << QStringLiteral("yes done") << 3;
+        QTest::newRow("speakers without words") << repeated << QVariantList{row(0, QStringLiteral(" "), QStringLiteral("Me"))}
+                                                << true << QStringLiteral("yes done") << 0;
+        QTest::newRow("nothing") << QString() << QVariantList{} << false << QString() << 0;
+    }
+
+    void recordingContext()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QVariantList, rows);
+        QFETCH(bool, labelled);
+        const ChatRecordingContext context = buildRecordingContext(plain, rows, labelled);
+        QTEST(context.transcript, "transcript");
+        QTEST(int(context.segments.size()), "segments");
+        for (const ChatSegment &segment : context.segments) QVERIFY(!segment.text.trimmed().isEmpty());
+    }
+
     void answersOnItsThreadWithPrefixReuse()
     {
         QThread thread;
