@@ -1765,7 +1765,7 @@ Archivo: %1
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Buscar en títulos, transcripciones y resúmenes...</translation>
+        <translation>Buscar en títulos, textos y resúmenes...</translation>
     </message>
     <message>
         <source>Settings</source>

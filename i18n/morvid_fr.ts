@@ -583,7 +583,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modèle de détection des changements d’intervenant (6 Mo)</translation>
+        <translation>Modèle de détection des tours de parole (6 Mo)</translation>
     </message>
     <message>
         <source>Speaker voices</source>

@@ -1769,7 +1769,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach...</translation>
+        <translation>Szukaj w tytułach, tekstach i podsumowaniach...</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -1765,7 +1765,7 @@ Pretende escolher outra localização de armazenamento?</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation>Pesquisar títulos, transcrições e resumos...</translation>
+        <translation>Pesquisar títulos, textos e resumos...</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -173,8 +173,9 @@ private slots:
         QTest::newRow("xmpp") << u"chat at xmpp:alice@example.org"_s << u"chat at xmpp:alice@example.org"_s << QStringList();
         QTest::newRow("xmpp link") << u"[alice](xmpp:alice@example.org)"_s << u"alice"_s << QStringList();
         QTest::newRow("file") << u"[f](file:///etc/passwd)"_s << u"f"_s << QStringList();
+        // The exports' reading writes a target's parentheses percent-encoded, as every reader keeps them.
         QTest::newRow("quotes") << u"[q](<https://x\" style=\"background:url(http://127.0.0.1:9/q.png)>)"_s << u"q"_s
-                                << QStringList{u"https://x%22%20style=%22background:url(http://127.0.0.1:9/q.png)"_s};
+                                << QStringList{u"https://x%22%20style=%22background:url%28http://127.0.0.1:9/q.png%29"_s};
     }
 
     void onlyWebAndMailLink()
