@@ -498,8 +498,13 @@ private slots:
         const QString folder = QFileInfo(file).absolutePath();
         QVERIFY(QDir(folder).removeRecursively());
         const QString configRoot = QFileInfo(folder).absolutePath();
-        for (const QString &earlier : QDir(configRoot).entryList({u"Lortex.set-aside-*"_s}, QDir::AllEntries | QDir::System))
-            QVERIFY(QFile::remove(configRoot + u'/' + earlier) || QDir(configRoot + u'/' + earlier).removeRecursively());
+        for (const QString &earlier : QDir(configRoot).entryList({u"Lortex.set-aside-*"_s}, QDir::AllEntries | QDir::System)) {
+            const QFileInfo aside(configRoot + u'/' + earlier);
+            if (aside.isDir() && !aside.isSymLink())
+                QVERIFY(QDir(aside.filePath()).removeRecursively());
+            else
+                QVERIFY(QFile::remove(aside.filePath()));
+        }
         QTemporaryDir theirs;
         QVERIFY(theirs.isValid());
         const QByteArray content = "[General]\nStorageDirectory=/home/owner/Notes\n"

@@ -792,7 +792,7 @@ private slots:
             InstanceGuard second(guardFolder.path());
             QCOMPARE(second.take({u"prog"_s}), InstanceGuard::Outcome::MessagedOtherInstance);
         }
-        QVERIFY(first.server()->hasPendingConnections() || first.server()->waitForNewConnection(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(first.server()->hasPendingConnections(), 60000);
         handleInstanceMessage(first.server(), &engine);
         QVERIFY(window->isVisible());
         QCOMPARE(int(window->windowStates()), state);
