@@ -10,6 +10,7 @@
 // instead of the program's own.
 
 #include "DatabaseManager.h"
+#include "FrameTiming.h"
 #include "LibraryPaths.h"
 #include "RecordingManager.h"
 #include "ReviewScreenServices.h"
@@ -56,39 +57,6 @@ int addMeeting(RecordingManager &library, const QString &folder, int count)
     library.updateProcessingStatus(id, u"completed"_s);
     return id;
 }
-
-// The widest gap between turns of the window thread's event loop while it runs.
-class StallWatch : public QObject
-{
-public:
-    StallWatch()
-    {
-        m_tick.setInterval(0);
-        connect(&m_tick, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_worst = std::max(m_worst, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_worst = 0;
-        m_tick.start();
-    }
-    double stopMs()
-    {
-        m_tick.stop();
-        return m_worst / 1e6;
-    }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_worst = 0;
-};
 
 // Runs the event loop until `done` or `ms` have passed.
 void runUntil(const std::function<bool()> &done, int ms)
@@ -155,7 +123,7 @@ int main(int argc, char **argv)
         view.show();
         settle(500);
         QObject *exports = screen->property("exports").value<QObject *>();
-        StallWatch watch;
+        StallMeter watch;
         bool swapped = false;
         QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { swapped = true; });
 
