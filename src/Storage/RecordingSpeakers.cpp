@@ -97,30 +97,16 @@ bool RecordingManager::clearTimecodes(int recordingId)
 QVariantList RecordingManager::getTimecodes(int recordingId)
 {
     QVariantList segments;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!store::exec(query,
-                     QStringLiteral("SELECT t.start_time, t.end_time, t.text, t.speaker_id, s.label, s.display_name, t.id "
-                                    "FROM timecodes t LEFT JOIN speakers s ON s.id = t.speaker_id "
-                                    "WHERE t.recording_id = ? ORDER BY t.start_time ASC, t.id ASC"),
-                     recordingId)) {
-        qCritical() << "Failed to get timecodes:" << query.lastError().text();
-        return segments;
-    }
-    while (query.next()) {
-        const bool noSpeaker = query.value(3).isNull();
-        QString name;
-        if (!noSpeaker) {
-            const QString displayName = query.value(5).toString();
-            name = displayName.isEmpty() ? defaultSpeakerName(query.value(4).toString()) : displayName;
-        }
+    const TranscriptRows rows = transcriptRows(recordingId);
+    segments.reserve(rows.size());
+    for (const TranscriptRow &row : rows) {
         segments.append(QVariantMap{
-            {QStringLiteral("id"), query.value(6).toInt()},
-            {QStringLiteral("startTime"), query.value(0).toDouble()},
-            {QStringLiteral("endTime"), query.value(1).toDouble()},
-            {QStringLiteral("text"), query.value(2).toString()},
-            {QStringLiteral("speakerId"), noSpeaker ? -1 : query.value(3).toInt()},
-            {QStringLiteral("speakerName"), name},
+            {QStringLiteral("id"), row.timecodeId},
+            {QStringLiteral("startTime"), row.startTime},
+            {QStringLiteral("endTime"), row.endTime},
+            {QStringLiteral("text"), row.text},
+            {QStringLiteral("speakerId"), row.speakerId},
+            {QStringLiteral("speakerName"), row.speakerName},
         });
     }
     return segments;
