@@ -16,6 +16,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -253,12 +254,22 @@ Writer writerFor(const QString &format)
 }
 
 // Prints "<format> ok|FAILED <ms> <RSS before KiB> <peak RSS KiB> <file bytes>".
-int runOne(const QString &format, const QString &outDir, int words, const QString &benchCase, bool paragraphs)
+int runOne(const QString &format, const QString &outDir, int words, const QString &benchCase, bool paragraphs,
+           const QString &summaryFile)
 {
     const QString title = QStringLiteral("Quarterly planning – 3 h");
     const QString date = QStringLiteral("Tuesday, 11 June 2024 09:00");
-    const Texts texts = benchCase.isEmpty() ? Texts{summary(), transcript(words), chat()}
-                                            : caseTexts(benchCase, paragraphs);
+    Texts texts = benchCase.isEmpty() ? Texts{summary(), transcript(words), chat()}
+                                      : caseTexts(benchCase, paragraphs);
+    // A summary of one's own (a table, odd characters) to look at in each format's viewers.
+    if (!summaryFile.isEmpty()) {
+        QFile file(summaryFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("cannot read the summary file");
+            return 2;
+        }
+        texts.summary = QString::fromUtf8(file.readAll());
+    }
     const QString path = outDir + u"/bench." + format;
     const Writer writer = writerFor(format);
     if (!writer || (!benchCase.isEmpty() && texts.summary.isEmpty())) {
@@ -378,8 +389,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("the case's words as plain paragraphs"));
     QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("seconds a child may run"),
                                      QStringLiteral("s"), QStringLiteral("300"));
+    QCommandLineOption summaryOption(QStringLiteral("summary"), QStringLiteral("with --format: the summary from this UTF-8 file"),
+                                     QStringLiteral("file"));
     parser.addOptions({formatOption, outOption, wordsOption, casesOption, onlyOption, caseOption, paragraphsOption,
-                       timeoutOption});
+                       timeoutOption, summaryOption});
     parser.addHelpOption();
     parser.process(app);
 
@@ -387,7 +400,7 @@ int main(int argc, char *argv[])
     const QString outDir = parser.isSet(outOption) ? parser.value(outOption) : temp.path();
     if (parser.isSet(formatOption))
         return runOne(parser.value(formatOption), outDir, parser.value(wordsOption).toInt(), parser.value(caseOption),
-                      parser.isSet(paragraphsOption));
+                      parser.isSet(paragraphsOption), parser.value(summaryOption));
     if (parser.isSet(casesOption))
         return runCases(outDir, parser.value(timeoutOption).toInt(), parser.value(onlyOption));
     return runRecording(outDir, parser.value(wordsOption).toInt());

@@ -171,6 +171,10 @@ TestCase {
         view.contentY = 0
         tryVerify(() => item("summaryMessage").ready, 10000)
         snap(prefix + "7_wide_summary")
+        // Its end: the cells with line breaks and the xmpp: address.
+        view.contentY = Math.max(0, view.contentHeight - view.height)
+        snap(prefix + "7b_wide_summary_end")
+        view.contentY = 0
         screen.summaryContent = meetingSummary
         const paragraphs = []
         for (let p = 0; paragraphs.join("\n\n").length < 10240; ++p)
