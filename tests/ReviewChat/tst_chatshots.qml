@@ -183,6 +183,8 @@ TestCase {
         screen.setChatMessages([{ role: "user", content: question }, { role: "assistant", content: paragraphs.join("\n\n") }])
         tryVerify(() => item("chatTurns").itemAt(1) !== null, 10000)
         tryVerify(() => item("assistantText", item("chatTurns").itemAt(1)).ready, 10000)
+        // Placed as a user who scrolled back to its start: the list no longer follows the end.
+        screen.chatArea.followTail = false
         view.contentY = item("chatTurns").itemAt(1).y
         snap(prefix + "8_long_answer")
         uiTest.setLanguage("en")
