@@ -129,9 +129,17 @@ Rest atRest(const FrameWatch &frames, int ms)
     return {frames.syncs.load() - from, (cpuSeconds() - cpuBefore) / (clock.nsecsElapsed() / 1e9)};
 }
 
+// The item of that name in the visual tree under `root`: a repeater's items are not the QObject
+// children of the items they are shown in.
 QQuickItem *child(QQuickItem *root, const QString &name)
 {
-    return root->findChild<QQuickItem *>(name);
+    for (QQuickItem *item : root->childItems()) {
+        if (item->objectName() == name)
+            return item;
+        if (QQuickItem *found = child(item, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // Runs the event loop until `done` holds and a frame was drawn after that (at most 10 minutes, so a
