@@ -87,10 +87,9 @@ Item {
         width: view.width
         height: 1
         interactive: false
-        // No current block: the list would keep the first block's delegate wherever the view is,
-        // and move an (empty) highlight to it at 400 px/s each time the blocks above the view are
-        // placed anew, drawing frames for seconds after an answer or a summary has come to rest.
-        currentIndex: -1
+        // The list's (empty) highlight stays put: following the current block, it would glide at
+        // 400 px/s each time the blocks above the view are placed anew, drawing frames for
+        // seconds after an answer or a summary has come to rest.
         highlightFollowsCurrentItem: false
         model: blocks
 

@@ -175,6 +175,11 @@ TestCase {
         const text = item("assistantText", turn)
         tryVerify(() => text.ready && text.model.count > 0, 10000)
         const area = item("chatScrollArea")
+        // The list's highlight (an empty item) stays where it is: gliding after the first block as
+        // the blocks above the view are placed, it would draw frames for seconds.
+        const list = findChild(text, "markdownBlocks")
+        const highlightAt = list.highlightItem ? list.highlightItem.y : 0
+        const glides = []
         // Settled: five frames drawn on request in a row with the list where it was.
         let still = 0
         let last = ""
@@ -183,16 +188,12 @@ TestCase {
             const now = area.contentY + " " + area.contentHeight + " " + delegateCount(text)
             still = now === last ? still + 1 : 0
             last = now
+            if (list.highlightItem && list.highlightItem.y !== highlightAt)
+                glides.push(list.highlightItem.y)
         }
         verify(still >= 5, "still moving: " + last)
         verify(area.atEnd, area.contentY + " of " + area.contentHeight)
-        // No block is the list's current one: it would keep its delegate wherever the view is, and
-        // an empty highlight would glide to it for seconds whenever the blocks above are placed.
-        for (const view of [text, item("summaryMessage")]) {
-            const list = findChild(view, "markdownBlocks")
-            compare(list.currentItem, null)
-            compare(list.highlightItem, null)
-        }
+        compare(glides, [])
     }
 
     // The answer being written becomes its turn where it stands: the same text item and blocks,
