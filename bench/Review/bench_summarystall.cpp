@@ -2,9 +2,10 @@
 // thread (the largest gap between two turns of its event loop) and the time to the first frame
 // that shows the text, for opening a summary with a 300-row table and a 1 MB summary (a
 // 20,000-row table) after an ordinary one, scrolling each through and back, and a 10 KB answer
-// streamed in, token by token (for at most 3 minutes); then the process's CPU time and frames with
-// the screen at rest. Real library (SQLCipher file in a temporary folder) and the real services;
-// run under the test environment's X server:
+// streamed in, token by token (for at most 3 minutes); then the frames drawn and the process's CPU
+// time with the screen at rest: an ordinary summary once shown, and the answer once it becomes a
+// turn (in the 3 s after, and in the 3 s after those). Real library (SQLCipher file in a temporary
+// folder) and the real services; run under the test environment's X server:
 //   scripts/test-env.sh build/bench/Review/bench_summarystall [width height]
 
 #include "DatabaseManager.h"
@@ -110,9 +111,35 @@ void idle(int ms)
     loop.exec();
 }
 
+struct Rest
+{
+    int frames = 0;
+    double cpu = 0; // share of a core
+};
+
+// The frames the window synchronises and the CPU the process takes in the next `ms` milliseconds
+// asleep in the event loop.
+Rest atRest(const FrameWatch &frames, int ms)
+{
+    const int from = frames.syncs.load();
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    idle(ms);
+    return {frames.syncs.load() - from, (cpuSeconds() - cpuBefore) / (clock.nsecsElapsed() / 1e9)};
+}
+
+// The item of that name in the visual tree under `root`: a repeater's items are not the QObject
+// children of the items they are shown in.
 QQuickItem *child(QQuickItem *root, const QString &name)
 {
-    return root->findChild<QQuickItem *>(name);
+    for (QQuickItem *item : root->childItems()) {
+        if (item->objectName() == name)
+            return item;
+        if (QQuickItem *found = child(item, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // Runs the event loop until `done` holds and a frame was drawn after that (at most 10 minutes, so a
@@ -227,9 +254,21 @@ int main(int argc, char **argv)
             out.flush();
         }
 
+        // The ordinary summary opened again, then left at rest. (One watch for the window's life:
+        // its connections outlive no scope.)
+        FrameWatch frames(&view);
+        {
+            load(ordinary);
+            untilShown(view, summaryShown);
+            const Rest shown = atRest(frames, 3000);
+            const Rest settled = atRest(frames, 3000);
+            out << "  ordinary summary at rest: " << shown.frames << " frames and "
+                << QString::number(shown.cpu * 100, 'f', 1) << " % of a core in the 3 s after it is shown, then "
+                << settled.frames << " frames and " << QString::number(settled.cpu * 100, 'f', 1) << " %\n";
+            out.flush();
+        }
+
         // A 10 KB answer, 5 characters a token, a token every 5 ms.
-        load(ordinary);
-        untilShown(view, summaryShown);
         auto *chatArea = child(screen, u"chatArea"_s);
         const QString answer = longAnswer();
         stall.start();
@@ -252,29 +291,18 @@ int main(int argc, char **argv)
             return !ready.isValid() || ready.toBool();
         });
         const double streamStall = stall.stopMs();
-        // The answer as a turn, as the engine's end of generation leaves it.
+        // The answer as a turn, as the engine's end of generation leaves it: counted from there, the
+        // frames while the turn takes the streamed text's place, and once it has.
         QMetaObject::invokeMethod(screen, "appendChatMessage", Q_ARG(QVariant, u"assistant"_s), Q_ARG(QVariant, answer));
         chatArea->setProperty("streamingContent", QString());
-        spin(1000);
-        FrameWatch frames(&view);
-        const double cpuBefore = cpuSeconds();
-        QElapsedTimer rest;
-        rest.start();
-        idle(3000);
-        const double restCpu = (cpuSeconds() - cpuBefore) / (rest.nsecsElapsed() / 1e9);
-        const int restFrames = frames.syncs.load();
-        // The next 3 s: the answer's turn has settled by then.
-        const int settledFrom = frames.syncs.load();
-        const double settledCpuBefore = cpuSeconds();
-        idle(3000);
-        const double settledCpu = (cpuSeconds() - settledCpuBefore) / 3;
-        const int settledFrames = frames.syncs.load() - settledFrom;
+        const Rest turning = atRest(frames, 3000);
+        const Rest settled = atRest(frames, 3000);
         out << "  10 KB answer streamed (" << sent / 5 << " of " << answer.size() / 5 << " tokens in "
             << QString::number(streamMs / 1000, 'f', 1) << " s): longest stall " << QString::number(streamStall, 'f', 0)
             << " ms\n"
-            << "  at rest after the answer: " << QString::number(restCpu * 100, 'f', 1) << " % of a core, "
-            << restFrames << " frames in 3 s, then " << QString::number(settledCpu * 100, 'f', 1) << " % and "
-            << settledFrames << " frames in the next 3 s\n";
+            << "  after the answer became a turn: " << turning.frames << " frames and "
+            << QString::number(turning.cpu * 100, 'f', 1) << " % of a core in 3 s, then " << settled.frames
+            << " frames and " << QString::number(settled.cpu * 100, 'f', 1) << " % in the next 3 s\n";
         out.flush();
     }
     DatabaseManager::close(db);

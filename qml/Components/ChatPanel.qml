@@ -76,6 +76,19 @@ Item {
                     qsTr("What did each participant commit to?")
                 ]
                 readonly property bool waiting: streaming && streamingContent.trim() === ""
+                // The turns shown: the screen's conversation and, while it is written, the answer
+                // (ChatText.syncTurnRows).
+                ListModel {
+                    id: turnRows
+                }
+
+                function syncTurns() {
+                    ChatText.syncTurnRows(turnRows, chatSidebar.root ? chatSidebar.root.chatMessagesModel : [],
+                                          streamingContent)
+                }
+                onStreamingContentChanged: syncTurns()
+                Component.onCompleted: syncTurns()
+
                 readonly property string waitingText: {
                     if (!chatEngine.loading)
                         return qsTr("Thinking")
@@ -249,7 +262,7 @@ Item {
 
                                 Repeater {
                                     objectName: "chatTurns"
-                                    model: chatSidebar.root ? chatSidebar.root.chatMessagesModel : []
+                                    model: turnRows
 
                                     // A turn more than a screen out of view is not drawn (with
                                     // opacity 0 it keeps its place in the column): the scene graph
@@ -257,7 +270,9 @@ Item {
                                     // growing with every answer and kept after the recording is left.
                                     delegate: ChatTurn {
                                         root: chatSidebar.root
-                                        message: modelData
+                                        message: ({ role: model.role, content: model.content })
+                                        streaming: model.streaming
+                                        caret: chatArea.cursorOn && chatEngine.generating
                                         turnIndex: index
                                         width: chatMessagesColumn.width
                                         opacity: chatArea.nearView(y + chatMessagesColumn.y, height) ? 1 : 0
@@ -267,19 +282,8 @@ Item {
                                 Item {
                                     objectName: "streamingSlot"
                                     width: parent.width
-                                    visible: chatArea.streaming
-                                    height: !visible ? 0 : streamingText.visible ? streamingText.height : thinkingRow.implicitHeight
-
-                                    ChatStreamingText {
-                                        id: streamingText
-                                        objectName: "streamingText"
-                                        width: parent.width
-                                        visible: !chatArea.waiting
-                                        content: visible ? chatArea.streamingContent : ""
-                                        caret: chatArea.cursorOn && chatEngine.generating
-                                        flickable: chatScrollArea
-                                        onLinkActivated: link => chatArea.openLink(link)
-                                    }
+                                    visible: chatArea.waiting
+                                    height: visible ? thinkingRow.implicitHeight : 0
 
                                     Text {
                                         id: thinkingRow
@@ -389,6 +393,11 @@ Item {
                     onRunningChanged: chatArea.statusDots = 1
                     onTriggered: chatArea.statusDots = chatArea.statusDots >= 3 ? 1 : chatArea.statusDots + 1
                 }
+            }
+
+            Connections {
+                target: chatSidebar.root
+                function onChatMessagesModelChanged() { chatArea.syncTurns() }
             }
 
             Connections {

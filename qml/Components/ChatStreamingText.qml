@@ -1,8 +1,9 @@
 import QtQuick
 
-// The answer being written, as Markdown. It is converted off the window thread as it grows, the
-// newest text as soon as the last conversion is done, and the blocks that did not change keep
-// their delegates: only the block still growing is laid out again.
+// An answer as Markdown, written or being written. It is converted off the window thread as it
+// grows, the newest text as soon as the last conversion is done, and the blocks that did not
+// change keep their delegates: only the block still growing is laid out again, and the finished
+// answer changes no block but the last.
 MarkdownBlocksView {
     id: view
 

@@ -2,8 +2,9 @@
 
 // The chat panel's text rules, kept free of items so that tests call them directly: which links
 // may open, Markdown without images for copies and exports, escaping for exported questions, and
-// the index arithmetic of copying and picking turns. Arrays and objects passed in are never
-// changed. What the panel shows is converted by markdownDisplay, with HTML off.
+// the index arithmetic of copying and picking turns, and the rows the panel shows its turns from.
+// Arrays and objects passed in are never changed (syncTurnRows changes the list model it is given).
+// What the panel shows is converted by markdownDisplay, with HTML off.
 
 const summaryIndex = -1
 const noAnchor = -2
@@ -64,6 +65,42 @@ function pairIndices(messages, index) {
 
 function isBlank(text) {
     return text === undefined || text === null || String(text).trim() === ""
+}
+
+// Brings `rows` (a ListModel of { role, content, streaming }) to the turns in `messages`, followed
+// by the answer being written while `streamed` holds text. Rows that stay keep their delegates: a
+// new turn is added, never the whole list made anew (each answer would be converted and laid out
+// again), and the answer being written becomes its finished turn in its own row, so the text on
+// screen stays as it is. Rows from the first that differs are made anew (another conversation).
+function syncTurnRows(rows, messages, streamed) {
+    const turns = messages || []
+    const same = (row, turn) => !row.streaming && row.role === turn.role && row.content === String(turn.content)
+    let kept = 0
+    while (kept < rows.count && kept < turns.length && same(rows.get(kept), turns[kept]))
+        ++kept
+    const streamingAt = rows.count > 0 && rows.get(rows.count - 1).streaming ? rows.count - 1 : -1
+    // The streamed text, when not cleared yet, is that of the turn it became.
+    const becameTurn = streamingAt === kept && kept < turns.length && turns[kept].role === "assistant"
+    if (becameTurn) {
+        rows.set(kept, { role: "assistant", content: String(turns[kept].content), streaming: false })
+        ++kept
+    }
+    // Nor is a streamed text still there that the last turn holds.
+    const last = turns.length > 0 ? turns[turns.length - 1] : null
+    const answered = becameTurn || (last !== null && last.role === "assistant"
+                                    && String(last.content).trim() === String(streamed).trim())
+    const writing = !isBlank(streamed) && !answered
+    const keepStreaming = writing && streamingAt === kept && kept === turns.length
+    if (!keepStreaming && rows.count > kept)
+        rows.remove(kept, rows.count - kept)
+    for (let i = kept; i < turns.length; ++i)
+        rows.append({ role: String(turns[i].role), content: String(turns[i].content), streaming: false })
+    if (keepStreaming) {
+        if (rows.get(kept).content !== streamed)
+            rows.setProperty(kept, "content", String(streamed))
+    } else if (writing) {
+        rows.append({ role: "assistant", content: String(streamed), streaming: true })
+    }
 }
 
 // The turns (and the summary under -1) as plain text for minutes, in the order given.

@@ -5,16 +5,20 @@ import "ChatText.js" as ChatText
 // One turn of the conversation: a question as a plain-text bubble on the right, an answer as
 // Markdown over the full width with the recordings it cites as chips and a Copy pill on hover.
 // In selection mode a left click anywhere on the turn picks it; outside it a right click opens
-// the turn menu.
+// the turn menu. The answer being written is shown by the same turn, with a caret and none of
+// that, so that once written it stays on screen as it is: the same blocks, in the same place.
 Item {
     id: chatTurn
 
     property var root: null
     property var message: ({})
     property int turnIndex: -1
+    // The answer is still being written; `caret` shows the blinking caret behind it meanwhile.
+    property bool streaming: false
+    property bool caret: false
 
     readonly property bool isUser: message.role === "user"
-    readonly property bool selectionMode: root !== null && root.chatSelectionMode
+    readonly property bool selectionMode: root !== null && root.chatSelectionMode && !streaming
     readonly property bool selected: selectionMode && root.isChatMessageSelected(turnIndex)
     readonly property real gutter: selectionMode ? 32 : 0
 
@@ -69,7 +73,7 @@ Item {
         id: assistantBlock
         objectName: "assistantBlock"
 
-        readonly property var citations: chatTurn.isUser ? [] : chatEngine.citationsFor(chatTurn.message.content)
+        readonly property var citations: chatTurn.isUser || chatTurn.streaming ? [] : chatEngine.citationsFor(chatTurn.message.content)
 
         visible: !chatTurn.isUser
         x: chatTurn.gutter
@@ -78,11 +82,12 @@ Item {
 
         // The Markdown converted off the window thread with HTML off; only the blocks in view
         // are laid out.
-        MarkdownBlocksView {
+        ChatStreamingText {
             id: assistantText
-            objectName: "assistantText"
+            objectName: chatTurn.streaming ? "streamingText" : "assistantText"
             width: parent.width
-            markdown: chatTurn.isUser ? "" : chatTurn.message.content
+            content: chatTurn.isUser ? "" : chatTurn.message.content
+            caret: chatTurn.streaming && chatTurn.caret
             flickable: chatTurn.root !== null ? chatTurn.root.chatScrollArea : null
             onLinkActivated: link => {
                 if (ChatText.isOpenableLink(link))
@@ -135,7 +140,9 @@ Item {
             anchors.top: sourcesFlow.bottom
             anchors.topMargin: 4
             spacing: 6
-            opacity: assistantHover.containsMouse || copyPill.hovered ? 1 : 0
+            // Its room is kept while the answer is written: the finished turn is no taller.
+            enabled: !chatTurn.streaming
+            opacity: enabled && (assistantHover.containsMouse || copyPill.hovered) ? 1 : 0
 
             Behavior on opacity { NumberAnimation { duration: 120 } }
 
@@ -152,7 +159,7 @@ Item {
         objectName: "turnContextArea"
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        enabled: !chatTurn.selectionMode
+        enabled: !chatTurn.selectionMode && !chatTurn.streaming
         onClicked: {
             chatTurn.root.chatMessageMenu.turnIndex = chatTurn.turnIndex
             chatTurn.root.chatMessageMenu.popup()

@@ -87,6 +87,10 @@ Item {
         width: view.width
         height: 1
         interactive: false
+        // The list's (empty) highlight stays put: following the current block, it would glide at
+        // 400 px/s each time the blocks above the view are placed anew, drawing frames for
+        // seconds after an answer or a summary has come to rest.
+        highlightFollowsCurrentItem: false
         model: blocks
 
         delegate: Item {

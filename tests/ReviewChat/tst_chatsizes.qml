@@ -24,6 +24,7 @@ TestCase {
     }
 
     TextMetrics { id: metrics }
+    Component { id: signalSpy; SignalSpy {} }
     TextEdit { id: probe; visible: false; textFormat: TextEdit.RichText }
 
     function item(name, parentItem) {
@@ -143,11 +144,11 @@ TestCase {
         verify(list.itemAtIndex(lowest) === below, "paragraph " + lowest + " built again")
 
         screen.setChatMessages([{ role: "user", content: "What happened?" }])
-        const streaming = item("streamingText")
         for (let at = 0; at < answer.length; at += 40) {
             screen.chatArea.streamingContent = answer.substring(0, at + 40)
             screen.scrollChatToEnd()
         }
+        const streaming = item("streamingText")
         tryVerify(() => streaming.ready && streaming.model.count === paragraphs.length, 10000)
         // The panel follows a growing answer while the engine writes it; here the test does.
         tryVerify(() => {
@@ -174,6 +175,11 @@ TestCase {
         const text = item("assistantText", turn)
         tryVerify(() => text.ready && text.model.count > 0, 10000)
         const area = item("chatScrollArea")
+        // The list's highlight (an empty item) stays where it is: gliding after the first block as
+        // the blocks above the view are placed, it would draw frames for seconds.
+        const list = findChild(text, "markdownBlocks")
+        const highlightAt = list.highlightItem ? list.highlightItem.y : 0
+        const glides = []
         // Settled: five frames drawn on request in a row with the list where it was.
         let still = 0
         let last = ""
@@ -182,9 +188,66 @@ TestCase {
             const now = area.contentY + " " + area.contentHeight + " " + delegateCount(text)
             still = now === last ? still + 1 : 0
             last = now
+            if (list.highlightItem && list.highlightItem.y !== highlightAt)
+                glides.push(list.highlightItem.y)
         }
         verify(still >= 5, "still moving: " + last)
         verify(area.atEnd, area.contentY + " of " + area.contentHeight)
+        compare(glides, [])
+    }
+
+    // The answer being written becomes its turn where it stands: the same text item and blocks,
+    // not converted again, and the conversation stays at its end, never shorter meanwhile.
+    function test_writtenAnswerStaysAsItIs() {
+        const paragraphs = []
+        for (let p = 0; paragraphs.join("\n\n").length < 6000; ++p)
+            paragraphs.push("Paragraph " + p + ": the team went through the launch plan, the budget and who owns what.")
+        const answer = paragraphs.join("\n\n")
+        screen.setChatMessages([{ role: "user", content: "Earlier?" }, { role: "assistant", content: "Earlier answer." },
+                                { role: "user", content: "What happened?" }])
+        let earlier = null
+        tryVerify(() => (earlier = item("chatTurns").itemAt(1)) !== null, 10000)
+        for (let at = 0; at < answer.length; at += 400)
+            screen.chatArea.streamingContent = answer.substring(0, at + 400)
+        const streaming = item("streamingText")
+        tryVerify(() => streaming.ready && streaming.model.count === paragraphs.length, 10000)
+        const area = item("chatScrollArea")
+        tryVerify(() => {
+            screen.scrollChatToEnd()
+            return area.atEnd && uiTest.shownBlocks(streaming).pop() === paragraphs[paragraphs.length - 1]
+        }, 10000, "the answer's end in view")
+        frameDrawn()
+        const list = findChild(streaming, "markdownBlocks")
+        const lastBlock = list.itemAtIndex(paragraphs.length - 1)
+        verify(lastBlock !== null)
+        const resets = createTemporaryObject(signalSpy, testCase, { target: streaming.model, signalName: "modelReset" })
+        const height = area.contentHeight
+        let lowest = height
+        let leftTheEnd = ""
+        const watch = () => {
+            lowest = Math.min(lowest, area.contentHeight)
+            if (!area.restsAtEnd())
+                leftTheEnd = area.contentY + " of " + area.contentHeight
+        }
+        area.contentHeightChanged.connect(watch)
+        area.contentYChanged.connect(watch)
+        // As the panel does when the engine hands over the answer.
+        screen.appendChatMessage("assistant", answer)
+        screen.chatArea.streamingContent = ""
+        let turn = null
+        tryVerify(() => (turn = item("chatTurns").itemAt(3)) !== null && findChild(turn, "assistantText") !== null,
+                  10000, "the answer's turn")
+        frameDrawn()
+        frameDrawn()
+        area.contentHeightChanged.disconnect(watch)
+        area.contentYChanged.disconnect(watch)
+        verify(findChild(turn, "assistantText") === streaming, "the answer shown by another item")
+        verify(list.itemAtIndex(paragraphs.length - 1) === lastBlock, "its last block built again")
+        compare(resets.count, 0)
+        verify(lowest >= height - 1, "the conversation shrank to " + lowest + " of " + height)
+        compare(leftTheEnd, "")
+        verify(item("chatTurns").itemAt(1) === earlier, "an earlier turn built again")
+        compare(item("chatTurns").count, 4)
     }
 
     // What a text item shows, read as plain text.

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import "qrc:/Qml/Components/ChatText.js" as ChatText
 
-// The chat panel's text rules: links, images, escaping, and the index arithmetic of copying and
-// picking turns.
+// The chat panel's text rules: links, images, escaping, the index arithmetic of copying and
+// picking turns, and the rows its turns are shown from.
 TestCase {
     name: "ChatText"
 
@@ -133,6 +133,70 @@ TestCase {
         compare(result.anchor, data.newAnchor)
         // The object given is never changed in place.
         compare(ChatText.sortedSelection(before), data.picked.slice().sort((a, b) => a - b))
+    }
+
+    ListModel { id: rows }
+    SignalSpy { id: rowsRemoved; target: rows; signalName: "rowsRemoved" }
+
+    readonly property var u0: ({ role: "user", content: "q0" })
+    readonly property var a1: ({ role: "assistant", content: "a1" })
+    function writing(text) { return { role: "assistant", content: text, streaming: true } }
+    function done(turn) { return { role: turn.role, content: turn.content, streaming: false } }
+
+    // The rows the panel shows turns from, and whether each row that stays kept its place (a row
+    // removed and added again would be a new delegate: its text converted and laid out anew).
+    function test_turnRows_data() {
+        const u2 = { role: "user", content: "q2" }
+        const answer = { role: "assistant", content: "Hello." }
+        return [
+            { tag: "a question added", before: [done(u0), done(a1)], turns: [u0, a1, u2], streamed: "",
+              after: [done(u0), done(a1), done(u2)], removed: 0 },
+            { tag: "the answer begins", before: [done(u0)], turns: [u0], streamed: "Hel",
+              after: [done(u0), writing("Hel")], removed: 0 },
+            { tag: "the answer grows", before: [done(u0), writing("Hel")], turns: [u0], streamed: "Hello",
+              after: [done(u0), writing("Hello")], removed: 0 },
+            { tag: "the answer becomes its turn", before: [done(u0), writing(" Hello.\n")], turns: [u0, answer],
+              streamed: "", after: [done(u0), done(answer)], removed: 0 },
+            { tag: "its turn before the stream is cleared", before: [done(u0), writing("Hello.")],
+              turns: [u0, answer], streamed: "Hello.", after: [done(u0), done(answer)], removed: 0 },
+            { tag: "an error in the answer's place", before: [done(u0), writing("Hel")],
+              turns: [u0, { role: "assistant", content: "Error: no" }], streamed: "",
+              after: [done(u0), done({ role: "assistant", content: "Error: no" })], removed: 0 },
+            { tag: "an answer that never came", before: [done(u0), writing("Hel")], turns: [u0], streamed: "",
+              after: [done(u0)], removed: 1 },
+            { tag: "blank text is no answer yet", before: [done(u0)], turns: [u0], streamed: " \n",
+              after: [done(u0)], removed: 0 },
+            { tag: "another conversation", before: [done(u0), done(a1)], turns: [u2, answer], streamed: "",
+              after: [done(u2), done(answer)], removed: 2 },
+            { tag: "a turn edited in the middle", before: [done(u0), done(a1), done(u2)],
+              turns: [u0, { role: "assistant", content: "a1 again" }, u2], streamed: "",
+              after: [done(u0), done({ role: "assistant", content: "a1 again" }), done(u2)], removed: 2 },
+            { tag: "reopened while an answer is written", before: [], turns: [u0], streamed: "Hel",
+              after: [done(u0), writing("Hel")], removed: 0 }
+        ]
+    }
+
+    function test_turnRows(data) {
+        rows.clear()
+        for (const row of data.before)
+            rows.append(row)
+        rowsRemoved.clear()
+        const turns = data.turns.slice()
+        ChatText.syncTurnRows(rows, turns, data.streamed)
+        const shown = []
+        for (let i = 0; i < rows.count; ++i)
+            shown.push({ role: rows.get(i).role, content: rows.get(i).content, streaming: rows.get(i).streaming })
+        compare(shown, data.after)
+        let removed = 0
+        for (const args of rowsRemoved.signalArguments)
+            removed += args[2] - args[1] + 1
+        compare(removed, data.removed)
+        compare(turns, data.turns)
+        // Brought up to date, the rows stay as they are.
+        rowsRemoved.clear()
+        ChatText.syncTurnRows(rows, turns, data.streamed)
+        compare(rows.count, data.after.length)
+        compare(rowsRemoved.count, 0)
     }
 
     function test_selectAllAndCounts() {
