@@ -147,7 +147,7 @@ Item {
             Text {
                 objectName: "blockMarker"
                 visible: block.marker !== ""
-                x: block.indent - 20
+                x: block.indent - 24
                 y: block.topGap
                 width: 18
                 horizontalAlignment: Text.AlignRight
@@ -186,6 +186,9 @@ Item {
                 font.pixelSize: block.level === 3 ? Math.round(Typography.bodySize * 1.2) : Typography.bodySize
                 font.weight: block.kind === "heading" ? Font.Bold : Font.Normal
                 lineHeight: block.kind === "code" ? 1.2 : 1.5
+                // Rich text leaves the line height's extra space off its last line, which made
+                // the gap between two paragraphs hardly wider than a line's.
+                bottomPadding: block.kind === "code" ? 0 : Math.round(font.pixelSize * 0.6)
                 color: Colors.textPrimary
                 onLinkActivated: link => view.linkActivated(link)
             }

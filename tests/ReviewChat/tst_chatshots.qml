@@ -185,6 +185,7 @@ TestCase {
         tryVerify(() => item("assistantText", item("chatTurns").itemAt(1)).ready, 10000)
         // Placed as a user who scrolled back to its start: the list no longer follows the end.
         screen.chatArea.followTail = false
+        ++screen.chatArea.holds
         view.contentY = item("chatTurns").itemAt(1).y
         snap(prefix + "8_long_answer")
         uiTest.setLanguage("en")
