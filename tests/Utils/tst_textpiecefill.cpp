@@ -86,21 +86,24 @@ private slots:
         QCOMPARE(m_area->property("canUndo").toBool(), false);
     }
 
-    // A new text, or a new area, drops the pieces of the fill under way.
+    // A new text, or a new area, drops the pieces of the fill under way: none of them lands after
+    // the new text's own, or in the area it was meant for once another one is set.
     void aDroppedFillWritesNoMore_data()
     {
+        QTest::addColumn<QString>("next");
         QTest::addColumn<bool>("newArea");
-        QTest::newRow("new text") << false;
-        QTest::newRow("new area") << true;
+        QTest::newRow("new short text") << u"Short."_s << false;
+        QTest::newRow("new long text") << lines(4000, 40, u"\n\n"_s).replace(u"x"_s, u"y"_s) << false;
+        QTest::newRow("new area") << QString() << true;
     }
 
     void aDroppedFillWritesNoMore()
     {
+        QFETCH(QString, next);
         QFETCH(bool, newArea);
         TextPieceFill fill;
         fill.setArea(m_area.get());
-        const QString longText = lines(5000, 60);
-        fill.fill(longText);
+        fill.fill(lines(5000, 60));
         QVERIFY(fill.filling());
         const QString partial = m_area->property("text").toString();
 
@@ -112,13 +115,14 @@ private slots:
             fill.setArea(other.get());
             QVERIFY(!fill.filling());
         } else {
-            fill.fill(u"Short."_s);
+            fill.fill(next);
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!fill.filling(), 30000);
         // The dropped fill's next piece was posted before this call: once it has run, so has that.
         bool reached = false;
         QMetaObject::invokeMethod(this, [&reached] { reached = true; }, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(reached, 10000);
-        QCOMPARE(m_area->property("text").toString(), newArea ? partial : u"Short."_s);
+        QCOMPARE(m_area->property("text").toString(), newArea ? partial : next);
         QCOMPARE(other->property("text").toString(), QString());
     }
 };
