@@ -25,10 +25,13 @@ QtObject {
 
     function set(value) {
         text = value
-        if (screen.documentTextArea && !deferred)
+        if (screen.documentTextArea && !deferred) {
             fill()
-        else
+        } else {
+            // The pieces of an earlier text still coming would only be replaced when the tab shows.
+            pieces.cancel()
             areaStale = true
+        }
     }
 
     function fill() {
