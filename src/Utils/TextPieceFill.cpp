@@ -6,6 +6,20 @@
 #include <QTextDocument>
 #include <QTimer>
 
+namespace {
+
+// Where the piece of `text` that starts at `from` ends: just after the first line break at or past
+// `from + size`, or at the end of `text`. A line is never cut: a paragraph is laid out whole.
+qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype size)
+{
+    if (text.size() - from <= size)
+        return text.size();
+    const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'), from + size);
+    return lineBreak < 0 ? text.size() : lineBreak + 1;
+}
+
+} // namespace
+
 TextPieceFill::TextPieceFill(QObject *parent)
     : QObject(parent)
 {
@@ -42,9 +56,9 @@ void TextPieceFill::fill(const QString &text)
     m_written = pieceEnd(m_text, 0, FirstPieceChars);
     m_area->setProperty("text", m_text.left(m_written));
     if (m_written < m_text.size())
-        writePiece(PieceChars);
+        scheduleNextPiece();
     else
-        cancel();
+        cancel(); // all of it is in: the fill is over
 }
 
 void TextPieceFill::cancel()
@@ -55,19 +69,11 @@ void TextPieceFill::cancel()
     setFilling(false);
 }
 
-qsizetype TextPieceFill::pieceEnd(const QString &text, qsizetype from, qsizetype size)
-{
-    if (text.size() - from <= size)
-        return text.size();
-    const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'), from + size);
-    return lineBreak < 0 ? text.size() : lineBreak + 1;
-}
-
-// Schedules the next piece on a later turn, so that the window draws and takes input in between.
-void TextPieceFill::writePiece(qsizetype size)
+// The next piece on a later turn, so that the window draws and takes input in between.
+void TextPieceFill::scheduleNextPiece()
 {
     const quint64 generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation, size] {
+    QTimer::singleShot(0, this, [this, generation] {
         if (generation != m_generation)
             return;
         auto *handle = m_area ? m_area->property("textDocument").value<QQuickTextDocument *>() : nullptr;
@@ -76,7 +82,7 @@ void TextPieceFill::writePiece(qsizetype size)
             return;
         }
         QTextDocument *document = handle->textDocument();
-        const qsizetype end = pieceEnd(m_text, m_written, size);
+        const qsizetype end = pieceEnd(m_text, m_written, PieceChars);
         // With undo off the piece leaves no undo step. Turning it off drops the stack, which holds
         // nothing here: the area is read-only while it fills.
         const bool undo = document->isUndoRedoEnabled();
@@ -87,9 +93,9 @@ void TextPieceFill::writePiece(qsizetype size)
         document->setUndoRedoEnabled(undo);
         m_written = end;
         if (m_written < m_text.size())
-            writePiece(size);
+            scheduleNextPiece();
         else
-            cancel();
+            cancel(); // the last piece is in: the fill is over
     });
 }
 

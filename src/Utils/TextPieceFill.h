@@ -22,8 +22,9 @@ class TextPieceFill : public QObject
     Q_PROPERTY(bool filling READ filling NOTIFY fillingChanged)
 
 public:
-    // About a screenful of a maximised window, with room to spare, and what the window thread
-    // lays out in a few milliseconds.
+    // Pieces end at the first line break past these many characters. The first is more than a
+    // screenful of a maximised window; each is what the window thread lays out in a few tens of
+    // milliseconds on a loaded machine.
     static constexpr int FirstPieceChars = 20000;
     static constexpr int PieceChars = 40000;
 
@@ -39,22 +40,19 @@ public:
     // Stops a fill under way; what it has written stays.
     Q_INVOKABLE void cancel();
 
-    // Where the piece of `text` that starts at `from` ends: just after the first line break at or
-    // past `from + size`, or the end of `text`.
-    static qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype size);
-
 signals:
     void areaChanged();
     void fillingChanged();
 
 private:
-    void writePiece(qsizetype size);
+    void scheduleNextPiece();
     void setFilling(bool filling);
 
     QPointer<QQuickItem> m_area;
     QString m_text;
     qsizetype m_written = 0;
-    // Counts fills, so that a turn scheduled for a dropped fill does nothing.
+    // Counts fills, so that a turn scheduled for a dropped fill does nothing and a new fill never
+    // runs beside the pieces of an old one.
     quint64 m_generation = 0;
     bool m_filling = false;
 };
