@@ -114,6 +114,14 @@ Item {
             verify(!area.canUndo)
             verify(!screen.currentRecordingHasEdits)
             verify(!screen.autoSaveTimer.running)
+            // Typing then edits the whole text, and the save stores all of it.
+            area.insert(area.length, " Noted.")
+            verify(screen.currentRecordingHasEdits)
+            screen.flushTranscriptSave()
+            const stored = recordingManager.getRecording(meetingId).editedTranscription
+            compare(stored.length, expected.length + 7)
+            verify(stored === expected + " Noted.", stored.substring(stored.length - 100))
+            verify(screen.resetDocumentToOriginal())
         }
 
         // Another recording opened while the long text still fills: none of the long text's
