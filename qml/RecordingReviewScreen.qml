@@ -630,7 +630,8 @@ Rectangle {
 
     // Called by the Document view on each change of its text.
     function noteDocumentEdited() {
-        if (documentTextChanging || currentRecordingId === -1)
+        // The pieces of a long text that come after the first are the fill's, not typing.
+        if (documentTextChanging || documentTextFeed.filling || currentRecordingId === -1)
             return
         currentRecordingHasEdits = true
         pendingSaveRecordingId = currentRecordingId

@@ -2,7 +2,8 @@
 // For each step (opening to the first frame, scrolling the list, a search and stepping through
 // its matches, showing the Document tab, exporting as Markdown) the longest stall of the window
 // thread: the widest gap between two turns of its event loop, as a zero-interval timer sees them.
-// Also the time from open to the first frame and from Save to the writer's start. Real library
+// Also the time from open to the first frame, from Save to the writer's start, and from showing
+// the Document tab to its first frame and to the end of its fill. Real library
 // (SQLCipher file in a temporary folder) and the real services; run under the test environment's
 // X server:
 //   scripts/test-env.sh build/bench/Review/bench_longmeeting [--qml DIR] [segments...]
@@ -178,10 +179,21 @@ int main(int argc, char **argv)
             const double searchStall = watch.stopMs();
             QMetaObject::invokeMethod(screen, "clearSearch");
 
-            // The Document tab shown.
+            // The Document tab shown: to the first frame that shows it, to the end of its fill, and
+            // the loop's worst gap until a second after that.
+            QObject *feed = screen->property("documentTextFeed").value<QObject *>();
+            swapped = false;
             watch.start();
-            QTimer::singleShot(0, screen, [&] { screen->setProperty("activeTab", 1); });
-            settle(1500);
+            clock.restart();
+            QTimer::singleShot(0, screen, [&] {
+                screen->setProperty("activeTab", 1);
+                view.update();
+            });
+            runUntil([&] { return swapped; }, 600000);
+            const double documentFirstMs = clock.nsecsElapsed() / 1e6;
+            runUntil([&] { return !feed->property("filling").toBool(); }, 600000);
+            const double documentWholeMs = clock.nsecsElapsed() / 1e6;
+            settle(1000);
             const double documentStall = watch.stopMs();
             screen->setProperty("activeTab", 0);
             settle(200);
@@ -208,7 +220,9 @@ int main(int argc, char **argv)
                 << QString::number(scrollStall, 'f', 0) << " ms, search " << QString::number(searchStall, 'f', 0)
                 << " ms, Document tab " << QString::number(documentStall, 'f', 0) << " ms, export "
                 << QString::number(exportStall, 'f', 0) << " ms (Save to writer " << QString::number(toWriterMs, 'f', 0)
-                << " ms, file " << QFileInfo(path).size() / 1024 << " KiB)\n";
+                << " ms, file " << QFileInfo(path).size() / 1024 << " KiB); Document tab to first frame "
+                << QString::number(documentFirstMs, 'f', 0) << " ms, to the whole text "
+                << QString::number(documentWholeMs, 'f', 0) << " ms\n";
             out.flush();
         }
     }

@@ -37,7 +37,7 @@ struct ReviewScreenServices
 
     void publish(QQmlEngine &engine)
     {
-        registerPlaybackControl();
+        registerScreenTypes();
         QQmlContext *context = engine.rootContext();
         context->setContextProperty(QStringLiteral("appSettings"), AppSettings::instance());
         context->setContextProperty(QStringLiteral("recordingManager"), &library);

@@ -111,7 +111,8 @@ ColumnLayout {
                 color: Colors.textPrimary
                 background: null
                 placeholderText: qsTr("No transcript available")
-                readOnly: view.root ? view.root.transcriptionBusy : false
+                // Typing waits until a long text is all there: a save must not store a part of it.
+                readOnly: view.root ? view.root.transcriptionBusy || view.root.documentTextFeed.filling : false
                 selectByMouse: true
                 visible: !view.liveDocumentShown
 

@@ -8,6 +8,7 @@
 #include "PlaybackControl.h"
 #include "SearchSnippetText.h"
 #include "SoundSettingsLauncher.h"
+#include "TextPieceFill.h"
 #include "WindowFront.h"
 
 #include <QQmlEngine>
@@ -34,12 +35,17 @@ void publishScreenHelpers(QQmlEngine &engine)
     context->setContextProperty(QStringLiteral("snippetText"), new SearchSnippetText(&engine));
     // Bringing the main window forward without undoing its maximized or full-screen state.
     context->setContextProperty(QStringLiteral("windowFront"), new WindowFront::Calls(&engine));
-    registerPlaybackControl();
+    registerScreenTypes();
 }
 
-void registerPlaybackControl()
+void registerScreenTypes()
 {
-    // The review screen's player seeks and plays through it (ReviewPlayer.qml, the mini player).
-    static const bool registered = qmlRegisterType<PlaybackControl>("Lortex", 1, 0, "PlaybackControl") >= 0;
+    static const bool registered = [] {
+        // The review screen's player seeks and plays through it (ReviewPlayer.qml, the mini player).
+        qmlRegisterType<PlaybackControl>("Lortex", 1, 0, "PlaybackControl");
+        // The Document tab's long texts go into its area in pieces (DocumentTextController.qml).
+        qmlRegisterType<TextPieceFill>("Lortex", 1, 0, "TextPieceFill");
+        return true;
+    }();
     Q_UNUSED(registered);
 }

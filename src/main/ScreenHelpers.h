@@ -7,5 +7,6 @@
 class QQmlEngine;
 
 void publishScreenHelpers(QQmlEngine &engine);
-// The registered types alone, for a test that publishes its own helpers.
-void registerPlaybackControl();
+// The registered types alone (the playback control, the text piece fill), for a test that
+// publishes its own helpers.
+void registerScreenTypes();

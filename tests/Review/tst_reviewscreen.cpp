@@ -659,7 +659,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         prepareQuickTestEngine(engine);
-        registerPlaybackControl();
+        registerScreenTypes();
         static const bool sinkHoldInstalled = (AudioSinkHold::install(), true);
         Q_UNUSED(sinkHoldInstalled);
         // One scratch folder for the process: the tone and speech files outlive each test file.

@@ -241,7 +241,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         prepareQuickTestEngine(engine);
-        registerPlaybackControl();
+        registerScreenTypes();
         // One library and one set of services for the process: every test file's engine shares them.
         if (!m_services) {
             installLlamaLogHandlers();

@@ -185,7 +185,7 @@ public slots:
         if (fixtures::inSoundTestEnvironment() && !m_steady)
             m_steady = std::make_unique<fixtures::SteadySoundServer>(QStringList{u"speakers"_s}, QStringList{});
         QuickTestHelper *helper = prepareQuickTestEngine(engine);
-        registerPlaybackControl();
+        registerScreenTypes();
         m_library = std::make_unique<TestLibrary>();
         LibraryPaths::setLibraryRoot(m_library->folder(QString()));
         RecordingManager *library = m_library->manager.get();

@@ -88,13 +88,60 @@ Item {
 
         function test_documentTabFilledWhenShown() {
             const area = screen.documentTextArea
+            const feed = screen.documentTextFeed
             const expected = screen.exports.collectOriginalTranscriptText()
-            verify(expected.indexOf("Speaker 3: Segment 10799 talks") > 0)
-            // Not laid out while another tab is shown; all of it once the tab is.
+            const lastWords = "Speaker 3: Segment 10799 talks about item 32 of the plan."
+            verify(expected.endsWith(lastWords), expected.substring(expected.length - 200))
+            // Not laid out while another tab is shown.
             verify(area.text !== expected)
             screen.activeTab = 1
+            // The first screenful at once: the text's beginning, more than fills the view, and
+            // not the rest yet, which comes on the turns after; no typing until it is all there.
+            const first = area.text
+            verify(first.startsWith("Speaker 1: Segment 0 talks about item 0 of the plan."), first.substring(0, 200))
+            verify(first.length < expected.length / 4, "first piece of " + first.length + " characters")
+            compare(expected.substring(0, first.length), first)
+            verify(area.contentHeight > screen.documentFlickable.height,
+                   area.contentHeight + " px of text in a view of " + screen.documentFlickable.height)
+            verify(feed.filling)
+            verify(area.readOnly)
+            // All of it once the fill is over, the last segment once, and none of it taken for
+            // an edit or left for Undo to take back.
+            tryVerify(() => !feed.filling, 60000)
             compare(area.text, expected)
+            compare(area.text.split("Segment 10799 talks").length, 2)
+            verify(!area.readOnly)
+            verify(!area.canUndo)
             verify(!screen.currentRecordingHasEdits)
+            verify(!screen.autoSaveTimer.running)
+            // Typing then edits the whole text, and the save stores all of it.
+            area.insert(area.length, " Noted.")
+            verify(screen.currentRecordingHasEdits)
+            screen.flushTranscriptSave()
+            const stored = recordingManager.getRecording(meetingId).editedTranscription
+            compare(stored.length, expected.length + 7)
+            verify(stored === expected + " Noted.", stored.substring(stored.length - 100))
+            verify(screen.resetDocumentToOriginal())
+        }
+
+        // Another recording opened while the long text still fills: none of the long text's
+        // remaining pieces reach the new one's document.
+        function test_documentFillStopsForTheNextRecording() {
+            const shortId = reviewFixture.addLong("Short call", 3, 1)
+            verify(shortId > 0)
+            screen.activeTab = 1
+            verify(screen.documentTextFeed.filling)
+            screen.loadRecording(shortId)
+            const expected = screen.exports.collectOriginalTranscriptText()
+            verify(expected.indexOf("Segment 2 talks") > 0, expected)
+            compare(screen.documentTextArea.text, expected)
+            verify(!screen.documentTextFeed.filling)
+            // The long text's next piece was due on the next turn; this one comes after it.
+            let reached = false
+            Qt.callLater(() => { reached = true })
+            tryVerify(() => reached, 10000)
+            compare(screen.documentTextArea.text, expected)
+            verify(!screen.documentTextArea.readOnly)
         }
 
         function test_searchFindsASegmentFarDown() {
