@@ -480,10 +480,11 @@ std::vector<Problem> problemsOf(const Document &document)
 
     std::vector<Problem> problems;
     const QByteArray text = document.text().toUtf8();
+    MarkdownTree::ReadingMemory memory; // each reading freed before the next
     for (const Dialect dialect : {Dialect::GitHub, Dialect::CommonMark}) {
         const bool github = dialect == Dialect::GitHub;
         const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
-        MarkdownTree::ReadingMemory memory;
+        memory.reuse();
         const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect, false, &memory);
         // Block by block: only the block compared is held as tokens.
         Tokens tokens(dialect);
