@@ -883,23 +883,36 @@ QString writableDestination(const QString &url)
     const qsizetype hostStart = url.indexOf(QLatin1String("://")) + 3;
     const qsizetype ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
     const qsizetype ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
+    const auto quoteOrBracket = [](char16_t u) {
+        switch (u) {
+        case u'"': case u'\'': case u'`': case u'\\': case u'<': case u'>': case u'|':
+        case u'{': case u'}': case u'^': case u'(': case u')':
+            return true;
+        default:
+            return false;
+        }
+    };
     QString writable;
     writable.reserve(url.size());
+    qsizetype kept = 0; // the characters from here up to i are written as they stand
     for (qsizetype i = 0; i < url.size();) {
         const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
         // Any space, U+2028 among them: JavaScript's readers end a line there, and showdown then
-        // read no link and linked the addresses of its destination as text of their own.
-        const bool encode = u <= 0x20 || u == 0x7F || QChar(u).isSpace() || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
+        // read no link and linked the addresses of its destination as text of their own. (Every
+        // ASCII space is at most U+0020.)
+        const bool encode = u <= 0x20 || u == 0x7F || (!ascii && QChar(u).isSpace()) || quoteOrBracket(u)
                             || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
-        if (encode)
+        if (encode) {
+            writable += QStringView(url).mid(kept, i - kept);
             appendPercentEncoded(writable, QStringView(url).mid(i, length));
-        else
-            writable += QStringView(url).mid(i, length);
+            kept = i + length;
+        }
         i += length;
     }
+    writable += QStringView(url).mid(kept);
     if (address >= 0 && !isMailAddress(writable.mid(address)))
         return QString();
     return writable;
