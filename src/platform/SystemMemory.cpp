@@ -6,6 +6,11 @@
 #include <malloc.h>
 #endif
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 namespace platform {
 
 namespace {
@@ -69,6 +74,21 @@ void keepFreedHeapSmall()
 #if defined(__GLIBC__)
     // A fixed threshold switches glibc's sliding one off; the trim threshold keeps its 128 KB.
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
+}
+
+void populate(void *data, std::size_t bytes)
+{
+#if defined(MADV_POPULATE_WRITE)
+    // madvise wants a start on a page boundary: the whole pages inside the memory.
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (std::uintptr_t(data) + page - 1) / page * page;
+    const std::uintptr_t end = (std::uintptr_t(data) + bytes) / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
 #endif
 }
 

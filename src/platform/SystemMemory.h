@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstddef>
+
 namespace platform {
 
 struct MemoryStatus
@@ -33,5 +35,12 @@ bool releaseFreeHeap();
 // arena, which releaseFreeHeap() cannot reach. Blocks of 4 MB and more are mapped apart and
 // returned when freed. Call it first thing in main, before any thread starts.
 void keepFreedHeapSmall();
+
+// Has the system provide the pages of the memory at `data` (`bytes` bytes, from the heap) that
+// it has not yet provided, in one call, rather than one fault at a time as each is first written:
+// for a large buffer about to be written whole. Pages already there stay as they are; where the
+// system cannot (an older kernel), the pages come as they are written, as ever. (A Windows port:
+// PrefetchVirtualMemory.)
+void populate(void *data, std::size_t bytes);
 
 } // namespace platform

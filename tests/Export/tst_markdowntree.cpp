@@ -128,6 +128,7 @@ private slots:
     void nestingFlattened();
     void lineBreakTagsInCells_data();
     void lineBreakTagsInCells();
+    void readingMemoryReused();
 };
 
 void TestMarkdownTree::inert_data()
@@ -501,6 +502,33 @@ void TestMarkdownTree::lineBreakTagsInCells()
             found.last() += MarkdownTree::literal(node) == u"<br>" ? u"/"_qs : u"[html]"_qs;
     });
     QCOMPARE(found, lines);
+}
+
+// A reused memory hands its blocks out again: each reading in it must be what a reading of its
+// own gives, though its nodes are cut where the last one's were (cmark wants them zeroed). The
+// readings span many blocks, the last one more than the first left.
+void TestMarkdownTree::readingMemoryReused()
+{
+    const auto document = [](int items) {
+        QString text = QStringLiteral("# Items\n\n| a | b |\n|---|---|\n| www.x.test | a@x.test |\n\n");
+        for (int i = 0; i < items; ++i)
+            text += QStringLiteral("- [ ] *item %1* [link](https://x.test/%1 \"t\") `code` ~~gone~~ b%1@x.test\n").arg(i);
+        return text.toUtf8();
+    };
+    const auto html = [](cmark_node *root) { // rendered into the heap, whatever memory the tree is in
+        char *rendered = cmark_render_html_with_mem(root, CMARK_OPT_DEFAULT, nullptr, cmark_get_default_mem_allocator());
+        const QByteArray shown(rendered);
+        std::free(rendered);
+        return shown;
+    };
+    MarkdownTree::ReadingMemory memory;
+    for (const int items : {20000, 10, 30000}) {
+        const QByteArray markdown = document(items);
+        const QByteArray alone = html(MarkdownTree::read(markdown, MarkdownTree::Dialect::GitHub).get());
+        memory.reuse();
+        const MarkdownTree::Tree reading = MarkdownTree::read(markdown, MarkdownTree::Dialect::GitHub, false, &memory);
+        QCOMPARE(html(reading.get()), alone);
+    }
 }
 
 QTEST_MAIN(TestMarkdownTree)

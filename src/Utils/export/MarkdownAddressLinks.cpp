@@ -39,14 +39,15 @@ QChar readAs(QChar c)
 // reading's nodes are then matched with it character by character: its text, the markers of the
 // emphasis it made, the addresses it linked. A reading that the piece does not account for so
 // (which no piece should give) leaves it without links.
-std::vector<Address> addressesInPiece(const QString &piece, bool wwwMayStart)
+std::vector<Address> addressesInPiece(const QString &piece, bool wwwMayStart, MarkdownTree::ReadingMemory &memory)
 {
     const QString before = wwwMayStart ? QStringLiteral("a ") : QStringLiteral("a$");
     const QString text = before + piece;
     QString read = text; // what the reading reads and shows
     for (QChar &c : read)
         c = readAs(c);
-    const MarkdownTree::Tree reading = MarkdownTree::read(read.toUtf8(), MarkdownTree::Dialect::GitHub);
+    memory.reuse();
+    const MarkdownTree::Tree reading = MarkdownTree::read(read.toUtf8(), MarkdownTree::Dialect::GitHub, false, &memory);
     cmark_node *paragraph = cmark_node_first_child(reading.get());
     if (!paragraph || cmark_node_get_type(paragraph) != CMARK_NODE_PARAGRAPH || cmark_node_next(paragraph))
         return {};
@@ -167,7 +168,7 @@ std::vector<QStringView> stretchesOf(QStringView piece)
 
 // Where GitHub's reading links an address in `text`, a text node's literal, read in its pieces
 // between "<"s (see readAs), a long one in stretches; `wwwMayStart` as for the first piece.
-std::vector<Address> addressesIn(const QString &text, bool wwwMayStart)
+std::vector<Address> addressesIn(const QString &text, bool wwwMayStart, MarkdownTree::ReadingMemory &memory)
 {
     std::vector<Address> addresses;
     qsizetype pieceStart = 0;
@@ -178,7 +179,7 @@ std::vector<Address> addressesIn(const QString &text, bool wwwMayStart)
                 continue;
             // A stretch after the piece's first follows white space, where a "www." may start.
             const bool first = start == pieceStart;
-            for (Address &address : addressesInPiece(stretch.toString(), !first || (pieceStart == 0 && wwwMayStart))) {
+            for (Address &address : addressesInPiece(stretch.toString(), !first || (pieceStart == 0 && wwwMayStart), memory)) {
                 address.start += start;
                 addresses.push_back(std::move(address));
             }
@@ -230,9 +231,12 @@ void link(cmark_node *document)
         else if (entering && type == CMARK_NODE_TEXT && links == 0)
             texts.push_back(node);
     });
+    // The readings of the pieces, read and freed one after the other, share one memory: their
+    // nodes come and go there rather than among the links made here, which the writer walks next.
+    MarkdownTree::ReadingMemory memory;
     for (cmark_node *text : texts) {
         const QString literal = MarkdownTree::literal(text);
-        const std::vector<Address> addresses = addressesIn(literal, wwwMayStart(text));
+        const std::vector<Address> addresses = addressesIn(literal, wwwMayStart(text), memory);
         if (addresses.empty())
             continue;
         qsizetype done = 0;

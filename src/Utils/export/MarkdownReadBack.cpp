@@ -197,7 +197,7 @@ private:
             const QString url = QString::fromUtf8(cmark_node_get_url(node));
             if (m_github && !m_table) {
                 QString shown;
-                if (showsItsAddress(node, &shown)) {
+                if (showsItsAddress(node, url, &shown)) {
                     text(shown);
                     skipChildren(node);
                     break;
@@ -267,24 +267,27 @@ private:
         }
     }
 
-    // Whether `link` shows its own address as its only text, as a reader's link of an address in
-    // text does; `shown` is then that address. The file's text holds no address that a reader
+    // Whether `link`, to `url`, shows its own address as its only text, as a reader's link of an
+    // address in text does; `shown` is then that address. The file's text holds no address that a reader
     // reads from its characters as they stand ("www." and "://" are escaped there, and a link's
     // text is no place for a reader's own links), so the address a link shows is the text that
     // reader read, mail and xmpp addresses as the text held them.
-    static bool showsItsAddress(cmark_node *link, QString *shown)
+    static bool showsItsAddress(cmark_node *link, const QString &url, QString *shown)
     {
         cmark_node *child = cmark_node_first_child(link);
         if (!child || cmark_node_next(child) || cmark_node_get_type(child) != CMARK_NODE_TEXT)
             return false;
-        const QString url = QString::fromUtf8(cmark_node_get_url(link));
         const QString address = MarkdownTree::literal(child);
         bool web = false;
         for (const QLatin1String scheme : {QLatin1String("http:"), QLatin1String("https:"), QLatin1String("mailto:"),
                                            QLatin1String("xmpp:")}) {
             web = web || url.startsWith(scheme, Qt::CaseInsensitive);
         }
-        if (!web || (url != address && url != u"mailto:"_qs % address && url != u"http://"_qs % address))
+        const auto addressBehind = [&url, &address](QLatin1String scheme) {
+            return url.size() == scheme.size() + address.size() && url.startsWith(scheme)
+                   && QStringView(url).sliced(scheme.size()) == address;
+        };
+        if (!web || (url != address && !addressBehind(QLatin1String("mailto:")) && !addressBehind(QLatin1String("http://"))))
             return false;
         *shown = address;
         return true;
@@ -480,10 +483,11 @@ std::vector<Problem> problemsOf(const Document &document)
 
     std::vector<Problem> problems;
     const QByteArray text = document.text().toUtf8();
+    MarkdownTree::ReadingMemory memory; // each reading freed before the next
     for (const Dialect dialect : {Dialect::GitHub, Dialect::CommonMark}) {
         const bool github = dialect == Dialect::GitHub;
         const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
-        MarkdownTree::ReadingMemory memory;
+        memory.reuse();
         const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect, false, &memory);
         // Block by block: only the block compared is held as tokens.
         Tokens tokens(dialect);

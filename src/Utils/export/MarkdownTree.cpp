@@ -2,6 +2,7 @@
 
 #include "ExportDocument.h"
 #include "ExportLinks.h"
+#include "platform/SystemMemory.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -606,7 +607,7 @@ QString withReferences(const QString &text)
 // none takes for markup.
 QString reference(QChar c)
 {
-    return QStringLiteral("&#%1;").arg(int(c.unicode()));
+    return QLatin1String("&#") + QString::number(int(c.unicode())) + u';';
 }
 
 // The backslash escapes that every reader knows: Python-Markdown and showdown know only some of
@@ -776,28 +777,30 @@ private:
     {
         const QString literal = MarkdownTree::literal(text);
         std::vector<std::pair<QString, bool>> pieces; // text, or written as it stands
-        QString plain;
+        qsizetype plainStart = 0; // of the run of characters written by the renderer up to i
         QString raw;
         for (qsizetype i = 0; i < literal.size(); ++i) {
             const QString written = writtenAs(literal, i, escapes, lineStart, inLink);
-            if (!written.isNull()) {
-                if (!plain.isEmpty()) {
-                    pieces.emplace_back(plain, false);
-                    plain.clear();
-                }
-                raw += written;
-            } else {
+            if (written.isNull())
+                continue;
+            if (i > plainStart) {
                 if (!raw.isEmpty()) {
                     pieces.emplace_back(raw, true);
                     raw.clear();
                 }
-                plain += literal.at(i);
+                pieces.emplace_back(literal.mid(plainStart, i - plainStart), false);
             }
+            raw += written;
+            plainStart = i + 1;
         }
         if (pieces.empty() && raw.isEmpty())
             return; // nothing to write otherwise
-        if (!plain.isEmpty())
-            pieces.emplace_back(plain, false);
+        if (!raw.isEmpty() && plainStart < literal.size()) {
+            pieces.emplace_back(raw, true);
+            raw.clear();
+        }
+        if (plainStart < literal.size())
+            pieces.emplace_back(literal.mid(plainStart), false);
         if (!raw.isEmpty())
             pieces.emplace_back(raw, true);
         m_literals.push_back({text, cmark_node_get_literal(text)});
@@ -828,9 +831,11 @@ private:
         else
             cmark_node_free(empty);
         const QString url = QString::fromUtf8(cmark_node_get_url(link));
-        QString writtenUrl;
-        for (qsizetype i = 0; i < url.size(); ++i)
-            writtenUrl += url.at(i) == u'&' && startsReference(url, i) ? QStringLiteral("&amp;") : QString(url.at(i));
+        QString writtenUrl = url;
+        for (qsizetype i = writtenUrl.lastIndexOf(u'&'); i >= 0; i = i > 0 ? writtenUrl.lastIndexOf(u'&', i - 1) : -1) {
+            if (startsReference(writtenUrl, i))
+                writtenUrl.insert(i + 1, QLatin1String("amp;"));
+        }
         if (writtenUrl != url) {
             m_urls.push_back({link, cmark_node_get_url(link)});
             cmark_node_set_url(link, writtenUrl.toUtf8().constData());
@@ -878,23 +883,36 @@ QString writableDestination(const QString &url)
     const qsizetype hostStart = url.indexOf(QLatin1String("://")) + 3;
     const qsizetype ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
     const qsizetype ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
+    const auto quoteOrBracket = [](char16_t u) {
+        switch (u) {
+        case u'"': case u'\'': case u'`': case u'\\': case u'<': case u'>': case u'|':
+        case u'{': case u'}': case u'^': case u'(': case u')':
+            return true;
+        default:
+            return false;
+        }
+    };
     QString writable;
     writable.reserve(url.size());
+    qsizetype kept = 0; // the characters from here up to i are written as they stand
     for (qsizetype i = 0; i < url.size();) {
         const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
         // Any space, U+2028 among them: JavaScript's readers end a line there, and showdown then
-        // read no link and linked the addresses of its destination as text of their own.
-        const bool encode = u <= 0x20 || u == 0x7F || QChar(u).isSpace() || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
+        // read no link and linked the addresses of its destination as text of their own. (Every
+        // ASCII space is at most U+0020.)
+        const bool encode = u <= 0x20 || u == 0x7F || (!ascii && QChar(u).isSpace()) || quoteOrBracket(u)
                             || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
-        if (encode)
+        if (encode) {
+            writable += QStringView(url).mid(kept, i - kept);
             appendPercentEncoded(writable, QStringView(url).mid(i, length));
-        else
-            writable += QStringView(url).mid(i, length);
+            kept = i + length;
+        }
         i += length;
     }
+    writable += QStringView(url).mid(kept);
     if (address >= 0 && !isMailAddress(writable.mid(address)))
         return QString();
     return writable;
@@ -909,8 +927,10 @@ namespace {
 thread_local ReadingMemory *t_readingMemory = nullptr;
 
 // Each allocation has a header of its size; a small one is cut from the memory's blocks and lives
-// until the memory goes, a large one (a buffer that grows) is the heap's and freed as usual. Both
-// come zeroed, as cmark's calloc wants them: no part of a block is handed out twice.
+// until the memory goes (or is reused), a large one (a buffer that grows) is the heap's and freed
+// as usual. Both come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut,
+// which a block handed out again after reuse() needs, and which touches no page the reading does
+// not use.
 constexpr std::size_t kHeader = 16; // keeps what follows aligned as malloc's
 constexpr std::size_t kSmall = 512;
 constexpr std::size_t kBlock = std::size_t(1) << 20;
@@ -943,7 +963,7 @@ struct ReadingMemoryAccess
     {
         if (size && count > std::size_t(-1) / 2 / size)
             std::abort();
-        return allocate(count * size); // zeroed: the heap's calloc, or a block's part never used
+        return allocate(count * size); // zeroed: the heap's calloc, or a block's part as it is cut
     }
 
     static void *realloc(void *data, std::size_t size)
@@ -990,17 +1010,34 @@ cmark_mem *ReadingMemory::mem()
     return &memory;
 }
 
+void ReadingMemory::reuse()
+{
+    m_block = 0;
+    m_free = nullptr;
+    m_left = 0;
+}
+
 void *ReadingMemory::allocate(std::size_t size)
 {
     const std::size_t needed = kHeader + ((size + kHeader - 1) / kHeader) * kHeader;
     if (needed > m_left) {
-        char *block = static_cast<char *>(std::calloc(1, kBlock));
-        if (!block)
-            std::abort();
-        m_blocks.push_back(block);
-        m_free = block;
+        if (m_free)
+            ++m_block;
+        if (m_block == m_blocks.size()) {
+            // A reading that needs more than one block is a large one: it writes every further
+            // block whole, whose pages are taken at once (a fault a page cost a large reading as
+            // much as the reading itself).
+            char *block = static_cast<char *>(std::malloc(kBlock));
+            if (!block)
+                std::abort();
+            if (!m_blocks.empty())
+                platform::populate(block, kBlock);
+            m_blocks.push_back(block);
+        }
+        m_free = m_blocks[m_block];
         m_left = kBlock;
     }
+    std::memset(m_free, 0, needed);
     char *data = m_free + kHeader;
     *reinterpret_cast<std::size_t *>(m_free) = size;
     m_free += needed;

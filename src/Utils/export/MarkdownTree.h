@@ -59,12 +59,17 @@ public:
 
     cmark_mem *mem();
 
+    // Once every reading allocated here is freed: its blocks are handed out again to the next,
+    // which finds their pages in memory rather than asking the system for new ones.
+    void reuse();
+
 private:
     friend struct ReadingMemoryAccess;
     void *allocate(std::size_t size);
 
     std::vector<char *> m_blocks;
-    char *m_free = nullptr; // in the last block
+    std::size_t m_block = 0; // the block cut from, in m_blocks
+    char *m_free = nullptr; // in that block
     std::size_t m_left = 0;
     ReadingMemory *m_before; // the thread's memory before this one
 };
