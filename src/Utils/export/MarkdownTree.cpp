@@ -126,23 +126,45 @@ bool codeShowsAsText(const QString &code)
     return std::all_of(code.begin(), code.end(), [](QChar c) { return c == u' '; }) || code.contains(QLatin1String("<!"));
 }
 
-// A code span holding "|" becomes the spans between its "|"s, each "|" text between them.
-void splitCodeAtPipes(cmark_node *code)
+// Where a code span is cut in two: at "|", and at the line and paragraph separators U+2028 and
+// U+2029, where JavaScript's readers end a line. Written in code, showdown read the line after one
+// as a new line of the file: a table's row was cut there, and a link's destination left as text
+// was linked on into the next link's tag; a "[...]:" after it was a link definition, which took
+// the code span's closing backtick with it.
+bool splitsCode(QChar c)
+{
+    return c == u'|' || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// A code span holding a character of splitsCode() becomes the spans between them, each such
+// character text between them (written as a reference, see writtenAs()). Returns whether it did.
+bool splitCode(cmark_node *code)
 {
     const QString literal = MarkdownTree::literal(code);
-    if (!literal.contains(u'|'))
-        return;
     std::vector<cmark_node *> pieces;
-    const QStringList parts = literal.split(u'|');
+    QStringList parts;
+    QString separators;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (splitsCode(literal.at(i))) {
+            parts << literal.mid(from, i - from);
+            separators += literal.at(i);
+            from = i + 1;
+        }
+    }
+    if (separators.isEmpty())
+        return false;
+    parts << literal.mid(from);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
-            pieces.push_back(newNode(CMARK_NODE_TEXT, QStringLiteral("|")));
+            pieces.push_back(newNode(CMARK_NODE_TEXT, QString(separators.at(i - 1))));
         if (!parts.at(i).trimmed().isEmpty())
             pieces.push_back(newNode(CMARK_NODE_CODE, parts.at(i)));
         else if (!parts.at(i).isEmpty())
             pieces.push_back(newNode(CMARK_NODE_TEXT, parts.at(i)));
     }
     replaceLeaf(code, pieces);
+    return true;
 }
 
 // What follows "mailto:" in a link that stays one: an e-mail address as CommonMark's grammar for
@@ -356,10 +378,8 @@ private:
                 replaceLeaf(node, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(node))});
                 return nullptr;
             }
-            if (MarkdownTree::literal(node).contains(u'|')) {
-                splitCodeAtPipes(node);
+            if (splitCode(node))
                 return nullptr;
-            }
             break;
         case CMARK_NODE_CODE_BLOCK:
             // A code block of nothing shows nothing, and showdown reads no fence closed on the
@@ -633,6 +653,9 @@ bool escapeKnownToAll(QChar c)
 //   one on into a code span's opening backtick, and the "<" of the code became a tag);
 // - a "=" that starts a line, which could underline the line before as a heading;
 // - "[" and "]" in a link's text: marked read an escaped "\[h\](javascript:x)" there as a link;
+// - the line and paragraph separators U+2028 and U+2029: JavaScript's readers end a line there,
+//   and showdown then cut a table's row in two, or read a link definition or an HTML block from
+//   the middle of a paragraph;
 // - "@" in a long text (see below).
 // The "." of "www." is escaped, so that no reader links a "www." address of the text. A link's
 // text is written so too: marked reads no link whose text holds a code span of a backtick, and
@@ -664,6 +687,9 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
         if (inLink)
             return reference(c);
         break;
+    case 0x2028:
+    case 0x2029:
+        return reference(c);
     case u'@':
         // GitHub's reading copies the rest of a text for each mail address it links in it (up to
         // a thousand), so a long text of them costs a thousand times its length to read back; a
