@@ -101,6 +101,7 @@ inline const QList<ReaderCase> &readerCases()
          {QStringLiteral("<a href=\"https://y.test/\">c</a>")}},
         {"a line separator in code before a tag", QStringLiteral("a `x\u2028<style>p{}</style>` b"),
          {QStringLiteral("&lt;style&gt;p{}&lt;/style&gt;")}},
+        {"a link's title holding a quote and a link", QStringLiteral("[t](http://x.test 'a\"[d](javascript:z)') and [u](http://y.test (\"[e](javascript:w)))"), {}},
         {"a paragraph separator in code before a definition",
          QStringLiteral("`[a`b]\n\n> `[d](javascript:z)\u2029[a`b]:x"), {}},
         // Python-Markdown looks for a comment from a code span's "<!" on: it lost the code span,

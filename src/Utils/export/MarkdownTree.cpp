@@ -602,8 +602,10 @@ bool startsReference(const QString &text, qsizetype at)
     return run(isAlnum) > 0 && i < text.size() && text.at(i) == u';';
 }
 
-// `text` with "<" and ">" as the references "&lt;" and "&gt;", and each "&" that would start a
-// reference as "&amp;" (a link's destination and title are read with references decoded).
+// `text` with "<", ">" and '"' as the references "&lt;", "&gt;" and "&quot;", and each "&" that
+// would start a reference as "&amp;" (a link's title is read with references decoded). showdown
+// reads no link whose title holds a '"', even escaped, and then read a link written in the title
+// as one.
 QString withReferences(const QString &text)
 {
     QString out;
@@ -614,6 +616,8 @@ QString withReferences(const QString &text)
             out += QLatin1String("&lt;");
         else if (c == u'>')
             out += QLatin1String("&gt;");
+        else if (c == u'"')
+            out += QLatin1String("&quot;");
         else if (c == u'&' && startsReference(text, i))
             out += QLatin1String("&amp;");
         else
@@ -713,8 +717,8 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
 // - text: each character of writtenAs() is cut out of its text node and written as it says, by a
 //   node the renderer writes as it stands (raw HTML, which a tree made inert holds nowhere else);
 // - a link: an empty such node first in it, so that the renderer never writes it as an autolink
-//   (the address between "<" and ">"), and a "&" in its destination or a "<", ">" or "&" in its
-//   title that a reader would decode as references;
+//   (the address between "<" and ">"), and a "&" in its destination or a "<", ">", '"' or "&" in
+//   its title as references (see withReferences());
 // - a code block without a language: fenced (its info string a space, which reads as none), so
 //   that it is never read as part of a list before it;
 // - a list followed by a list or a code block: an empty block between them, where the renderer
