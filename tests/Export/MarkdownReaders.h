@@ -101,7 +101,13 @@ inline const QList<ReaderCase> &readerCases()
          {QStringLiteral("<a href=\"https://y.test/\">c</a>")}},
         {"a line separator in code before a tag", QStringLiteral("a `x\u2028<style>p{}</style>` b"),
          {QStringLiteral("&lt;style&gt;p{}&lt;/style&gt;")}},
+        // showdown reads no link whose title holds a '"', even escaped, and read the link in it.
         {"a link's title holding a quote and a link", QStringLiteral("[t](http://x.test 'a\"[d](javascript:z)') and [u](http://y.test (\"[e](javascript:w)))"), {}},
+        // showdown ends a destination at U+FEFF, a space to JavaScript, and linked the address
+        // after it, left as text, on into the next link's tag.
+        {"a byte order mark in addresses",
+         QStringLiteral("http://x.test/\uFEFFhttp://y.test/[c](https://z.test/) [t](<http://x.test/\uFEFFhttp://y.test/>)[d](https://z.test/)"),
+         {}},
         {"a paragraph separator in code before a definition",
          QStringLiteral("`[a`b]\n\n> `[d](javascript:z)\u2029[a`b]:x"), {}},
         // Python-Markdown looks for a comment from a code span's "<!" on: it lost the code span,

@@ -915,8 +915,10 @@ QString writableDestination(const QString &url)
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
         // Any space, U+2028 among them: JavaScript's readers end a line there, and showdown then
-        // read no link and linked the addresses of its destination as text of their own.
-        const bool encode = u <= 0x20 || u == 0x7F || QChar(u).isSpace() || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
+        // read no link and linked the addresses of its destination as text of their own. U+FEFF
+        // too, a space to JavaScript though to no one else: showdown ended the destination there,
+        // and linked the address after it on into the next link's tag.
+        const bool encode = u <= 0x20 || u == 0x7F || u == 0xFEFF || QChar(u).isSpace() || QStringView(u"\"'`\\<>|{}^()").contains(QChar(u))
                             || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode)
