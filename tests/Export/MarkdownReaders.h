@@ -93,6 +93,23 @@ inline const QList<ReaderCase> &readerCases()
         {"a line separator in an address",
          QStringLiteral("www.example.org,https://example.com/docs\u2028http://x.test/)<img-[http://y.test](https://z.test/)javascript:alert(1)b"),
          {}},
+        // showdown ends a line at U+2028 and U+2029 wherever they stand: it cut a table's row
+        // there and linked the destination left as text on into the next link's tag, read an
+        // HTML block from inside a code span, and read a link definition after one, which took
+        // the code span's closing backtick and left the code's link live.
+        {"a line separator in a table's link", QStringLiteral("| [a\u2028b](https://z.test/a)[c](https://y.test/) |\n|---|"),
+         {QStringLiteral("<a href=\"https://y.test/\">c</a>")}},
+        {"a line separator in code before a tag", QStringLiteral("a `x\u2028<style>p{}</style>` b"),
+         {QStringLiteral("&lt;style&gt;p{}&lt;/style&gt;")}},
+        // showdown reads no link whose title holds a '"', even escaped, and read the link in it.
+        {"a link's title holding a quote and a link", QStringLiteral("[t](http://x.test 'a\"[d](javascript:z)') and [u](http://y.test (\"[e](javascript:w)))"), {}},
+        // showdown ends a destination at U+FEFF, a space to JavaScript, and linked the address
+        // after it, left as text, on into the next link's tag.
+        {"a byte order mark in addresses",
+         QStringLiteral("http://x.test/\uFEFFhttp://y.test/[c](https://z.test/) [t](<http://x.test/\uFEFFhttp://y.test/>)[d](https://z.test/)"),
+         {}},
+        {"a paragraph separator in code before a definition",
+         QStringLiteral("`[a`b]\n\n> `[d](javascript:z)\u2029[a`b]:x"), {}},
         // Python-Markdown looks for a comment from a code span's "<!" on: it lost the code span,
         // and the tag and link after it were live.
         {"code opening a comment", QStringLiteral("`<!--javascript:alert(1)href=javascript:x>y  [z](javascript:w) <style>p{}</style>[a`b"),

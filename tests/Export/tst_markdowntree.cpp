@@ -177,8 +177,10 @@ void TestMarkdownTree::inert_data()
                                              << "  - a\n\n```  \ncode\n```\n\n  - b\n\n1.  c\n";
     QTest::newRow("info strings that are no language") << "~~~ |\n|---|\n~~~\n\n``` c++ x\ny\n```\n\n```&lt;b&gt;\nz\n```"
                                                        << "```  \n|---|\n```\n\n``` c++\ny\n```\n\n```  \nz\n```\n";
-    QTest::newRow("line separators in headings") << "# a\u2028b `c\u2029d`\n\ne\u2028f"
-                                                 << "# a b `c d`\n\ne\u2028f\n";
+    // Elsewhere, where showdown ended a line at one (and cut a table's row, or a code span's
+    // "<style>" made an HTML block), each is a reference, which ends no line, and cuts code.
+    QTest::newRow("line separators") << "# a\u2028b `c\u2029d`\n\ne\u2028f `g\u2029h`\n\n| `i\u2028` |\n|---|"
+                                     << "# a b `c d`\n\ne&#8232;f `g`&#8233;`h`\n\n| `i`&#8232; |\n| --- |\n";
     // cmark writes code of spaces alone with a space of its own on either side, which a reader
     // keeps; Python-Markdown lost a code span holding "<!" and showed the tags after it as HTML.
     QTest::newRow("code of spaces, code holding \"<!\"") << "a ` ` b `  ` c `<!--x` `<!DOCTYPE>` `<b>`"

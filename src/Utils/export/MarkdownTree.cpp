@@ -127,23 +127,45 @@ bool codeShowsAsText(const QString &code)
     return std::all_of(code.begin(), code.end(), [](QChar c) { return c == u' '; }) || code.contains(QLatin1String("<!"));
 }
 
-// A code span holding "|" becomes the spans between its "|"s, each "|" text between them.
-void splitCodeAtPipes(cmark_node *code)
+// Where a code span is cut in two: at "|", and at the line and paragraph separators U+2028 and
+// U+2029, where JavaScript's readers end a line. Written in code, showdown read the line after one
+// as a new line of the file: a table's row was cut there, and a link's destination left as text
+// was linked on into the next link's tag; a "[...]:" after it was a link definition, which took
+// the code span's closing backtick with it.
+bool splitsCode(QChar c)
+{
+    return c == u'|' || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// A code span holding a character of splitsCode() becomes the spans between them, each such
+// character text between them (written as a reference, see writtenAs()). Returns whether it did.
+bool splitCode(cmark_node *code)
 {
     const QString literal = MarkdownTree::literal(code);
-    if (!literal.contains(u'|'))
-        return;
     std::vector<cmark_node *> pieces;
-    const QStringList parts = literal.split(u'|');
+    QStringList parts;
+    QString separators;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (splitsCode(literal.at(i))) {
+            parts << literal.mid(from, i - from);
+            separators += literal.at(i);
+            from = i + 1;
+        }
+    }
+    if (separators.isEmpty())
+        return false;
+    parts << literal.mid(from);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
-            pieces.push_back(newNode(CMARK_NODE_TEXT, QStringLiteral("|")));
+            pieces.push_back(newNode(CMARK_NODE_TEXT, QString(separators.at(i - 1))));
         if (!parts.at(i).trimmed().isEmpty())
             pieces.push_back(newNode(CMARK_NODE_CODE, parts.at(i)));
         else if (!parts.at(i).isEmpty())
             pieces.push_back(newNode(CMARK_NODE_TEXT, parts.at(i)));
     }
     replaceLeaf(code, pieces);
+    return true;
 }
 
 // What follows "mailto:" in a link that stays one: an e-mail address as CommonMark's grammar for
@@ -357,10 +379,8 @@ private:
                 replaceLeaf(node, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(node))});
                 return nullptr;
             }
-            if (MarkdownTree::literal(node).contains(u'|')) {
-                splitCodeAtPipes(node);
+            if (splitCode(node))
                 return nullptr;
-            }
             break;
         case CMARK_NODE_CODE_BLOCK:
             // A code block of nothing shows nothing, and showdown reads no fence closed on the
@@ -583,8 +603,10 @@ bool startsReference(const QString &text, qsizetype at)
     return run(isAlnum) > 0 && i < text.size() && text.at(i) == u';';
 }
 
-// `text` with "<" and ">" as the references "&lt;" and "&gt;", and each "&" that would start a
-// reference as "&amp;" (a link's destination and title are read with references decoded).
+// `text` with "<", ">" and '"' as the references "&lt;", "&gt;" and "&quot;", and each "&" that
+// would start a reference as "&amp;" (a link's title is read with references decoded). showdown
+// reads no link whose title holds a '"', even escaped, and then read a link written in the title
+// as one.
 QString withReferences(const QString &text)
 {
     QString out;
@@ -595,6 +617,8 @@ QString withReferences(const QString &text)
             out += QLatin1String("&lt;");
         else if (c == u'>')
             out += QLatin1String("&gt;");
+        else if (c == u'"')
+            out += QLatin1String("&quot;");
         else if (c == u'&' && startsReference(text, i))
             out += QLatin1String("&amp;");
         else
@@ -634,6 +658,9 @@ bool escapeKnownToAll(QChar c)
 //   one on into a code span's opening backtick, and the "<" of the code became a tag);
 // - a "=" that starts a line, which could underline the line before as a heading;
 // - "[" and "]" in a link's text: marked read an escaped "\[h\](javascript:x)" there as a link;
+// - the line and paragraph separators U+2028 and U+2029: JavaScript's readers end a line there,
+//   and showdown then cut a table's row in two, or read a link definition or an HTML block from
+//   the middle of a paragraph;
 // - "@" in a long text (see below).
 // The "." of "www." is escaped, so that no reader links a "www." address of the text. A link's
 // text is written so too: marked reads no link whose text holds a code span of a backtick, and
@@ -665,6 +692,9 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
         if (inLink)
             return reference(c);
         break;
+    case 0x2028:
+    case 0x2029:
+        return reference(c);
     case u'@':
         // GitHub's reading copies the rest of a text for each mail address it links in it (up to
         // a thousand), so a long text of them costs a thousand times its length to read back; a
@@ -688,8 +718,8 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
 // - text: each character of writtenAs() is cut out of its text node and written as it says, by a
 //   node the renderer writes as it stands (raw HTML, which a tree made inert holds nowhere else);
 // - a link: an empty such node first in it, so that the renderer never writes it as an autolink
-//   (the address between "<" and ">"), and a "&" in its destination or a "<", ">" or "&" in its
-//   title that a reader would decode as references;
+//   (the address between "<" and ">"), and a "&" in its destination or a "<", ">", '"' or "&" in
+//   its title as references (see withReferences());
 // - a code block without a language: fenced (its info string a space, which reads as none), so
 //   that it is never read as part of a list before it;
 // - a list followed by a list or a code block: an empty block between them, where the renderer
@@ -900,9 +930,11 @@ QString writableDestination(const QString &url)
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
         // Any space, U+2028 among them: JavaScript's readers end a line there, and showdown then
-        // read no link and linked the addresses of its destination as text of their own. (Every
-        // ASCII space is at most U+0020.)
-        const bool encode = u <= 0x20 || u == 0x7F || (!ascii && QChar(u).isSpace()) || quoteOrBracket(u)
+        // read no link and linked the addresses of its destination as text of their own. U+FEFF
+        // too, a space to JavaScript though to no one else: showdown ended the destination there,
+        // and linked the address after it on into the next link's tag. (Every ASCII space is at
+        // most U+0020.)
+        const bool encode = u <= 0x20 || u == 0x7F || u == 0xFEFF || (!ascii && QChar(u).isSpace()) || quoteOrBracket(u)
                             || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode) {

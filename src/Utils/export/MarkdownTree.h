@@ -22,7 +22,9 @@ struct cmark_mem;
 // - an image becomes its text, or an ordinary link to it when it is on the web;
 // - nothing written back as it stands holds a "|": GitHub's readers split a table row into cells
 //   before they read the spans in it, so a "|" in a code span or a link's destination or title
-//   would end the span there and let what follows be read as a link.
+//   would end the span there and let what follows be read as a link. Nor does a code span hold
+//   the line and paragraph separators U+2028 and U+2029, where JavaScript's readers end a line:
+//   it is cut there as at a "|", the separator text between the pieces.
 // - nesting deeper than 32 block quotes and lists, or 64 inline spans, is shown at the deepest
 //   level kept;
 // - a heading is one line: its line ends, and the line and paragraph separators U+2028 and U+2029
@@ -108,10 +110,10 @@ void joinAdjacentLists(cmark_node *document);
 enum class Escapes {
     // As the renderer escapes it where every reader knows its backslash escape, and by
     // character references where a reader may not, or may take the text for markup whatever its
-    // quirks: "<", ">", "|", "\", "`", "~", the first "/" of "//" and a "=" that starts a line as
-    // references, a "&" that would start a reference as "&amp;" (any other as it stands), and the
-    // "." of "www." escaped (no reader links an address of the text; the Markdown export makes
-    // them links of the tree, MarkdownAddressLinks).
+    // quirks: "<", ">", "|", "\", "`", "~", U+2028, U+2029, the first "/" of "//" and a "=" that
+    // starts a line as references, a "&" that would start a reference as "&amp;" (any other as it
+    // stands), and the "." of "www." escaped (no reader links an address of the text; the
+    // Markdown export makes them links of the tree, MarkdownAddressLinks).
     Needed,
     // The same, and every other ASCII punctuation character escaped (by a reference where a
     // reader may not know its backslash escape).
