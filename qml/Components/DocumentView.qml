@@ -111,7 +111,8 @@ ColumnLayout {
                 color: Colors.textPrimary
                 background: null
                 placeholderText: qsTr("No transcript available")
-                readOnly: view.root ? view.root.transcriptionBusy : false
+                // Nor while the text waits for the transcript's rows: typing would replace it.
+                readOnly: view.root ? view.root.transcriptionBusy || view.root.documentAwaitsRows : false
                 selectByMouse: true
                 visible: !view.liveDocumentShown
 

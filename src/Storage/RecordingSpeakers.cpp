@@ -96,8 +96,12 @@ bool RecordingManager::clearTimecodes(int recordingId)
 
 QVariantList RecordingManager::getTimecodes(int recordingId)
 {
+    return timecodeMaps(transcriptRows(recordingId));
+}
+
+QVariantList RecordingManager::timecodeMaps(const TranscriptRows &rows)
+{
     QVariantList segments;
-    const TranscriptRows rows = transcriptRows(recordingId);
     segments.reserve(rows.size());
     for (const TranscriptRow &row : rows) {
         segments.append(QVariantMap{
