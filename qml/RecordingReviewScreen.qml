@@ -203,6 +203,8 @@ Rectangle {
         summaryPredatesSpeakers = false
         staleWhileHidden = false
         liveAnchor = null
+        // A place kept in the rows shown before applies to them only.
+        pendingListAnchor = null
 
         applyRecordingHeader(recording, true)
         applyTranscriptState(recordingId, recording)

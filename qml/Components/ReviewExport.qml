@@ -58,7 +58,8 @@ QtObject {
 
     property var pendingExport: null
 
-    // Called by the screen once the rows it waited for are in; another recording's drop the export.
+    // Called by the screen once the rows it waited for are in; once another recording is open,
+    // the export waiting for the rows is dropped.
     function rowsArrived() {
         const waiting = pendingExport
         pendingExport = null
