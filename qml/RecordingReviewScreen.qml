@@ -144,6 +144,8 @@ Rectangle {
 
     // ---- Transcript search ----------------------------------------------------------------
     property string searchQuery: ""
+    // The query `searchMatches` were found for: the rows highlight it until a newer one's come.
+    property string matchedQuery: ""
     property var searchMatches: []
     property int currentMatchIndex: -1
     property bool searchActive: false
@@ -201,6 +203,8 @@ Rectangle {
         summaryPredatesSpeakers = false
         staleWhileHidden = false
         liveAnchor = null
+        // A place kept in the rows shown before applies to them only.
+        pendingListAnchor = null
 
         applyRecordingHeader(recording, true)
         applyTranscriptState(recordingId, recording)
@@ -332,6 +336,8 @@ Rectangle {
                     colorIndex: s.colorIndex
                 })
             }
+            // A rename shows now, before the rows read again come in.
+            transcriptSegmentsModel.applySpeakerNames(recordingId, speakers)
         }
     }
 
@@ -348,7 +354,26 @@ Rectangle {
         else
             text = reviewExport.collectOriginalTranscriptText()
         currentRecordingHasEdits = waiting !== undefined || recording.hasEditedTranscription
+        // The rows are on their way: the text is made from them once they are in (rowsArrived).
+        documentAwaitsRows = !currentRecordingHasEdits && transcriptSegmentsModel.loading
         documentTextFeed.set(text)
+    }
+
+    property bool documentAwaitsRows: false
+    property var pendingListAnchor: null
+
+    // The rows load() asked for are in: what was made from the rows before is made again.
+    function rowsArrived() {
+        if (documentAwaitsRows && !currentRecordingHasEdits)
+            documentTextFeed.set(reviewExport.collectOriginalTranscriptText())
+        documentAwaitsRows = false
+        const place = pendingListAnchor
+        pendingListAnchor = null
+        if (place)
+            restoreListAnchor(place.list, place.anchor)
+        if (searchActive)
+            performSearch()
+        reviewExport.rowsArrived()
     }
 
     // The whole recording read again after it changed while the screen was hidden.
@@ -395,6 +420,10 @@ Rectangle {
     function restoreListAnchor(list, anchor) {
         if (!anchor || !list)
             return
+        if (transcriptSegmentsModel.loading) {
+            pendingListAnchor = { list: list, anchor: anchor }
+            return
+        }
         Qt.callLater(function () {
             if (anchor.atEnd) {
                 list.positionViewAtEnd()
@@ -526,14 +555,23 @@ Rectangle {
 
     function performSearch() {
         if (searchQuery.trim().length === 0) {
+            transcriptSegmentsModel.search("") // a search on its way is dropped
+            matchedQuery = ""
             searchMatches = []
             currentMatchIndex = -1
             searchActive = false
             return
         }
         searchActive = true
-        // One match per occurrence, so the counter counts what the rows highlight.
-        const matches = transcriptSegmentsModel.matches(searchQuery)
+        // Off the window thread; the newest query's matches come back in showMatches.
+        transcriptSegmentsModel.search(searchQuery)
+    }
+
+    // One match per occurrence, so the counter counts what the rows highlight.
+    function showMatches(query, matches) {
+        if (!searchActive || query !== searchQuery)
+            return
+        matchedQuery = query
         searchMatches = matches
         currentMatchIndex = matches.length > 0 ? 0 : -1
         if (matches.length > 0)
@@ -561,7 +599,9 @@ Rectangle {
     }
 
     function clearSearch() {
+        transcriptSegmentsModel.search("")
         searchQuery = ""
+        matchedQuery = ""
         searchMatches = []
         currentMatchIndex = -1
         searchActive = false
@@ -578,12 +618,12 @@ Rectangle {
         if (text === undefined || text === null)
             return ""
         const plain = String(text)
-        if (!searchActive || searchQuery.trim().length === 0)
+        if (!searchActive || matchedQuery.trim().length === 0)
             return escapeHtml(plain)
         const first = TranscriptSearch.firstMatchOf(searchMatches, segmentIndex)
         if (first < 0)
             return escapeHtml(plain)
-        return TranscriptSearch.highlighted(plain, TranscriptSearch.occurrences(plain, searchQuery),
+        return TranscriptSearch.highlighted(plain, TranscriptSearch.occurrences(plain, matchedQuery),
                                             currentMatchIndex - first, String(Colors.highlightCurrent),
                                             String(Colors.highlightOther))
     }
@@ -676,8 +716,9 @@ Rectangle {
         autoSaveTimer.stop()
         pendingSaveRecordingId = -1
         dropFailedTranscriptSave(currentRecordingId)
-        documentTextFeed.set(reviewExport.collectOriginalTranscriptText())
         currentRecordingHasEdits = false
+        documentAwaitsRows = transcriptSegmentsModel.loading
+        documentTextFeed.set(reviewExport.collectOriginalTranscriptText())
         return true
     }
 
@@ -933,6 +974,13 @@ Rectangle {
         function onFoldersChanged() {
             root.refreshRecordingFolder()
         }
+    }
+
+    Connections {
+        target: root.transcriptSegmentsModel
+
+        function onRowsLoaded() { root.rowsArrived() }
+        function onMatchesFound(query, matches) { root.showMatches(query, matches) }
     }
 
     Connections {

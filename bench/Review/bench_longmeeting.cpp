@@ -134,8 +134,10 @@ int main(int argc, char **argv)
             screen->setProperty("activeTab", 0);
             settle(200);
 
-            // Open: from the call to the first frame that shows it, and the loop's worst gap
-            // until a second later.
+            // Open: from the call to the first frame that shows its rows (read off the window
+            // thread), and the loop's worst gap until a second later.
+            QObject *rows = screen->property("transcriptSegmentsModel").value<QObject *>();
+            bool called = false;
             swapped = false;
             QElapsedTimer clock;
             double firstFrameMs = -1;
@@ -143,8 +145,13 @@ int main(int argc, char **argv)
             clock.start();
             QTimer::singleShot(0, screen, [&] {
                 QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id));
+                called = true;
+                swapped = false;
                 view.update();
             });
+            runUntil([&] { return called && !rows->property("loading").toBool(); }, 600000);
+            swapped = false;
+            view.update();
             runUntil([&] { return swapped; }, 600000);
             firstFrameMs = clock.nsecsElapsed() / 1e6;
             settle(1000);

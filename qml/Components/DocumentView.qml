@@ -111,8 +111,10 @@ ColumnLayout {
                 color: Colors.textPrimary
                 background: null
                 placeholderText: qsTr("No transcript available")
-                // Typing waits until a long text is all there: a save must not store a part of it.
-                readOnly: view.root ? view.root.transcriptionBusy || view.root.documentTextFeed.filling : false
+                // Typing waits until a long text is all there (a save must not store a part of
+                // it), and while the text waits for the transcript's rows (typing would replace it).
+                readOnly: view.root ? view.root.transcriptionBusy || view.root.documentTextFeed.filling
+                                      || view.root.documentAwaitsRows : false
                 selectByMouse: true
                 visible: !view.liveDocumentShown
 

@@ -41,6 +41,12 @@ QtObject {
     // Markdown is built on the export's thread from the rows as they are now, so that Save
     // returns at once however long the recording.
     function exportAccepted(format, selectedFile) {
+        if (screen.transcriptSegmentsModel.loading) {
+            // The rows are being read again (an edit): the file is written from the new ones.
+            pendingExport = { format: format, selectedFile: selectedFile, recordingId: screen.currentRecordingId }
+            return
+        }
+        pendingExport = null
         const path = exportDialogPath(selectedFile, format)
         const chat = screen.exportChatMarkdown ? screen.exportChatMarkdown() : ""
         const typed = screen.currentRecordingHasEdits ? screen.documentTextFeed.current() : ""
@@ -48,6 +54,19 @@ QtObject {
         textExporter.exportTranscript(format, path, title, date, screen.summaryContent,
                                       screen.transcriptSegmentsModel.snapshot(),
                                       screen.currentRecordingHasEdits, typed, chat)
+    }
+
+    property var pendingExport: null
+
+    // Called by the screen once the rows it waited for are in; once another recording is open,
+    // the export waiting for the rows is dropped.
+    function rowsArrived() {
+        const waiting = pendingExport
+        pendingExport = null
+        if (waiting && waiting.recordingId === screen.currentRecordingId)
+            exportAccepted(waiting.format, waiting.selectedFile)
+        else if (waiting)
+            console.warn("Export dropped: another recording was opened before its transcript was read")
     }
 
     function openExportDialog(dialog, ext) {

@@ -14,7 +14,9 @@ Rectangle {
     readonly property alias liveList: liveListView
     readonly property alias speakerMenu: segmentSpeakerMenu
 
-    readonly property bool noSegments: root ? root.transcriptSegmentsModel.length === 0 : true
+    // While the rows are on their way the list is empty, but there is a transcript.
+    readonly property bool rowsLoading: root ? root.transcriptSegmentsModel.loading : false
+    readonly property bool noSegments: root ? root.transcriptSegmentsModel.length === 0 && !rowsLoading : true
     readonly property string status: root ? root.processingStatus : ""
     readonly property bool liveShown: root ? root.liveShown : false
 
@@ -126,6 +128,13 @@ Rectangle {
             cursorShape: Qt.PointingHandCursor
             onClicked: liveListView.positionViewAtEnd()
         }
+    }
+
+    BusyIndicator {
+        objectName: "transcriptRowsLoading"
+        anchors.centerIn: parent
+        running: visible
+        visible: view.rowsLoading && transcriptListView.count === 0 && !view.liveShown
     }
 
     Text {

@@ -11,7 +11,8 @@ Dialog {
 
     property var review: null
     property string modelId: ""
-    readonly property bool hasTranscript: review !== null && review.transcriptSegmentsModel.length > 0
+    readonly property bool hasTranscript: review !== null && (review.transcriptSegmentsModel.length > 0
+                                                             || review.transcriptSegmentsModel.loading)
     // The chosen model is a file of the user's that cannot be read just now: the transcription
     // waits for it, and nothing is downloaded in its place.
     readonly property string ownFileNote: {

@@ -7,6 +7,7 @@
 #include "Recording.h"
 #include "RecordingManager.h"
 #include "RepetitionFilter.h"
+#include "TranscriptRowReader.h"
 
 #include <memory>
 
@@ -53,6 +54,7 @@ void ChatEngine::buildTimecodedContext()
     m_summary.clear();
     m_segments.clear();
     const quint64 serial = ++m_contextSerial;
+    m_contextReading = false;
     if (!m_recordingManager || m_recordingId < 0) {
         // Nothing to read: the worker still filters the screen's text, so that every question
         // goes out with a context built the same way.
@@ -61,8 +63,35 @@ void ChatEngine::buildTimecodedContext()
     }
     if (const std::unique_ptr<Recording> recording(m_recordingManager->getRecording(m_recordingId)); recording)
         m_summary = recording->summary().trimmed();
-    postContext(serial, m_transcript, m_recordingManager->getTimecodes(m_recordingId),
-                m_recordingManager->hasSpeakers(m_recordingId));
+    m_contextLabelled = m_recordingManager->hasSpeakers(m_recordingId);
+    // A long meeting's rows take a while to read: never on the window thread.
+    if (!m_rowReader) {
+        m_rowReader = std::make_unique<TranscriptRowReader>();
+        connect(m_rowReader.get(), &TranscriptRowReader::rowsRead, this,
+                [this](quint64 read, int, const TranscriptRows &rows) { postReadContext(read, rows); });
+    }
+    m_contextReading = true;
+    m_rowReader->read(serial, m_recordingId);
+}
+
+void ChatEngine::postReadContext(quint64 serial, const TranscriptRows &rows)
+{
+    ChatWorker *worker = m_worker;
+    if (serial != m_contextSerial || !worker)
+        return; // another recording's context was asked for since
+    m_contextReading = false;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, serial, plain = m_transcript, rows, labelled = m_contextLabelled] {
+            worker->buildContext(serial, plain, RecordingManager::timecodeMaps(rows), labelled);
+        },
+        Qt::QueuedConnection);
+    if (m_heldRequest) {
+        ChatRequest request = *m_heldRequest;
+        m_heldRequest.reset();
+        request.contextSerial = serial;
+        emit requestGeneration(request);
+    }
 }
 
 void ChatEngine::postContext(quint64 serial, const QString &plain, const QVariantList &rows, bool labelled)

@@ -7,6 +7,7 @@
 #include "MemoryRelease.h"
 #include "Recording.h"
 #include "RecordingManager.h"
+#include "TranscriptRowReader.h"
 
 #include <QThread>
 
@@ -174,6 +175,7 @@ void ChatEngine::setTranscriptionContext(const QString &transcription, int recor
     if (had != hasTranscript()) emit hasTranscriptChanged();
 
     if (!keepReply) {
+        m_heldRequest.reset();
         abandonReply();
         m_questionPending = false;
         resetFilter();
@@ -293,6 +295,10 @@ void ChatEngine::sendMessage(const QString &text)
     m_activeRecordingId = m_recordingId;
     setGenerating(true);
     setLoading(true);
+    if (m_contextReading) {
+        m_heldRequest = request; // sent behind its context (postReadContext)
+        return;
+    }
     emit requestGeneration(request);
 }
 

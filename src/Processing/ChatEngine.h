@@ -2,6 +2,7 @@
 
 #include "ChatTypes.h"
 #include "LlamaContext.h"
+#include "export/TranscriptText.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -9,9 +10,13 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
+#include <optional>
+
 class ChatWorker;
 class QThread;
 class RecordingManager;
+class TranscriptRowReader;
 
 // The conversation behind a recording's question-and-answer panel (context property
 // "chatEngine"). Questions about the recording, its folder or the whole library become a
@@ -112,6 +117,8 @@ private:
     // window thread (a six-hour meeting takes about a second) and sends it back.
     void buildTimecodedContext();
     void postContext(quint64 serial, const QString &plain, const QVariantList &rows, bool labelled);
+    // The rows of the recording's context, read off the window thread, on to the worker.
+    void postReadContext(quint64 serial, const TranscriptRows &rows);
     // Ends the engine's side of the running reply at once (clear, another recording): its late
     // signals no longer match.
     void abandonReply();
@@ -145,6 +152,12 @@ private:
     bool m_questionPending = false;
     quint64 m_nextSerial = 0;
     quint64 m_contextSerial = 0;   // the context last asked of the worker
+    bool m_contextLabelled = false; // whether that context's rows name speakers
+    bool m_contextReading = false;  // its rows are still being read
+    // A question asked while they are: sent once the context is on its way to the worker, so that
+    // the worker builds the context before it answers.
+    std::optional<ChatRequest> m_heldRequest;
+    std::unique_ptr<TranscriptRowReader> m_rowReader; // reads the context's rows; made on first use
     quint64 m_activeSerial = 0;    // the reply under way; 0 none
     int m_activeRecordingId = -1;  // the recording its question was stored under
 };

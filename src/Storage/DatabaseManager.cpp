@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -23,6 +24,31 @@ bool &keyRefusedFlag()
 {
     static bool refused = false;
     return refused;
+}
+
+// The library init() opened last, so that reading threads can open it keyed as the main
+// connection is. The key stays in memory, as the main connection's does; it is never logged.
+struct OpenLibrary
+{
+    QMutex mutex;
+    QString path;
+    QString key;
+    int generation = 0;
+};
+
+OpenLibrary &openLibrary()
+{
+    static OpenLibrary library;
+    return library;
+}
+
+void rememberOpenLibrary(const QString &path, const QString &key)
+{
+    OpenLibrary &library = openLibrary();
+    QMutexLocker lock(&library.mutex);
+    library.path = path;
+    library.key = key;
+    ++library.generation;
 }
 
 void critical(const QString &message)
@@ -236,6 +262,7 @@ bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString 
 {
     lastFailureText().clear();
     keyRefusedFlag() = false;
+    rememberOpenLibrary(QString(), QString());
     MORVID_LOG_INFO(QStringLiteral("DatabaseManager: opening %1").arg(path));
     platform::makePrivateFolders(QFileInfo(path).absolutePath());
     // The library is the user's alone, whatever the umask. SQLite makes its journal with the
@@ -269,7 +296,49 @@ bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString 
         critical(QStringLiteral("DatabaseManager: the library cannot be written: %1").arg(writeError));
         return false;
     }
+    rememberOpenLibrary(path, key);
     return true;
+}
+
+bool DatabaseManager::openReader(QSqlDatabase &db, const QString &name, int *generation)
+{
+    QString path;
+    QString key;
+    {
+        OpenLibrary &library = openLibrary();
+        QMutexLocker lock(&library.mutex);
+        path = library.path;
+        key = library.key;
+        if (generation)
+            *generation = library.generation;
+    }
+    if (path.isEmpty())
+        return false;
+    if (!QSqlDatabase::contains(name))
+        db = QSqlDatabase::addDatabase(driverName(), name);
+    else
+        db = QSqlDatabase::database(name, false);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    QSqlError error;
+    if (!db.open()) {
+        error = db.lastError();
+    } else if (!key.isEmpty() && !runKeyPragma(db, key)) {
+        error = QSqlError(QString(), QStringLiteral("the key is not of the program's form"));
+    } else if (canReadSchema(db, &error)) {
+        return true;
+    }
+    MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: reader connection %1 cannot read the library: %2")
+                           .arg(name, error.text()));
+    db.close();
+    return false;
+}
+
+int DatabaseManager::libraryGeneration()
+{
+    OpenLibrary &library = openLibrary();
+    QMutexLocker lock(&library.mutex);
+    return library.generation;
 }
 
 bool DatabaseManager::applyKey(QSqlDatabase &db, const QString &key)
@@ -473,6 +542,8 @@ int DatabaseManager::removeLeftoverCopies(const QString &path)
 
 void DatabaseManager::close(QSqlDatabase &db)
 {
+    if (db.connectionName() == connectionName())
+        rememberOpenLibrary(QString(), QString()); // readers open nothing more once it is closed
     if (db.isOpen()) {
         db.close();
         MORVID_LOG_DEBUG(QStringLiteral("DatabaseManager: connection closed"));

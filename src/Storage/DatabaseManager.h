@@ -53,6 +53,16 @@ public:
     // Closes an open connection; it stays registered.
     static void close(QSqlDatabase &db);
 
+    // Opens a read-only connection `name` to the library the last successful init() opened,
+    // keyed as that one is, for a thread that reads beside the main one; the calling thread
+    // owns it. False when no library is open or the connection cannot read it (logged, without
+    // the key). `generation` receives the opening it belongs to (see libraryGeneration()).
+    // Thread-safe.
+    static bool openReader(QSqlDatabase &db, const QString &name, int *generation = nullptr);
+    // Changes with each init(): a reader whose generation differs reads a library that is no
+    // longer the open one and opens again. Thread-safe.
+    static int libraryGeneration();
+
     // The text of the last failure of init() (empty after a success), for dialogs.
     static QString lastFailure();
     // Whether the last init() failed on SQLite's verdict that the keyed file is no database (another

@@ -115,9 +115,15 @@ public:
     Q_INVOKABLE bool addTimecode(int recordingId, double startTime, double endTime, const QString &text);
     Q_INVOKABLE bool clearTimecodes(int recordingId);
     Q_INVOKABLE QVariantList getTimecodes(int recordingId);
+    // Rows as getTimecodes() lists them ({id, startTime, endTime, text, speakerId, speakerName});
+    // any thread.
+    static QVariantList timecodeMaps(const TranscriptRows &rows);
     // The same rows as plain structs, in the same order, with showSpeaker set where the name
     // differs from the row before; for the review screen's list, which reads thousands of rows.
     TranscriptRows transcriptRows(int recordingId);
+    // The same read on `db`, a connection the calling thread owns (any thread); false in *ok
+    // when the query failed (logged).
+    static TranscriptRows readTranscriptRows(QSqlDatabase &db, int recordingId, bool *ok = nullptr);
     // A list model of one recording's transcript over this store, owned by `parent` (the review
     // screen that shows it).
     Q_INVOKABLE QObject *createTranscriptModel(QObject *parent);

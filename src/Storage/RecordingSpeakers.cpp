@@ -96,8 +96,12 @@ bool RecordingManager::clearTimecodes(int recordingId)
 
 QVariantList RecordingManager::getTimecodes(int recordingId)
 {
+    return timecodeMaps(transcriptRows(recordingId));
+}
+
+QVariantList RecordingManager::timecodeMaps(const TranscriptRows &rows)
+{
     QVariantList segments;
-    const TranscriptRows rows = transcriptRows(recordingId);
     segments.reserve(rows.size());
     for (const TranscriptRow &row : rows) {
         segments.append(QVariantMap{
@@ -114,14 +118,23 @@ QVariantList RecordingManager::getTimecodes(int recordingId)
 
 TranscriptRows RecordingManager::transcriptRows(int recordingId)
 {
+    return readTranscriptRows(m_db, recordingId);
+}
+
+TranscriptRows RecordingManager::readTranscriptRows(QSqlDatabase &db, int recordingId, bool *ok)
+{
     TranscriptRows rows;
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!store::exec(query,
-                     QStringLiteral("SELECT t.start_time, t.end_time, t.text, t.speaker_id, s.label, s.display_name, t.id "
-                                    "FROM timecodes t LEFT JOIN speakers s ON s.id = t.speaker_id "
-                                    "WHERE t.recording_id = ? ORDER BY t.start_time ASC, t.id ASC"),
-                     recordingId)) {
+    const bool read = store::exec(query,
+                                  QStringLiteral("SELECT t.start_time, t.end_time, t.text, t.speaker_id, s.label, "
+                                                 "s.display_name, t.id "
+                                                 "FROM timecodes t LEFT JOIN speakers s ON s.id = t.speaker_id "
+                                                 "WHERE t.recording_id = ? ORDER BY t.start_time ASC, t.id ASC"),
+                                  recordingId);
+    if (ok)
+        *ok = read;
+    if (!read) {
         qCritical() << "Failed to get timecodes:" << query.lastError().text();
         return rows;
     }

@@ -1,6 +1,7 @@
 #include "TranscriptSegmentModel.h"
 
 #include "RecordingManager.h"
+#include "TranscriptRowReader.h"
 
 #include <algorithm>
 
@@ -8,6 +9,22 @@ TranscriptSegmentModel::TranscriptSegmentModel(RecordingManager *store, QObject 
     : QAbstractListModel(parent)
     , m_store(store)
 {
+}
+
+TranscriptSegmentModel::~TranscriptSegmentModel() = default;
+
+TranscriptRowReader *TranscriptSegmentModel::reader()
+{
+    if (!m_reader) {
+        m_reader = std::make_unique<TranscriptRowReader>();
+        connect(m_reader.get(), &TranscriptRowReader::rowsRead, this, &TranscriptSegmentModel::takeReadRows);
+        connect(m_reader.get(), &TranscriptRowReader::matchesFound, this,
+                [this](quint64 serial, const QString &query, const QVariantList &matches) {
+                    if (serial == m_searchSerial)
+                        emit matchesFound(query, matches);
+                });
+    }
+    return m_reader.get();
 }
 
 int TranscriptSegmentModel::rowCount(const QModelIndex &parent) const
@@ -53,11 +70,12 @@ QHash<int, QByteArray> TranscriptSegmentModel::roleNames() const
     };
 }
 
-void TranscriptSegmentModel::setRows(const TranscriptRows &rows)
+void TranscriptSegmentModel::replaceRows(const TranscriptRows &rows)
 {
     // A reset: another recording, or the same one read again after its speakers or text changed,
     // shares no rows worth matching up; the screen keeps the reader's place by time itself.
     const bool lengthChanges = rows.size() != m_rows.size();
+    ++m_searchSerial; // a search on its way walks rows that are gone
     beginResetModel();
     m_rows = rows;
     endResetModel();
@@ -65,23 +83,93 @@ void TranscriptSegmentModel::setRows(const TranscriptRows &rows)
         emit lengthChanged();
 }
 
+void TranscriptSegmentModel::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+void TranscriptSegmentModel::setRows(const TranscriptRows &rows)
+{
+    ++m_rowsSerial; // rows given now are newer than any read on its way
+    replaceRows(rows);
+    setLoading(false);
+}
+
 void TranscriptSegmentModel::load(int recordingId, bool hasTranscription, const QString &transcription)
 {
-    TranscriptRows rows;
-    if (hasTranscription && m_store) {
-        rows = m_store->transcriptRows(recordingId);
-        if (rows.isEmpty()) {
-            TranscriptRow whole;
-            whole.text = transcription;
-            rows.append(whole);
-        }
+    if (!hasTranscription || !m_store) {
+        m_recordingId = recordingId;
+        setRows({});
+        return;
     }
-    setRows(rows);
+    ++m_rowsSerial;
+    // Another recording's rows never stand under this one's title while its rows are on their way.
+    if (recordingId != m_recordingId && !m_rows.isEmpty())
+        replaceRows({});
+    m_recordingId = recordingId;
+    m_wholeText = transcription;
+    setLoading(true);
+    reader()->read(m_rowsSerial, recordingId);
+}
+
+void TranscriptSegmentModel::takeReadRows(quint64 serial, int recordingId, const TranscriptRows &rows)
+{
+    if (serial != m_rowsSerial || recordingId != m_recordingId)
+        return; // a later load() or rows given directly replaced this read
+    TranscriptRows read = rows;
+    if (read.isEmpty()) {
+        // No timecodes, or a library that could not be read (logged): the whole text as one row.
+        TranscriptRow whole;
+        whole.text = m_wholeText;
+        read.append(whole);
+    }
+    replaceRows(read);
+    setLoading(false);
+    emit rowsLoaded();
 }
 
 void TranscriptSegmentModel::clear()
 {
+    m_recordingId = -1;
     setRows({});
+}
+
+void TranscriptSegmentModel::applySpeakerNames(int recordingId, const QVariantList &speakers)
+{
+    if (recordingId != m_recordingId || m_rows.isEmpty())
+        return;
+    QHash<int, QString> names;
+    for (const QVariant &value : speakers) {
+        const QVariantMap speaker = value.toMap();
+        names.insert(speaker.value(QStringLiteral("id")).toInt(), speaker.value(QStringLiteral("name")).toString());
+    }
+    qsizetype first = -1;
+    qsizetype last = -1;
+    QString previousName;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const TranscriptRow &row = std::as_const(m_rows).at(i);
+        QString name = row.speakerName;
+        if (row.speakerId >= 0) {
+            const auto it = names.constFind(row.speakerId);
+            if (it != names.cend())
+                name = *it;
+        }
+        const bool showSpeaker = !name.isEmpty() && name != previousName;
+        previousName = name;
+        if (name == row.speakerName && showSpeaker == row.showSpeaker)
+            continue;
+        TranscriptRow &changed = m_rows[i];
+        changed.speakerName = name;
+        changed.showSpeaker = showSpeaker;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    if (first >= 0)
+        emit dataChanged(index(int(first)), index(int(last)), {SpeakerNameRole, ShowSpeakerRole});
 }
 
 void TranscriptSegmentModel::setSegments(const QVariantList &segments)
@@ -130,29 +218,15 @@ int TranscriptSegmentModel::indexAtTime(double seconds) const
 
 QVariantList TranscriptSegmentModel::matches(const QString &query) const
 {
-    QVariantList found;
-    if (query.isEmpty())
-        return found;
-    // As the rows highlight them (TranscriptSearch.js): lower-cased text against the lower-cased
-    // query, or a case-insensitive comparison where lower-casing changed a length.
-    const QString lowerQuery = query.toLower();
-    const bool queryKeepsLength = lowerQuery.size() == query.size();
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const QString &text = m_rows.at(i).text;
-        const QString lower = text.toLower();
-        const bool byLowerCase = queryKeepsLength && lower.size() == text.size();
-        qsizetype from = 0;
-        for (;;) {
-            const qsizetype at = byLowerCase ? lower.indexOf(lowerQuery, from)
-                                             : text.indexOf(query, from, Qt::CaseInsensitive);
-            if (at < 0)
-                break;
-            const qsizetype end = at + (byLowerCase ? lowerQuery.size() : query.size());
-            found.append(QVariantMap{{QStringLiteral("segmentIndex"), int(i)},
-                                     {QStringLiteral("start"), int(at)},
-                                     {QStringLiteral("end"), int(end)}});
-            from = end;
-        }
+    return TranscriptRowReader::findMatches(m_rows, query);
+}
+
+void TranscriptSegmentModel::search(const QString &query)
+{
+    const quint64 serial = ++m_searchSerial;
+    if (query.isEmpty()) {
+        emit matchesFound(query, {});
+        return;
     }
-    return found;
+    reader()->search(serial, m_rows, query);
 }

@@ -84,6 +84,7 @@ TestCase {
         screen = loader.item
         verify(screen !== null)
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
     }
 
     function init() {
@@ -91,6 +92,7 @@ TestCase {
         mouseMove(screen, 1, screen.height - 1)
         chatEngine.scope = "recording"
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         chatEngine.clearHistory()
         screen.setChatMessages([])
         streamedLengths = []
@@ -155,6 +157,7 @@ TestCase {
         compare(screen.chatMessagesModel.length, 0)
         verify(item("chatEmptyState").visible)
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         compare(screen.chatMessagesModel.length, 2)
     }
 
@@ -182,6 +185,7 @@ TestCase {
         compare(screen.chatMessagesModel.length, 1)
         screen.chatPanelVisible = true
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         compare(screen.chatMessagesModel.length, 2)
         compare(screen.chatMessagesModel[1].content, answer)
     }
@@ -198,6 +202,7 @@ TestCase {
         loader.visible = false
         verify(chatTest.chatHoldsModel())
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         loader.visible = true
         compare(screen.chatMessagesModel.length, 2)
         ask("And the budget?")
@@ -218,6 +223,7 @@ TestCase {
         tryVerify(() => !chatEngine.generating, 60000)
         verify(chatTest.chatHoldsModel())
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         loader.visible = true
         compare(screen.chatMessagesModel.length, 6)
     }
@@ -353,6 +359,7 @@ TestCase {
         const id = chatTest.addRecording("Streaming", "Me: Talk about the plan.", "")
         verify(recordingManager.setTimecodeSpeaker(id, recordingManager.getTimecodes(id)[0].id, -1, "speaker_1"))
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         chatTest.useModel(endless)
         ask("Talk")
         tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
@@ -363,6 +370,7 @@ TestCase {
         tryVerify(() => screen.chatArea.streamingContent.length > before + 10, 60000, "the answer goes on")
         // Opened again from the library: the question and the text so far stay, and it goes on.
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         verify(chatEngine.generating)
         compare(screen.chatMessagesModel.length, 1)
         compare(screen.chatMessagesModel[0].content, "Talk")
@@ -380,6 +388,7 @@ TestCase {
         ask("More")
         tryVerify(() => screen.chatArea.streamingContent.length > 10, 60000)
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         verify(!chatEngine.generating)
         compare(screen.chatArea.streamingContent, "")
         const stored = storedTurns(id)
@@ -388,6 +397,7 @@ TestCase {
         verify(stored[3].indexOf("assistant: alpha beta") === 0, stored[3])
         // Back on the first recording, the next question follows an answer.
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         compare(screen.chatMessagesModel.map(t => t.role), ["user", "assistant", "user", "assistant"])
         chatTest.useModel(answering)
         ask("When is the launch?")
@@ -588,6 +598,7 @@ TestCase {
         compare(screen.chatMessagesModel[1].content,
                 "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         compare(screen.chatMessagesModel.length, 0)
         chatTest.useModel(answering)
     }
@@ -747,6 +758,7 @@ TestCase {
 
     function test_scopeFollowsTheFolder() {
         screen.loadRecording(launch)
+        verify(uiTest.waitForRows(screen))
         verify(item("scopeChip_folder").visible)
         mouseClick(item("scopeChip_folder"))
         compare(chatEngine.scope, "folder")
@@ -848,6 +860,7 @@ TestCase {
         verify(id > 0)
         verify(chatTest.installSummaryModel(""))
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         verify(item("summaryOffer").visible)
         compare(item("summaryOfferText").text, "No summary yet.")
         verify(!item("summaryWritingLine").visible)
@@ -873,8 +886,10 @@ TestCase {
         tryVerify(() => item("summaryOffer").visible, 10000)
         // Reopened later, the recording still says why it has no summary.
         screen.loadRecording(planning)
+        verify(uiTest.waitForRows(screen))
         verify(!item("summaryErrorText").visible)
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         verify(item("summaryErrorText").visible)
 
         // Trying again clears the notice while the new pass runs; it says so again when that one
@@ -976,6 +991,7 @@ TestCase {
         const id = chatTest.addSpeechQueued("Three hour import", 6)
         verify(first > 0 && id > 0)
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         verify(!item("summaryOffer").visible)
         panelSaid = []
         watchPanel(true)
@@ -1001,6 +1017,7 @@ TestCase {
     function test_summarizeAgainAs() {
         const id = chatTest.addRecording("Lecture notes", "Me: notes.", "Old summary.")
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         // The summary's turn is laid out again for the loaded recording: the pointer goes where
         // it is drawn, not where the last one was.
         uiTest.waitForFrame(screen)

@@ -89,6 +89,7 @@ TestCase {
         screen = loader.item
         chatEngine.scope = "recording"
         screen.loadRecording(meeting)
+        verify(uiTest.waitForRows(screen))
         // In the smallest window the panel starts hidden: opened as the chip does, without a
         // pointer left over the chip to raise its tip in the pictures.
         if (screen.compactLayout)
@@ -117,6 +118,7 @@ TestCase {
         snap(prefix + "1c_newSummaryWaitsForTheSpeakers")
         verify(chatTest.installSummaryModel(""))
         screen.loadRecording(meeting)
+        verify(uiTest.waitForRows(screen))
 
         const question = data.language === "ja" ? "発売日はいつですか？" : data.language === "de" ? "Wann ist der Start?" : "When is the launch?"
         // Mid-answer, from a model that never stops; then stopped and cleared.

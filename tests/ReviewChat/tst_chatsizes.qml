@@ -90,6 +90,7 @@ TestCase {
         verify(data.rows < 1000 || markdown.length > 1000000, markdown.length)
         const id = chatTest.addRecording("Long " + data.tag, "Me: a long meeting.", markdown)
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         const summary = item("summaryMessage")
         tryVerify(() => summary.ready && summary.model.count === data.rows + 2, 30000, "summary converted")
         let shown = []
@@ -303,6 +304,7 @@ TestCase {
     function test_tablesAsTheExportsShowThem(data) {
         const id = chatTest.addRecording("Table " + data.tag, "Me: tables.", data.md)
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         const summary = item("summaryMessage")
         tryVerify(() => summary.ready && summary.model.count > 0, 10000)
         let shown = []
@@ -318,6 +320,7 @@ TestCase {
         const id = chatTest.addRecording("Addresses", "Me: addresses.",
                                          "Chat at xmpp:alice@example.org or see https://example.com/plan")
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         const summary = item("summaryMessage")
         tryVerify(() => summary.ready && uiTest.shownBlocks(summary).length === 1, 10000)
         compare(uiTest.shownBlocks(summary), ["Chat at xmpp:alice@example.org or see https://example.com/plan"])

@@ -1,8 +1,10 @@
 // The review screen's model of one transcript over a real library: rows and roles as the store
 // holds them, speaker chips, a transcript without timecodes, the row at a time and the search's
-// occurrences.
+// occurrences; rows read and searched on the model's thread, where only the newest request's
+// result may land.
 
 #include "TestLibrary.h"
+#include "TranscriptRowReader.h"
 #include "TranscriptSegmentModel.h"
 
 #include <QAbstractItemModelTester>
@@ -22,7 +24,42 @@ struct Turn
 
 using Found = QList<QList<int>>; // [segmentIndex, start, end] per occurrence
 
+// Generous: the suite runs on two loaded cores.
+constexpr int kDeadlineMs = 30000;
+
+Found found(const QVariantList &matches)
+{
+    Found got;
+    for (const QVariant &v : matches) {
+        const QVariantMap m = v.toMap();
+        got << QList<int>{m.value(u"segmentIndex"_s).toInt(), m.value(u"start"_s).toInt(), m.value(u"end"_s).toInt()};
+    }
+    return got;
+}
+
+// Counts the reads the model's thread has handed back, each after the model took (or dropped) it.
+struct Deliveries
+{
+    int count = 0;
+    explicit Deliveries(TranscriptSegmentModel &model)
+    {
+        QObject::connect(model.reader(), &TranscriptRowReader::rowsRead, &model, [this] { ++count; });
+    }
+};
+
+// Loads and waits until the rows are in.
+bool loadNow(TranscriptSegmentModel &model, int id, const QString &text = QString())
+{
+    QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
+    model.load(id, true, text);
+    return loaded.wait(kDeadlineMs) || loaded.count() == 1;
+}
+
+enum class Edit { RowsGiven, Cleared, NoTranscript, StoreEditedAndReadAgain };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestTranscriptSegmentModel : public QObject
 {
@@ -30,10 +67,11 @@ class TestTranscriptSegmentModel : public QObject
 
     std::unique_ptr<TestLibrary> m_lib;
 
-    int addRecording(const QList<Turn> &turns)
+    // A recording of these turns, its file named `name` (one file, one recording).
+    int addRecording(const QList<Turn> &turns, const QString &name = u"call"_s)
     {
         RecordingManager *m = m_lib->manager.get();
-        const int id = m->addRecording(u"Call"_s, m_lib->folder(u"Records/call.flac"_s), 60, false);
+        const int id = m->addRecording(name, m_lib->folder(u"Records/"_s + name + u".flac"_s), 60, false);
         QList<TranscriptionSegment> segments;
         QStringList labels;
         QStringList segmentLabels;
@@ -76,7 +114,8 @@ private slots:
         TranscriptSegmentModel model(m_lib->manager.get());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy length(&model, &TranscriptSegmentModel::lengthChanged);
-        model.load(id, true, u"ignored while timecodes exist"_s);
+        QVERIFY(loadNow(model, id, u"ignored while timecodes exist"_s));
+        QVERIFY(!model.loading());
         QCOMPARE(model.length(), 5);
         QCOMPARE(length.count(), 1);
         QCOMPARE(column(model, TranscriptSegmentModel::TextRole),
@@ -98,8 +137,19 @@ private slots:
             QCOMPARE(model.get(i).value(u"speakerId"_s), p.value(u"speakerId"_s));
         }
         // A renamed speaker shows once the rows are read again.
+        // Until they are, the same recording's rows stay (no empty flash), and the store's
+        // names go into them at once; another recording's names do not.
         QVERIFY(m_lib->manager->renameSpeaker(model.get(2).value(u"speakerId"_s).toInt(), u"Ann"_s));
+        QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
         model.load(id, true, QString());
+        QVERIFY(model.loading());
+        QCOMPARE(model.length(), 5);
+        model.applySpeakerNames(id + 1, m_lib->manager->getSpeakers(id));
+        QCOMPARE(model.get(2).value(u"speakerName"_s).toString(), u"Speaker 1"_s);
+        model.applySpeakerNames(id, m_lib->manager->getSpeakers(id));
+        QCOMPARE(column(model, TranscriptSegmentModel::SpeakerNameRole),
+                 (QVariantList{u"Me"_s, u"Me"_s, u"Ann"_s, u""_s, u"Me"_s}));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kDeadlineMs);
         QCOMPARE(model.get(2).value(u"speakerName"_s).toString(), u"Ann"_s);
         QCOMPARE(model.originalText(), u"Me: Welcome.\n\nMe: Thanks\n\nAnn: Shall we start?\n\nYes.\n\nMe: Back to me."_s);
     }
@@ -109,12 +159,103 @@ private slots:
         TranscriptSegmentModel model(m_lib->manager.get());
         const int id = m_lib->manager->addRecording(u"Plain"_s, m_lib->folder(u"Records/p.flac"_s), 60, false);
         QVERIFY(m_lib->manager->updateTranscription(id, u"One long text."_s));
-        model.load(id, true, u"One long text."_s);
+        QVERIFY(loadNow(model, id, u"One long text."_s));
         QCOMPARE(model.length(), 1);
         QCOMPARE(model.get(0).value(u"text"_s).toString(), u"One long text."_s);
         QCOMPARE(model.get(0).value(u"endTime"_s).toDouble(), 0.0);
         model.load(id, false, QString());
         QCOMPARE(model.length(), 0);
+        QVERIFY(!model.loading());
+    }
+
+    // The thread's own connection is keyed as the main one: an encrypted library reads the same.
+    void readsAnEncryptedLibrary()
+    {
+        m_lib = std::make_unique<TestLibrary>(u"00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff"_s);
+        QVERIFY(m_lib->isOpen());
+        const int id = addRecording({{0, u"Secret plan."_s, u"speaker_1"_s}, {2, u"Agreed."_s, {}}});
+        QVERIFY(id > 0);
+        TranscriptSegmentModel model(m_lib->manager.get());
+        QVERIFY(loadNow(model, id, u"not this"_s));
+        QCOMPARE(column(model, TranscriptSegmentModel::TextRole), (QVariantList{u"Secret plan."_s, u"Agreed."_s}));
+    }
+
+    // A → B → A in quick succession: B's rows, read in between, are never shown, and A's
+    // rows never stand under B while B's are on their way.
+    void quickSwitchNeverShowsTheSkippedRecording()
+    {
+        const int a = addRecording({{0, u"Alpha one."_s, {}}, {2, u"Alpha two."_s, {}}}, u"a"_s);
+        const int b = addRecording({{0, u"Bravo one."_s, {}}}, u"b"_s);
+        QVERIFY(a > 0 && b > 0 && a != b);
+        TranscriptSegmentModel model(m_lib->manager.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(loadNow(model, a));
+        Deliveries delivered(model);
+        QStringList shown;
+        connect(&model, &QAbstractItemModel::modelReset, &model,
+                [&] { shown << (model.length() ? model.get(0).value(u"text"_s).toString() : u"(none)"_s); });
+        QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
+        model.load(b, true, QString());
+        QCOMPARE(model.length(), 0);
+        QVERIFY(model.loading());
+        model.load(a, true, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(delivered.count, 2, kDeadlineMs);
+        QCOMPARE(shown, (QStringList{u"(none)"_s, u"Alpha one."_s}));
+        QCOMPARE(loaded.count(), 1);
+        QVERIFY(!model.loading());
+        QCOMPARE(column(model, TranscriptSegmentModel::TextRole), (QVariantList{u"Alpha one."_s, u"Alpha two."_s}));
+    }
+
+    void editDuringReadIsKept_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QVariantList>("texts");
+        QTest::addColumn<QString>("secondSpeaker");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<int>("loads");
+        QTest::newRow("rows given directly") << Edit::RowsGiven << QVariantList{u"Live text."_s} << QString() << 1 << 0;
+        QTest::newRow("cleared") << Edit::Cleared << QVariantList{} << QString() << 1 << 0;
+        QTest::newRow("reopened without a transcript") << Edit::NoTranscript << QVariantList{} << QString() << 1 << 0;
+        // The older read may hold the old name; only the read after the rename lands.
+        QTest::newRow("speaker renamed, read again")
+            << Edit::StoreEditedAndReadAgain << QVariantList{u"Hello."_s, u"Hi."_s} << u"Ann"_s << 2 << 1;
+    }
+
+    void editDuringReadIsKept()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QVariantList, texts);
+        QFETCH(QString, secondSpeaker);
+        QFETCH(int, reads);
+        QFETCH(int, loads);
+        const int id = addRecording({{0, u"Hello."_s, u"me"_s}, {2, u"Hi."_s, u"speaker_1"_s}});
+        QVERIFY(id > 0);
+        const int speaker = m_lib->value(u"SELECT id FROM speakers WHERE label = 'speaker_1'"_s).toInt();
+        TranscriptSegmentModel model(m_lib->manager.get());
+        Deliveries delivered(model);
+        QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
+        model.load(id, true, QString());
+        switch (edit) {
+        case Edit::RowsGiven:
+            model.setSegments({QVariantMap{{u"text"_s, u"Live text."_s}}});
+            break;
+        case Edit::Cleared:
+            model.clear();
+            break;
+        case Edit::NoTranscript:
+            model.load(id, false, QString());
+            break;
+        case Edit::StoreEditedAndReadAgain:
+            QVERIFY(m_lib->manager->renameSpeaker(speaker, u"Ann"_s));
+            model.load(id, true, QString());
+            break;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(delivered.count, reads, kDeadlineMs);
+        QVERIFY(!model.loading());
+        QCOMPARE(loaded.count(), loads);
+        QCOMPARE(column(model, TranscriptSegmentModel::TextRole), texts);
+        if (!secondSpeaker.isEmpty())
+            QCOMPARE(model.get(1).value(u"speakerName"_s).toString(), secondSpeaker);
     }
 
     void indexAtTime_data()
@@ -160,12 +301,44 @@ private slots:
         TranscriptSegmentModel model(nullptr);
         model.setSegments({QVariantMap{{u"text"_s, u"Budget and budget"_s}}, QVariantMap{{u"text"_s, u"no match here"_s}},
                            QVariantMap{{u"text"_s, u"aaaa"_s}}, QVariantMap{{u"text"_s, u"Ärger über Ärger"_s}}});
-        Found got;
-        for (const QVariant &v : model.matches(query)) {
-            const QVariantMap m = v.toMap();
-            got << QList<int>{m.value(u"segmentIndex"_s).toInt(), m.value(u"start"_s).toInt(), m.value(u"end"_s).toInt()};
+        QCOMPARE(::found(model.matches(query)), found);
+        // The same off the window thread.
+        QSignalSpy answered(&model, &TranscriptSegmentModel::matchesFound);
+        model.search(query);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, kDeadlineMs);
+        QCOMPARE(answered.at(0).at(0).toString(), query);
+        QCOMPARE(::found(answered.at(0).at(1).toList()), found);
+    }
+
+    // Queries typed while older ones run: only the newest one's matches come back, and none of a
+    // search whose rows were replaced before it ended.
+    void newestSearchWins()
+    {
+        TranscriptSegmentModel model(nullptr);
+        TranscriptRows rows;
+        for (int i = 0; i < 5000; ++i) {
+            TranscriptRow row;
+            row.text = i % 1000 == 7 ? u"the budget"_s : u"nothing to see"_s;
+            rows << row;
         }
-        QCOMPARE(got, found);
+        model.setRows(rows);
+        QSignalSpy answered(&model, &TranscriptSegmentModel::matchesFound);
+        model.search(u"b"_s);
+        model.search(u"bu"_s);
+        model.search(u"bud"_s);
+        // One thread answers in order: when the newest is in, the older ones have been handled.
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, kDeadlineMs);
+        QCOMPARE(answered.at(0).at(0).toString(), u"bud"_s);
+        QCOMPARE(::found(answered.at(0).at(1).toList()),
+                 (Found{{7, 4, 7}, {1007, 4, 7}, {2007, 4, 7}, {3007, 4, 7}, {4007, 4, 7}}));
+
+        answered.clear();
+        model.search(u"budget"_s);
+        model.setSegments({QVariantMap{{u"text"_s, u"a budget, a new one"_s}}});
+        model.search(u"new"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, kDeadlineMs);
+        QCOMPARE(answered.at(0).at(0).toString(), u"new"_s);
+        QCOMPARE(::found(answered.at(0).at(1).toList()), (Found{{0, 12, 15}}));
     }
 };
 

@@ -58,6 +58,7 @@ TestCase {
         tryCompare(screen, "currentRecordingId", id, 10000)
         compare(screen.titleText.text, "Weekly sync")
         verify(screen.dateText.text.length > 0)
+        verify(uiTest.waitForRows(screen))
         compare(screen.transcriptSegmentsModel.length, 1)
         compare(screen.summaryContent, "Launch agreed.")
 

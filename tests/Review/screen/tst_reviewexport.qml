@@ -44,6 +44,7 @@ Item {
 
         function test_paragraphRule() {
             screen.loadRecording(reviewFixture.addFinished("Paragraphs", meeting))
+            verify(uiTest.waitForRows(screen))
             compare(screen.exports.collectOriginalTranscriptText(),
                     "Me: We start.\n\nMe: Then continue and ask why?\n\nSpeaker 1: Because_of *stars* [1].")
             compare(screen.exports.collectTranscriptMarkdown(),
@@ -53,11 +54,13 @@ Item {
             screen.loadRecording(reviewFixture.addFinished("No speakers", [
                 { start: 0, end: 1, text: "One.", speaker: "" }, { start: 1, end: 2, text: "two", speaker: "" },
                 { start: 2, end: 3, text: "three?", speaker: "" }]))
+            verify(uiTest.waitForRows(screen))
             compare(screen.exports.collectOriginalTranscriptText(), "One.\n\ntwo three?")
         }
 
         function test_editedTextIsExportedLineByLine() {
             screen.loadRecording(reviewFixture.addFinished("Edited", meeting))
+            verify(uiTest.waitForRows(screen))
             documentArea.text = "Line *one*\n\n- item # two"
             verify(screen.currentRecordingHasEdits)
             compare(screen.exports.collectTranscriptMarkdown(), "Line \\*one\\*\n\n\\- item \\# two")
@@ -80,6 +83,7 @@ Item {
         function test_proposedFileName() {
             const id = reviewFixture.addFinished("a:b/c?", meeting)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             const url = String(screen.exports.defaultExportUrl("pdf"))
             verify(url.endsWith("/a_b_c_.pdf"), url)
             verify(url.startsWith("file:///"), url)
@@ -89,6 +93,7 @@ Item {
 
         function test_chipDisabledWithoutSegments() {
             screen.loadRecording(reviewFixture.addBare("Nothing yet"))
+            verify(uiTest.waitForRows(screen))
             const chip = findChild(screen, "exportChip")
             verify(!chip.enabled)
             compare(chip.opacity, 0.5)
@@ -100,6 +105,7 @@ Item {
         // menu the click opens, whose first entry it would cover.
         function test_tipGivesWayToTheMenu() {
             screen.loadRecording(reviewFixture.addFinished("Tip", meeting))
+            verify(uiTest.waitForRows(screen))
             const chip = findChild(screen, "exportChip")
             tryCompare(chip, "enabled", true)
             mouseMove(chip, chip.width / 2, chip.height / 2)
@@ -121,6 +127,7 @@ Item {
         function test_menuOffersChatOnlyWithTurns() {
             const id = reviewFixture.addFinished("Chatty", meeting, "", [{ role: "user", content: "Q?" }])
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             const chip = findChild(screen, "exportChip")
             verify(chip.enabled)
             mouseClick(chip)
@@ -137,6 +144,7 @@ Item {
             menu.close()
             tryCompare(menu, "opened", false)
             screen.loadRecording(reviewFixture.addFinished("Quiet", meeting))
+            verify(uiTest.waitForRows(screen))
             verify(!findChild(screen, "includeChatBox").visible)
         }
 
@@ -154,6 +162,7 @@ Item {
         function test_realFiles() {
             const id = reviewFixture.addFinished("Quarterly <review> & plan", meeting, "Budget **agreed**.")
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             // A name with "#", "%" and a space is written where chosen.
             const pdf = exportTo("pdf", "Call #2 100%.pdf")
             const pdfText = reviewFixture.pdfText(pdf)
@@ -178,6 +187,7 @@ Item {
         }
         function test_failureIsShown(data) {
             screen.loadRecording(reviewFixture.addFinished("Gone", meeting))
+            verify(uiTest.waitForRows(screen))
             const dir = reviewFixture.scratch("gone") + "/no/such/folder"
             screen.exports.exportAccepted("md", localFiles.fromPath(dir + "/out.md"))
             tryCompare(finishedSpy, "count", 1, 60000)
@@ -206,6 +216,7 @@ Item {
         // Each format entry opens its save dialog on the proposed file in the home folder.
         function test_menuEntryProposesTheFile() {
             screen.loadRecording(reviewFixture.addFinished("Team: plan?", meeting))
+            verify(uiTest.waitForRows(screen))
             mouseClick(findChild(screen, "exportChip"))
             const menu = findChild(screen, "exportMenu")
             tryCompare(menu, "opened", true)
@@ -222,6 +233,7 @@ Item {
         // of its own ("FileInfoThread") for as long as the dialog object lives.
         function test_closedSaveDialogLeavesNoThread() {
             screen.loadRecording(reviewFixture.addFinished("Threads", meeting))
+            verify(uiTest.waitForRows(screen))
             const before = uiTest.threadsNamed("FileInfoThread")
             for (const entry of ["exportPdfItem", "exportDocxItem", "exportTxtItem", "exportMdItem", "exportPdfItem"]) {
                 mouseClick(findChild(screen, "exportChip"))
@@ -264,6 +276,7 @@ Item {
         }
         function test_typedNameInTheSaveDialog(data) {
             screen.loadRecording(reviewFixture.addFinished("Typed name", meeting))
+            verify(uiTest.waitForRows(screen))
             // The dialog starts in the home folder, beside the proposed file.
             const proposed = localFiles.toPath(screen.exports.defaultExportUrl(data.tag))
             const folder = proposed.substring(0, proposed.lastIndexOf("/"))
@@ -333,6 +346,7 @@ Item {
         }
         function test_saveWithTheKeys(data) {
             screen.loadRecording(reviewFixture.addFinished("Keys", meeting))
+            verify(uiTest.waitForRows(screen))
             const target = data.folder ? reviewFixture.homeFolder(data.folder) : ""
             mouseClick(findChild(screen, "exportChip"))
             tryCompare(findChild(screen, "exportMenu"), "opened", true)
@@ -378,6 +392,7 @@ Item {
         }
         function test_saveInAnotherFolder(data) {
             screen.loadRecording(reviewFixture.addFinished("Folders", meeting))
+            verify(uiTest.waitForRows(screen))
             const target = data.folder ? reviewFixture.homeFolder(data.folder) : ""
             mouseClick(findChild(screen, "exportChip"))
             tryCompare(findChild(screen, "exportMenu"), "opened", true)
@@ -433,6 +448,7 @@ Item {
         }
         function test_replacingAsksFirst(data) {
             screen.loadRecording(reviewFixture.addFinished("Replace", meeting))
+            verify(uiTest.waitForRows(screen))
             const folder = reviewFixture.homeFolder(data.folder)
             const path = folder + "/" + data.file
             verify(reviewFixture.writeFile(path, "the user's own"))

@@ -104,6 +104,7 @@ Item {
 
         function test_placeCarriesOverByTime() {
             screen.loadRecording(reviewFixture.addLong("Anchor", 200))
+            verify(uiTest.waitForRows(screen))
             tryVerify(() => savedList.count === 200)
             // The live list's top row started at 42 s, 5 pixels scrolled past.
             screen.restoreListAnchor(savedList, { atEnd: false, time: 42.0, offset: 5 })
@@ -146,6 +147,7 @@ Item {
         function test_liveSegmentsFromThePipeline() {
             // A search open on the recording shown before closes when the live text starts.
             screen.loadRecording(reviewFixture.addFinished("Before", [{ start: 0, end: 1, text: "x", speaker: "" }]))
+            verify(uiTest.waitForRows(screen))
             screen.searchQuery = "x"
             screen.performSearch()
             verify(screen.searchActive)
@@ -154,6 +156,7 @@ Item {
             liveRecordingId = id
             mostLiveRows = 0
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             screen.visible = false
             reviewFixture.startQueue()
             tryVerify(() => batches > 0, 120000, "segments arrive")
@@ -167,6 +170,7 @@ Item {
             verify(liveTextLength > 0)
             compare(screen.liveModel.count, 0)
             compare(liveText.text, "")
+            verify(uiTest.waitForRows(screen))
             verify(screen.transcriptSegmentsModel.length > 0)
             verify(screen.transcriptSegmentsModel.get(0).timecodeId > 0)
             compare(documentArea.text, screen.exports.collectOriginalTranscriptText())

@@ -59,6 +59,7 @@ Item {
                                                   { role: "assistant", content: "The budget." }])
             verify(id > 0)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             compare(screen.currentRecordingId, id)
             compare(screen.titleText.text, "Budget call")
             verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d$/.test(screen.dateText.text), screen.dateText.text)
@@ -90,6 +91,7 @@ Item {
         function test_02_transcriptWithoutTimecodesIsOneSegment() {
             const id = reviewFixture.addPlain("Plain", "One long text without times.")
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             compare(screen.transcriptSegmentsModel.length, 1)
             const s = screen.transcriptSegmentsModel.get(0)
             compare(s.startTime, 0)
@@ -117,8 +119,10 @@ Item {
             const id = reviewFixture.addFinished("Kept", finishedSegments)
             const gone = reviewFixture.addFinished("Gone", finishedSegments)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             verify(reviewFixture.deleteRow(gone))
             screen.loadRecording(gone)
+            verify(uiTest.waitForRows(screen))
             // The old recording stays on screen under its own id, and the user is told.
             compare(screen.currentRecordingId, id)
             compare(screen.titleText.text, "Kept")
@@ -132,6 +136,7 @@ Item {
         function test_04_hiddenSignalsMarkStaleAndReloadOnce() {
             const id = reviewFixture.addFinished("Stale", finishedSegments, "First summary.")
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             screen.visible = false
             recordingManager.updateSummary(id, "Second summary.")
             recordingManager.updateRecording(id, "Renamed while hidden")
@@ -149,6 +154,7 @@ Item {
             const id = reviewFixture.addFinished("Pending", finishedSegments)
             recordingManager.updateProcessingStatus(id, "transcribing")
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             compare(screen.processingStatus, "transcribing")
             verify(!screen.summaryPending)
             appSettings.autoSummarize = true
@@ -170,11 +176,13 @@ Item {
             const first = reviewFixture.addFinished("First", finishedSegments)
             const second = reviewFixture.addFinished("Second", finishedSegments)
             screen.loadRecording(first)
+            verify(uiTest.waitForRows(screen))
             documentArea.text = "Typed by hand."
             verify(screen.currentRecordingHasEdits)
             compare(screen.pendingSaveRecordingId, first)
             verify(screen.autoSaveTimer.running)
             screen.loadRecording(second)
+            verify(uiTest.waitForRows(screen))
             compare(reviewFixture.column(first, "edited_transcription"), "Typed by hand.")
             compare(reviewFixture.column(second, "edited_transcription"), "")
             verify(!screen.currentRecordingHasEdits)
@@ -184,6 +192,7 @@ Item {
         function test_07_editSavedAfterASecondAndDroppedByNewTranscript() {
             const id = reviewFixture.addFinished("Edits", finishedSegments)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             documentArea.text = "Saved later."
             // The save comes from the screen's one-second QML Timer, which runs on Qt Quick's
             // animation clock: on a starved test machine it once took over 5 s to come.
@@ -196,6 +205,7 @@ Item {
             verify(!screen.autoSaveTimer.running)
             compare(screen.pendingSaveRecordingId, -1)
             compare(reviewFixture.column(id, "edited_transcription"), "Saved later.")
+            verify(uiTest.waitForRows(screen))
             compare(screen.transcriptSegmentsModel.get(0).text, "Fresh text.")
             // An emptied document is stored as no edit.
             documentArea.text = ""
@@ -260,6 +270,7 @@ Item {
         function test_12_segmentMenuAndRename() {
             const id = reviewFixture.addFinished("Menu", finishedSegments)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             screen.segmentSpeakerMenu = menuProbe
             menuProbe.opened = 0
             const named = screen.transcriptSegmentsModel.get(2)
@@ -301,6 +312,7 @@ Item {
         function test_13_refusedRenameIsShown(data) {
             const id = reviewFixture.addFinished("Refused", finishedSegments)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             const named = screen.transcriptSegmentsModel.get(2)
             verify(named.speakerId > 0)
             verify(recordingManager.setDiarizationStatus(id, data.status))

@@ -44,6 +44,7 @@ Item {
             screen.clearSearch()
             screen.activeTab = 0
             screen.loadRecording(meetingId)
+            verify(uiTest.waitForRows(screen))
             compare(screen.transcriptSegmentsModel.length, count)
         }
 
@@ -147,6 +148,8 @@ Item {
         function test_searchFindsASegmentFarDown() {
             screen.searchQuery = "segment 10777 talks"
             screen.performSearch()
+            // Searched off the window thread: the matches come in one step.
+            tryCompare(screen, "matchedQuery", "segment 10777 talks", 10000)
             compare(screen.searchMatches.length, 1)
             compare(screen.searchMatches[0].segmentIndex, 10777)
             const list = screen.transcriptListView

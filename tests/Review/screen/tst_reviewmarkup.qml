@@ -92,6 +92,7 @@ Item {
             const folder = recordingManager.createFolder(data.name + " " + id)
             recordingManager.setRecordingFolder(id, folder)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             verify(recordingManager.renameSpeaker(screen.transcriptSegmentsModel.get(0).speakerId, data.name))
             tryVerify(() => screen.transcriptSegmentsModel.get(0).speakerName === data.name, 5000)
             screen.chatPanelVisible = true
@@ -121,6 +122,7 @@ Item {
                 { start: 2, end: 4, text: "hi", speaker: "speaker_2" }])
             const other = reviewFixture.addFinished("Other " + data.tag, [{ start: 0, end: 2, text: "x", speaker: "" }])
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             const speakerId = screen.transcriptSegmentsModel.get(0).speakerId
             verify(recordingManager.renameSpeaker(speakerId, data.name))
             tryVerify(() => screen.transcriptSegmentsModel.get(0).speakerName === data.name, 5000)
@@ -131,7 +133,9 @@ Item {
                 closeMenu(menu)
                 // Opened again later: the same, and the rename dialog starts from the name.
                 screen.loadRecording(other)
+                verify(uiTest.waitForRows(screen))
                 screen.loadRecording(id)
+                verify(uiTest.waitForRows(screen))
             }
             const menu = openSpeakerMenu(0)
             mouseClick(menuEntry(menu, "renameEntry"))
@@ -154,6 +158,7 @@ Item {
             const id = reviewFixture.addFinished("Models " + data.tag, [{ start: 0, end: 2, text: "x", speaker: "" }],
                                                  "", [], "whisper_medium")
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             reviewFixture.serveConfig(JSON.stringify({ models: { whisper_medium: { name: data.name } } }))
             refreshedSpy.clear()
             modelSetupManager.refreshModelList()
@@ -161,7 +166,9 @@ Item {
             tryVerify(() => modelSetupManager.variantName("whisper_medium") === data.name, 5000)
             // The caption names the model as the recording was opened.
             screen.loadRecording(reviewFixture.addFinished("Between " + data.tag, [{ start: 0, end: 2, text: "x", speaker: "" }]))
+            verify(uiTest.waitForRows(screen))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
 
             const caption = findChild(screen, "modelCaption")
             mouseClick(caption)

@@ -60,6 +60,7 @@ Item {
             const id = reviewFixture.addBare("Awkward", data.file)
             verify(id > 0)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             compare(screen.audioRecordingId, id)
             compare(localFiles.toPath(player.source), reviewFixture.makeAudio(data.file))
             // Loading does not start playback.
@@ -82,6 +83,7 @@ Item {
             const first = reviewFixture.addFinished("First", oneSegment)
             const second = reviewFixture.addFinished("Second", oneSegment)
             screen.loadRecording(first)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             // A click on a segment while paused seeks and plays.
             screen.seekToTime(4.0)
@@ -89,11 +91,13 @@ Item {
             tryVerify(() => player.position >= 4000, 10000)
             const source = String(player.source)
             screen.loadRecording(first)
+            verify(uiTest.waitForRows(screen))
             compare(String(player.source), source)
             compare(player.playbackState, MediaPlayer.PlayingState)
             verify(player.position >= 4000)
             // Another recording replaces the source and does not play it.
             screen.loadRecording(second)
+            verify(uiTest.waitForRows(screen))
             compare(screen.audioRecordingId, second)
             verify(String(player.source) !== source)
             compare(player.playbackState, MediaPlayer.StoppedState)
@@ -117,6 +121,7 @@ Item {
             const next = reviewFixture.addTone("Next", data.file, data.seconds)
             verify(next > 0)
             screen.loadRecording(first)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             screen.seekToTime(8.0)
             // Playback starts once the pipeline has finished the seek.
@@ -128,6 +133,7 @@ Item {
             }
 
             screen.loadRecording(next)
+            verify(uiTest.waitForRows(screen))
             const elapsed = findChild(screen, "elapsedText")
             verify(elapsed !== null)
             compare(elapsed.text, "0:00", "as soon as it is opened")
@@ -163,6 +169,7 @@ Item {
             const id = reviewFixture.addLongSilence("Three hours", "three-hours.flac", 3 * 3600, 16000)
             verify(id > 0)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             compare(durationLabel.text, "180:00")
             watchErrors()
@@ -191,6 +198,7 @@ Item {
             watchErrors()
             for (let round = 0; round < 6; ++round) {
                 screen.loadRecording(ids[round % 2])
+                verify(uiTest.waitForRows(screen))
                 waitUntilLoaded()
                 screen.seekToTime(40 * 60)
                 tryVerify(() => player.position >= 40 * 60000 + 1000, 20000, "round " + round + " plays on from 40:00")
@@ -213,9 +221,12 @@ Item {
             player.reloadedChanged.connect(countReload)
             reviewFixture.watchOutputs()
             screen.loadRecording(first)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             screen.loadRecording(second)
+            verify(uiTest.waitForRows(screen))
             screen.loadRecording(third)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             compare(screen.audioRecordingId, third)
             screen.togglePlayPause()
@@ -244,6 +255,7 @@ Item {
             verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
             reviewFixture.loadMachine(true)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             // Longer than the opening: a player that waits out the time the file stood open plays
             // past it unheard.
@@ -285,6 +297,7 @@ Item {
             miniPlayer.control = screen.playbackControl
             reviewFixture.loadMachine(true)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             tryVerify(() => barSlider.to === player.duration && player.duration > 60000, 20000, "slider range " + barSlider.to)
             mouseClick(button)
@@ -361,6 +374,7 @@ Item {
             verify(barSlider !== null && button !== null && elapsed !== null && pauseIcon !== null)
             screen.audioSlider = barSlider
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             tryVerify(() => barSlider.to === player.duration && player.duration > 8000, 20000, "slider range " + barSlider.to)
             // Played a moment and paused, as the user had.
@@ -423,6 +437,7 @@ Item {
             verify(reviewFixture.removeFile(path))
             reviewFixture.captureLog()
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             // The player reports the error; the log names the recording id only.
             tryVerify(() => reviewFixture.loggedSince("audioPlayer failed to load:").length > 0, 20000)
             const line = reviewFixture.loggedSince("audioPlayer failed to load:")

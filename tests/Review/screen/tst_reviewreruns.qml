@@ -56,6 +56,7 @@ Item {
         function test_confirmationTextsFollowTheChoice() {
             const id = reviewFixture.addFinished("Confirm", oldTranscript)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             screen.askRerunTranscription("whisper_medium", "Whisper Medium", 1500)
             const d = dialog("rerunDialog")
             tryCompare(d, "opened", true)
@@ -89,6 +90,7 @@ Item {
             // The recording's audio is real speech, so the engine writes a transcript.
             verify(reviewFixture.replaceAudioWithSpeech(id))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             compare(screen.transcriptModelName(), "Whisper Medium")
             compare(screen.previousTranscripts.length, 0)
             screen.askRerunTranscription("whisper_model", "Whisper Small", 0)
@@ -101,6 +103,7 @@ Item {
             tryVerify(() => reviewFixture.queueIdle(), 120000)
             compare(screen.previousTranscripts.length, 1)
             compare(screen.previousTranscripts[0].modelId, "whisper_medium")
+            verify(uiTest.waitForRows(screen))
             verify(screen.transcriptSegmentsModel.get(0).text !== "The old words.")
             // The dialog shows the archived text under its model's name.
             const prev = dialog("previousTranscriptsDialog")
@@ -123,6 +126,7 @@ Item {
             verify(reviewFixture.archiveAndReplace(id, "retired_model_v1", [{ start: 0, end: 2, text: "New.", speaker: "" }],
                                                    "whisper_model"))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             const prev = dialog("previousTranscriptsDialog")
             prev.open()
             tryCompare(prev, "opened", true)
@@ -154,6 +158,7 @@ Item {
             verify(reviewFixture.replaceAudioWithSpeech(first))
             const second = reviewFixture.addFinished("Opened meanwhile", oldTranscript)
             screen.loadRecording(first)
+            verify(uiTest.waitForRows(screen))
             screen.askRerunTranscription("whisper_medium", "Whisper Medium", 1500)
             mouseClick(findChild(dialog("rerunDialog"), "dialogConfirmButton"))
             const d = dialog("modelDownloadDialog")
@@ -169,6 +174,7 @@ Item {
             tryCompare(d, "opened", false)
             verify(d.armed)
             screen.loadRecording(second)
+            verify(uiTest.waitForRows(screen))
             tryCompare(d, "armed", false, 60000)
             verify(!d.opened)
             verify(modelSetupManager.variantInstalled("whisper_medium"))
@@ -187,6 +193,7 @@ Item {
             reviewFixture.serveModel("whisper_large_v3_turbo", 0, 200, true, true)
             const id = reviewFixture.addFinished("Fails", oldTranscript)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             screen.askRerunTranscription("whisper_large_v3_turbo", "Whisper Large v3 Turbo", 1600)
             mouseClick(findChild(dialog("rerunDialog"), "dialogConfirmButton"))
             const d = dialog("modelDownloadDialog")
@@ -218,6 +225,7 @@ Item {
         function test_transcribeDialogStartsFromTheRightModel() {
             const never = reviewFixture.addBare("Never transcribed")
             screen.loadRecording(never)
+            verify(uiTest.waitForRows(screen))
             let d = openTranscribe()
             compare(findChild(d, "transcribeTitle").text, "Transcribe")
             compare(d.modelId, modelSetupManager.selectedWhisperId)
@@ -227,6 +235,7 @@ Item {
             recordingManager.updateProcessingStatus(suspect, "suspect")
             reviewFixture.recommendWhisper("whisper_medium")
             screen.loadRecording(suspect)
+            verify(uiTest.waitForRows(screen))
             d = openTranscribe()
             compare(findChild(d, "transcribeTitle").text, "Transcribe again")
             compare(d.modelId, "whisper_medium")
@@ -236,12 +245,14 @@ Item {
             const larger = reviewFixture.addFinished("Larger", oldTranscript, "", [], "whisper_large_v3_turbo")
             recordingManager.updateProcessingStatus(larger, "suspect")
             screen.loadRecording(larger)
+            verify(uiTest.waitForRows(screen))
             d = openTranscribe()
             compare(d.modelId, "whisper_large_v3_turbo")
             d.close()
             // A model the catalogue no longer offers: nothing chosen, Transcribe disabled.
             const retired = reviewFixture.addFinished("Retired", oldTranscript, "", [], "retired_model_v1")
             screen.loadRecording(retired)
+            verify(uiTest.waitForRows(screen))
             d = openTranscribe()
             verify(!findChild(d, "transcribeConfirmButton").enabled)
             mouseClick(d.modelRow("whisper_model"))
@@ -261,6 +272,7 @@ Item {
             const id = reviewFixture.addFinished("Own model", oldTranscript, "", [], "whisper_model")
             verify(reviewFixture.replaceAudioWithSpeech(id))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             const d = openTranscribe()
             mouseClick(d.modelRow("whisper_medium"))
             compare(findChild(d.modelRow("whisper_medium"), "modelRowState").text, "Damaged")
@@ -286,6 +298,7 @@ Item {
 
         function test_deviceAndLanguageBoxes() {
             screen.loadRecording(reviewFixture.addFinished("Boxes", oldTranscript))
+            verify(uiTest.waitForRows(screen))
             appSettings.transcriptionLanguage = "xx"     // not in the list
             appSettings.computeDevice = "cpu"
             const d = openTranscribe()
@@ -317,6 +330,7 @@ Item {
 
         function test_summaryNote() {
             screen.loadRecording(reviewFixture.addFinished("Note", oldTranscript))
+            verify(uiTest.waitForRows(screen))
             appSettings.autoSummarize = false
             const d = openTranscribe()
             const note = findChild(d, "transcribeNote")
@@ -332,6 +346,7 @@ Item {
             const id = reviewFixture.addBare("First pass")
             verify(reviewFixture.replaceAudioWithSpeech(id))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             documentArea.text = "typed"          // the edit flag alone does not ask without a transcript
             const d = openTranscribe()
             findChild(d, "transcribeLanguageCombo").currentIndex = 1
@@ -349,6 +364,7 @@ Item {
             const id = reviewFixture.addFinished("Broken audio", oldTranscript)
             verify(reviewFixture.replaceAudioWithGarbage(id))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             screen.visible = false
             screen.queueRerunFor(id, "whisper_model", "")
             tryVerify(() => screen.rerunError.length > 0, 120000, "the failure reached the screen")
@@ -358,6 +374,7 @@ Item {
             const first = reviewFixture.addBare("Broken first pass")
             verify(reviewFixture.replaceAudioWithGarbage(first))
             screen.loadRecording(first)
+            verify(uiTest.waitForRows(screen))
             compare(screen.rerunError, "")
             screen.queueRerunFor(first, "whisper_model", "")
             tryVerify(() => reviewFixture.queueIdle() && reviewFixture.column(first, "processing_status") === "failed", 120000)

@@ -62,6 +62,7 @@ Item {
             verify(reviewFixture.countFrames(screen))
             screen.activeTab = data.tab
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             compare(screen.transcriptSegmentsModel.length, 1)
             tryVerify(() => player.mediaStatus === MediaPlayer.LoadedMedia, 20000, "status " + player.mediaStatus)
             const area = findChild(screen, data.over)

@@ -45,15 +45,19 @@ Item {
             screen.clearSearch()
         }
 
+        // Searches as the debounce does and waits for the matches, found off the window thread.
         function search(query) {
             screen.searchQuery = query
             screen.performSearch()
+            if (query.trim().length > 0)
+                tryCompare(screen, "matchedQuery", query, 10000)
         }
 
         function test_stepsThroughMatchesAndWraps() {
             const texts = ["zero", "one", "Budget two", "three", "four", "the BUDGET five", "six", "seven",
                            "eight", "budget nine budget"]
             screen.loadRecording(reviewFixture.addFinished("Search", segments(texts)))
+            verify(uiTest.waitForRows(screen))
             search("budget")
             verify(screen.searchActive)
             // One match per occurrence: segment 9 holds two.
@@ -83,6 +87,7 @@ Item {
         function test_counterCountsTheHighlights() {
             const texts = ["Budget, budget, BUDGET and the budget line", "no match here", "one budget more"]
             screen.loadRecording(reviewFixture.addFinished("Counter", segments(texts)))
+            verify(uiTest.waitForRows(screen))
             search("budget")
             const counter = findChild(screen, "matchCounter")
             compare(counter.text, "1/5")
@@ -104,6 +109,7 @@ Item {
 
         function test_blankQueryClosesTheBar() {
             screen.loadRecording(reviewFixture.addFinished("Blank", segments(["a b c"])))
+            verify(uiTest.waitForRows(screen))
             search("b")
             verify(screen.searchActive)
             search("   ")
@@ -115,7 +121,27 @@ Item {
             screen.searchDebounceTimer.restart()
             verify(!screen.searchActive)
             tryCompare(screen, "searchActive", true, 3000)
+            tryCompare(screen, "matchedQuery", "c", 10000)
             compare(screen.searchMatches.length, 1)
+        }
+
+        // A query typed while an older one is still searched: only the newest one's matches
+        // ever show, over a transcript long enough to be searched in slices.
+        function test_newestQueryWins() {
+            screen.loadRecording(reviewFixture.addLong("Typing on", 3000))
+            verify(uiTest.waitForRows(screen))
+            const shown = []
+            const note = () => shown.push(screen.matchedQuery)
+            screen.matchedQueryChanged.connect(note)
+            screen.searchQuery = "item"
+            screen.performSearch()
+            screen.searchQuery = "item 42 "
+            screen.performSearch()
+            tryCompare(screen, "matchedQuery", "item 42 ", 10000)
+            screen.matchedQueryChanged.disconnect(note)
+            compare(shown, ["item 42 "])
+            compare(screen.searchMatches.length, 31)
+            compare(screen.currentMatchIndex, 0)
         }
 
         function test_queriesAreLiteral_data() {
@@ -132,6 +158,7 @@ Item {
         function test_queriesAreLiteral(data) {
             const texts = ["Tom & Jerry <b>bold</b>", "An end.", "A (note)"]
             screen.loadRecording(reviewFixture.addFinished("Literal", segments(texts)))
+            verify(uiTest.waitForRows(screen))
             search(data.query)
             compare(screen.searchMatches.map(m => m.segmentIndex), data.matches)
         }
@@ -141,6 +168,7 @@ Item {
         function test_highlightAlwaysEscapes() {
             const texts = ["<img src=\"http://example.invalid/x.png\"> & <b>x</b>", "plain & simple"]
             screen.loadRecording(reviewFixture.addFinished("Escape", segments(texts)))
+            verify(uiTest.waitForRows(screen))
             compare(screen.highlightText(texts[0], 0),
                     "&lt;img src=\"http://example.invalid/x.png\"&gt; &amp; &lt;b&gt;x&lt;/b&gt;")
             compare(screen.highlightText(undefined, 0), "")
@@ -156,6 +184,7 @@ Item {
         function test_searchOverThreeThousandSegments() {
             const id = reviewFixture.addLong("Three hours", 3000)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             compare(screen.transcriptSegmentsModel.length, 3000)
             search("item 42 ")
             // Segments 42, 139, 236, ... (every 97th).
@@ -170,12 +199,13 @@ Item {
                 { start: 0, end: 2, text: "alpha", speaker: "speaker_1" },
                 { start: 2, end: 4, text: "beta alpha", speaker: "speaker_2" }])
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             search("alpha")
             screen.navigateToNextMatch()
             compare(screen.currentMatchIndex, 1)
             verify(recordingManager.renameSpeaker(screen.speakersModel.get(0).speakerId, "Ann"))
             compare(screen.transcriptSegmentsModel.get(0).speakerName, "Ann")
-            compare(screen.currentMatchIndex, 0)
+            tryCompare(screen, "currentMatchIndex", 0, 10000)
             compare(screen.searchMatches.length, 2)
         }
 
@@ -193,6 +223,7 @@ Item {
         function test_renameStoresTrimmedTitle() {
             const id = reviewFixture.addFinished("Old title", segments(["x"]))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             startEditing()
             titleField().text = "  New title  "
             keyClick(Qt.Key_Return)
@@ -207,6 +238,7 @@ Item {
         function test_emptyOrUnchangedWritesNothing(data) {
             const id = reviewFixture.addFinished("Keep me", segments(["x"]))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             startEditing()
             updatedSpy.clear()
             titleField().text = data.text
@@ -218,6 +250,7 @@ Item {
         function test_escapeThenBlurCommitsNothing() {
             const id = reviewFixture.addFinished("Stays", segments(["x"]))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             startEditing()
             titleField().text = "Thrown away"
             keyClick(Qt.Key_Escape)
@@ -230,6 +263,7 @@ Item {
         function test_folderChip() {
             const id = reviewFixture.addFinished("Foldered", segments(["x"]))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             const label = findChild(screen, "folderLabel")
             compare(label.text, "Add to folder")
             compare(String(label.color), "#4a5565")   // secondary text
@@ -260,6 +294,7 @@ Item {
         function test_refusedRenameRevertsTheTitle() {
             const id = reviewFixture.addFinished("Stored title", segments(["x"]))
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             verify(reviewFixture.refuseTitleChanges(true))
             startEditing()
             titleField().text = "Never stored"

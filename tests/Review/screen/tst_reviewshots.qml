@@ -106,9 +106,11 @@ Item {
             screen.activeTab = name === "oneBlockDocument" || name === "meetingDocument" ? 1 : 0
             screen.loadRecording(name === "longTitle" ? longId : name.startsWith("oneBlock") ? blockId
                                  : name.startsWith("meeting") ? meetingId : recordingId)
+            verify(uiTest.waitForRows(screen))
             if (name === "meetingSearch") {
                 screen.searchQuery = "segment 10777 talks"
                 screen.performSearch()
+                tryCompare(screen, "matchedQuery", screen.searchQuery, 10000)
             }
             if (name === "playerAtEnd" || name === "playerAtEndPlayed") {
                 // The user clicks the end of the slider, then (in the second picture) Play once.

@@ -46,9 +46,11 @@ Item {
                 return
             if (screen.audioRecordingId === recordingId) {
                 screen.loadRecording(otherId)
+                verify(uiTest.waitForRows(screen))
                 waitUntilLoaded()
             }
             screen.loadRecording(recordingId)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             const slider = findChild(bar(), "audioSlider")
             screen.audioSlider = slider
@@ -149,6 +151,7 @@ Item {
             const id = reviewFixture.addMicrophoneRecording("Short", "microphone-toggles-6s.flac", 6)
             verify(id > 0)
             screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen))
             waitUntilLoaded()
             freshPlayerNeeded = true
             const button = findChild(bar(), "playButtonMouse")

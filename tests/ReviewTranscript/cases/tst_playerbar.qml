@@ -36,6 +36,7 @@ TestCase {
         verify(screen !== null)
         screen.chatPanelVisible = false
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
     }
 
     function init() {
@@ -99,10 +100,12 @@ TestCase {
         const to = slider.to
         const goneId = recordingManager.addRecording("Gone too", "/nonexistent/gone-too.flac", 10)
         screen.loadRecording(goneId)
+        verify(uiTest.waitForRows(screen))
         tryVerify(() => player.error !== MediaPlayer.NoError || player.mediaStatus === MediaPlayer.InvalidMedia, 10000)
         compare(item("durationText").text, duration)
         compare(slider.to, to)
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
     }
 
 }

@@ -106,6 +106,7 @@ TestCase {
         // The column alone in the row: the chat sidebar's own content is another suite's.
         screen.chatPanelVisible = false
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         tryVerify(() => screen.transcriptSegmentsModel.length === lines.length, 5000)
     }
 
@@ -130,6 +131,7 @@ TestCase {
                         && !findChild(screen, "rerunMenu").visible, 5000)
         if (screen.currentRecordingId !== callId)
             screen.loadRecording(callId)
+            verify(uiTest.waitForRows(screen))
         screen.activeTab = 0
         if (screen.searchActive)
             screen.clearSearch()
@@ -265,6 +267,7 @@ TestCase {
         const id = addCall()
         verify(reviewTest.setResultModel(id, "transcription", "whisper_large_v3_turbo"))
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         const caption = item("modelCaption")
         verify(caption.visible && caption.enabled)
         compare(item("modelCaptionText").text, "Transcribed with Whisper Large")
@@ -294,6 +297,7 @@ TestCase {
         // A model the catalogue does not know shows its id; no entry is bold.
         verify(reviewTest.setResultModel(id, "transcription", "my-own-model"))
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         compare(item("modelCaptionText").text, "Transcribed with my-own-model")
         mouseClick(caption)
         tryVerify(() => menu.opened, 3000)
@@ -320,6 +324,7 @@ TestCase {
         const id = addCall()
         verify(reviewTest.setResultModel(id, "transcription", "whisper_large_v3_turbo"))
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         const tip = item("modelCaptionToolTip")
         const original = modelSetupManager.variantName("whisper_large_v3_turbo")
         compare(tip.text, "Transcribed with " + original + ". Click to re-run with another model.")
@@ -363,6 +368,7 @@ TestCase {
         reviewTest.setFailureReason(emptyId, data.reason)
         // A recording made here has a loudness side file; an imported one has none.
         screen.loadRecording(emptyId)
+        verify(uiTest.waitForRows(screen))
         screen.importedRecording = data.imported
         const block = item("notTranscribedBlock")
         verify(block.visible)
@@ -387,6 +393,7 @@ TestCase {
     function test_speakersRenameCountAndIdentifyAgain() {
         const id = addCall()
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         mouseClick(item("tab2"))
         const section = item("speakersSection")
         verify(section.visible)
@@ -444,6 +451,7 @@ TestCase {
         verify(recordingManager.addTimecode(missingId, 0, 2, "Hello there."))
         verify(recordingManager.updateTranscription(missingId, "Hello there."))
         screen.loadRecording(missingId)
+        verify(uiTest.waitForRows(screen))
         tryVerify(() => item("speakersRunRow").visible, 2000)
         compare(item("identifySpeakersButton").text, "Identify speakers")
         mouseClick(item("identifySpeakersButton"))
@@ -455,6 +463,7 @@ TestCase {
 
         // A run of the open recording that fails shows the service's text.
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         verify(diarizationManager.diarize(callId, 0))
         diarizationManager.cancel()
         tryVerify(() => item("diarizationErrorText").visible, 30000)
@@ -471,6 +480,7 @@ TestCase {
         for (let i = 0; i < codes.length; ++i)
             verify(recordingManager.setTimecodeSpeaker(id, codes[i].id, -1, "me"))
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         mouseClick(item("tab2"))
         tryVerify(() => speakerRows().length === 1, 5000)
         compare(item("speakerName", speakerRows()[0]).text, "Me")
@@ -501,9 +511,11 @@ TestCase {
         const id = addCall()
         verify(recordingManager.setDiarizationStatus(id, "crashed"))
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         const notice = item("speakersStoppedNotice")
         verify(!notice.visible)
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         verify(notice.visible)
         compare(item("noticeMessage", notice).text,
                 "Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.")
@@ -524,6 +536,7 @@ TestCase {
         compare(recordingManager.diarizationStatus(id), "done")
         compare(screen.diarizationError, "")
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         verify(!notice.visible)
     }
 
@@ -532,6 +545,7 @@ TestCase {
     function test_segmentSpeakerMenu() {
         const id = addCall()
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         const menu = screen.segmentSpeakerMenu
         const list = screen.transcriptListView
         let row = rowOf(list, 1)
@@ -596,9 +610,11 @@ TestCase {
         area.cursorPosition = area.length
         keyClick(Qt.Key_Z)
         screen.loadRecording(emptyId)
+        verify(uiTest.waitForRows(screen))
         verify(reviewTest.storedEdit(callId).endsWith("z"))
         compare(reviewTest.storedEdit(emptyId), "<null>")
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         verify(area.text.endsWith("z") && item("resetButton").visible)
         mouseClick(item("resetButton"))
         compare(reviewTest.storedEdit(callId), "<null>")
@@ -647,7 +663,9 @@ TestCase {
 
         // Opening another recording does not drop the edit that failed.
         screen.loadRecording(emptyId)
+        verify(uiTest.waitForRows(screen))
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         verify(reviewTest.exec("DROP TRIGGER refuse_edits"))
         tryVerify(() => reviewTest.storedEdit(callId).endsWith("y"), 15000, "the retry stored the edit")
         tryVerify(() => !screen.transcriptSaveFailing, 5000)
@@ -657,6 +675,7 @@ TestCase {
         verify(reviewTest.exec("CREATE TRIGGER refuse_edits BEFORE UPDATE OF edited_transcription ON recordings "
                                + "BEGIN SELECT RAISE(ABORT, 'disk full'); END"))
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         verify(area.text.endsWith("y"))
         mouseClick(item("resetButton"))
         verify(area.text.endsWith("y"), "the view was not reset")
@@ -684,10 +703,12 @@ TestCase {
         tryVerify(() => screen.transcriptSaveFailing, 5000)
 
         screen.loadRecording(emptyId)
+        verify(uiTest.waitForRows(screen))
         verify(!screen.transcriptSaveFailing)
         compare(caption.text, "All changes are saved automatically")
 
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         verify(area.text.endsWith("q"), "the waiting edit is shown: " + area.text.slice(-20))
         verify(screen.currentRecordingHasEdits && item("resetButton").visible)
         compare(caption.text, "Your changes could not be saved. Morvid keeps trying.")
@@ -699,10 +720,12 @@ TestCase {
         // A new transcript of the recording, stored while another one is on screen, is never
         // overwritten by the edit typed over the old one.
         screen.loadRecording(emptyId)
+        verify(uiTest.waitForRows(screen))
         verify(recordingManager.updateTranscription(callId, lines.join(" ") + " Again."))
         compare(screen.failedTranscriptSaves[callId], undefined)
         verify(reviewTest.exec("DROP TRIGGER refuse_edits"))
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         compare(area.text, screen.exports.collectOriginalTranscriptText())
         verify(!screen.currentRecordingHasEdits)
         compare(reviewTest.storedEdit(callId), "<null>")
@@ -714,6 +737,7 @@ TestCase {
         verify(other !== null)
         other.chatPanelVisible = false
         other.loadRecording(callId)
+        verify(uiTest.waitForRows(other))
         other.activeTab = 1
         tryVerify(() => other.documentTextArea !== null && other.documentTextArea.visible, 5000)
         verify(reviewTest.exec(refuse))
@@ -723,7 +747,9 @@ TestCase {
         other.destroy()
         tryVerify(() => reviewTest.storedEdit(callId).endsWith(" kept"), 5000, "stored as the screen went away")
         screen.loadRecording(emptyId)
+        verify(uiTest.waitForRows(screen))
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         mouseClick(item("resetButton"))
         compare(reviewTest.storedEdit(callId), "<null>")
     }
@@ -761,6 +787,7 @@ TestCase {
         verify(path !== "", "the speech was written")
         const id = recordingManager.addRecording("Standup", path, 80)
         screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
         compare(item("notTranscribedMessage").text, "This recording has not been transcribed yet.")
         liveSnapshot = null
         verify(recordingManager.markForProcessing(id))

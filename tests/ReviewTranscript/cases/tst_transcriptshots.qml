@@ -97,6 +97,7 @@ TestCase {
         screen.height = data.h
         const tag = data.lang + "_" + data.w + "x" + data.h
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         screen.rerunError = ""
         screen.activeTab = 0
         tryVerify(() => screen.audioPlayer.duration > 0, 20000)
@@ -156,6 +157,7 @@ TestCase {
         screen.rerunError = ""
 
         screen.loadRecording(emptyId)
+        verify(uiTest.waitForRows(screen))
         screen.importedRecording = false
         shot("transcript_nospeech_" + tag)
     }
@@ -181,6 +183,7 @@ TestCase {
         screen.height = data.h
         const tag = data.lang + "_" + data.w + "x" + data.h
         screen.loadRecording(stoppedId)
+        verify(uiTest.waitForRows(screen))
         screen.activeTab = 0
         verify(item("speakersStoppedNotice").visible)
         shot("transcript_notice_speakersstopped_" + tag)
@@ -198,6 +201,7 @@ TestCase {
         screen.width = data.w
         screen.height = data.h
         screen.loadRecording(callId)
+        verify(uiTest.waitForRows(screen))
         screen.activeTab = 1
         uiTest.waitForFrame(screen)
         const area = screen.documentTextArea

@@ -178,3 +178,11 @@ bool QuickTestHelper::waitForFrame(QQuickItem *item, int timeout)
     connect(window, &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
     return QTest::qWaitFor([&frames] { return frames > 0; }, timeout);
 }
+
+bool QuickTestHelper::waitForRows(QObject *screen, int timeout)
+{
+    QObject *rows = screen ? screen->property("transcriptSegmentsModel").value<QObject *>() : nullptr;
+    if (!rows)
+        return false;
+    return QTest::qWaitFor([rows] { return !rows->property("loading").toBool(); }, timeout);
+}

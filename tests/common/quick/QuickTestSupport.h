@@ -47,6 +47,9 @@ public:
     // signal spy connected directly to the render thread, and destroys the spy while that thread
     // may be inside the next frame's signal, which now and then crashes the program.
     Q_INVOKABLE bool waitForFrame(QQuickItem *item, int timeout = 5000);
+    // Waits, up to `timeout` ms, until the review screen `screen` has its transcript's rows: they
+    // are read off the window thread after loadRecording(). False when they did not come.
+    Q_INVOKABLE bool waitForRows(QObject *screen, int timeout = 20000);
 
 private:
     QQmlEngine *m_engine;
