@@ -148,7 +148,9 @@ TestCase {
         const chipLaunch = item("sourceChip_" + launch)
         const chipBudget = item("sourceChip_" + budget)
         compare(chipLaunch.text, "#" + launch + "  Launch review")
-        verify(chipLaunch.x < chipBudget.x || chipLaunch.y < chipBudget.y)
+        // The chips' row places them when it is next polished.
+        tryVerify(() => chipLaunch.x < chipBudget.x || chipLaunch.y < chipBudget.y, 10000,
+                  "chips at " + chipLaunch.x + "," + chipLaunch.y + " and " + chipBudget.x + "," + chipBudget.y)
         compare(findChild(screen, "sourceChip_" + planning), null)
         // A chip opens the cited recording with its own (empty) conversation; back again, the
         // first conversation is there.

@@ -133,9 +133,13 @@ Item {
             screen.activeTab = 1
             verify(screen.documentTextFeed.filling)
             screen.loadRecording(shortId)
+            // The long text's pieces still to come are dropped at once, before the short one's
+            // rows arrive.
+            verify(!screen.documentTextFeed.filling)
+            verify(uiTest.waitForRows(screen))
             const expected = screen.exports.collectOriginalTranscriptText()
             verify(expected.indexOf("Segment 2 talks") > 0, expected)
-            compare(screen.documentTextArea.text, expected)
+            tryCompare(screen.documentTextArea, "text", expected, 10000)
             verify(!screen.documentTextFeed.filling)
             // The long text's next piece was due on the next turn; this one comes after it.
             let reached = false
