@@ -47,6 +47,7 @@
 #include <QtQuickTest>
 
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -112,17 +113,20 @@ G_DEFINE_TYPE(SinkHoldTracer, sink_hold_tracer, GST_TYPE_TRACER)
 void sink_hold_tracer_class_init(SinkHoldTracerClass *) {}
 void sink_hold_tracer_init(SinkHoldTracer *) {}
 
+// Before the first pipeline runs: GStreamer adds hooks without a lock.
+void registerTracingHooks(std::initializer_list<std::pair<const char *, GCallback>> hooks)
+{
+    gst_init(nullptr, nullptr);
+    auto *tracer = static_cast<GstTracer *>(g_object_new(sink_hold_tracer_get_type(), nullptr));
+    for (const auto &[name, hook] : hooks)
+        gst_tracing_register_hook(tracer, name, hook);
+    gst_object_unref(tracer); // the hooks hold it
+}
+
 class AudioSinkHold
 {
 public:
-    // Before the first pipeline runs: GStreamer adds hooks without a lock.
-    static void install()
-    {
-        gst_init(nullptr, nullptr);
-        auto *tracer = static_cast<GstTracer *>(g_object_new(sink_hold_tracer_get_type(), nullptr));
-        gst_tracing_register_hook(tracer, "bin-add-post", G_CALLBACK(elementAdded));
-        gst_object_unref(tracer);
-    }
+    static void install() { registerTracingHooks({{"bin-add-post", G_CALLBACK(elementAdded)}}); }
 
     static void hold(bool held)
     {
@@ -175,15 +179,11 @@ private:
 class PipelineDiary
 {
 public:
-    // Before the first pipeline runs, as AudioSinkHold::install().
     static void install()
     {
-        gst_init(nullptr, nullptr);
-        auto *tracer = static_cast<GstTracer *>(g_object_new(sink_hold_tracer_get_type(), nullptr));
-        gst_tracing_register_hook(tracer, "bin-add-post", G_CALLBACK(elementAdded));
-        gst_tracing_register_hook(tracer, "pad-push-event-pre", G_CALLBACK(eventPushed));
-        gst_tracing_register_hook(tracer, "element-post-message-pre", G_CALLBACK(messagePosted));
-        gst_object_unref(tracer);
+        registerTracingHooks({{"bin-add-post", G_CALLBACK(elementAdded)},
+                              {"pad-push-event-pre", G_CALLBACK(eventPushed)},
+                              {"element-post-message-pre", G_CALLBACK(messagePosted)}});
     }
     static void start()
     {
