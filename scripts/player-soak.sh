@@ -8,7 +8,8 @@
 # build/). Prints the failing bursts and the totals; exits non-zero when any burst failed.
 # play-at-end runs Play after the end instead (tst_reviewplayback.qml,
 # ReviewPlayback::test_playAtTheEndStartsFromTheBeginning) and prints, for each case, how long
-# after the press the sound and the time shown started.
+# after the press the sound and the time shown started and what the player's pipeline did, then
+# the longest of each delay over all cases.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${MORVID_BUILD_DIR:-$here/build}"
@@ -41,9 +42,14 @@ log=$(mktemp "${TMPDIR:-/tmp}/player-soak.XXXXXX.log")
 cd "$build/tests/Review"
 set +e
 MORVID_PLAYER_SOAK_ROUNDS="$rounds" "${pin[@]}" bash "$here/scripts/test-env.sh" bash "$here/scripts/isolated-test.sh" \
-  "$program" -input "$here/tests/Review/screen/$input" "$function" >"$log" 2>&1
+  "$program" -maxwarnings 0 -input "$here/tests/Review/screen/$input" "$function" >"$log" 2>&1
 rc=$?
 set -e
 grep -E '^FAIL!|^Totals|play at the end, ' "$log" | sed 's/^QDEBUG.* qml: //' || true
+if [ "$which" = play-at-end ]; then
+  sed -n 's/.*play at the end, .*: sound after \(-\?[0-9]*\) ms, the time shown after \(-\?[0-9]*\) ms.*/\1 \2/p' "$log" |
+    awk '{ n++; if ($1 > s) s = $1; if ($2 > t) t = $2 }
+         END { if (n) printf "play at the end, longest of %d cases: sound after %d ms, the time shown after %d ms\n", n, s, t }'
+fi
 echo "player-soak: $rounds rounds${cpus:+ on cores $cpus}; full output in $log"
 exit "$rc"

@@ -47,8 +47,10 @@
 #include <QtQuickTest>
 
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 #include "MorvidTestPaths.h"
 
@@ -111,17 +113,20 @@ G_DEFINE_TYPE(SinkHoldTracer, sink_hold_tracer, GST_TYPE_TRACER)
 void sink_hold_tracer_class_init(SinkHoldTracerClass *) {}
 void sink_hold_tracer_init(SinkHoldTracer *) {}
 
+// Before the first pipeline runs: GStreamer adds hooks without a lock.
+void registerTracingHooks(std::initializer_list<std::pair<const char *, GCallback>> hooks)
+{
+    gst_init(nullptr, nullptr);
+    auto *tracer = static_cast<GstTracer *>(g_object_new(sink_hold_tracer_get_type(), nullptr));
+    for (const auto &[name, hook] : hooks)
+        gst_tracing_register_hook(tracer, name, hook);
+    gst_object_unref(tracer); // the hooks hold it
+}
+
 class AudioSinkHold
 {
 public:
-    // Before the first pipeline runs: GStreamer adds hooks without a lock.
-    static void install()
-    {
-        gst_init(nullptr, nullptr);
-        auto *tracer = static_cast<GstTracer *>(g_object_new(sink_hold_tracer_get_type(), nullptr));
-        gst_tracing_register_hook(tracer, "bin-add-post", G_CALLBACK(elementAdded));
-        gst_object_unref(tracer);
-    }
+    static void install() { registerTracingHooks({{"bin-add-post", G_CALLBACK(elementAdded)}}); }
 
     static void hold(bool held)
     {
@@ -165,6 +170,104 @@ private:
             return;
         std::lock_guard lock(mutex());
         sinks().push_back({GST_ELEMENT(gst_object_ref(element))});
+    }
+};
+
+// What the players' pipelines do, in the order they do it, from start() on: "sink" (an audio
+// sink joins a bin), "seek <ms>" (a flushing seek starts, to that position) and "prerolled" (a
+// pipeline's ASYNC_DONE). Recorded from every thread through GStreamer's tracing hooks.
+class PipelineDiary
+{
+public:
+    static void install()
+    {
+        registerTracingHooks({{"bin-add-post", G_CALLBACK(elementAdded)},
+                              {"pad-push-event-pre", G_CALLBACK(eventPushed)},
+                              {"element-post-message-pre", G_CALLBACK(messagePosted)}});
+    }
+    static void start()
+    {
+        std::lock_guard lock(mutex());
+        entries().clear();
+        recording() = true;
+    }
+    static QStringList stop()
+    {
+        std::lock_guard lock(mutex());
+        recording() = false;
+        return std::exchange(entries(), {});
+    }
+
+private:
+    static std::mutex &mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static QStringList &entries()
+    {
+        static QStringList all;
+        return all;
+    }
+    // Read without the lock by the hooks, which otherwise stay out of every other test's way.
+    static std::atomic<bool> &recording()
+    {
+        static std::atomic<bool> on{false};
+        return on;
+    }
+    static void note(const QString &entry)
+    {
+        std::lock_guard lock(mutex());
+        if (recording())
+            entries() << entry;
+    }
+    static bool isAudioSink(GstElement *element)
+    {
+        return g_object_class_find_property(G_OBJECT_GET_CLASS(element), "slave-method");
+    }
+    // The player's audio output joins as a bin that holds the sink.
+    static bool holdsAudioSink(GstElement *element)
+    {
+        if (isAudioSink(element))
+            return true;
+        if (!GST_IS_BIN(element))
+            return false;
+        bool found = false;
+        GstIterator *it = gst_bin_iterate_recurse(GST_BIN(element));
+        GValue item = G_VALUE_INIT;
+        while (!found && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+            found = isAudioSink(GST_ELEMENT(g_value_get_object(&item)));
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(it);
+        return found;
+    }
+    static void elementAdded(GObject *, GstClockTime, GstBin *, GstElement *element, gboolean added)
+    {
+        if (recording() && added && holdsAudioSink(element))
+            note(u"sink"_s);
+    }
+    static void eventPushed(GObject *, GstClockTime, GstPad *, GstEvent *event)
+    {
+        if (!recording() || GST_EVENT_TYPE(event) != GST_EVENT_SEEK)
+            return;
+        // Once a seek: it is pushed again on every pad on its way upstream.
+        static std::atomic<guint32> lastSeqnum{GST_SEQNUM_INVALID};
+        if (lastSeqnum.exchange(gst_event_get_seqnum(event)) == gst_event_get_seqnum(event))
+            return;
+        GstFormat format;
+        GstSeekFlags flags;
+        GstSeekType startType;
+        gint64 start = 0;
+        gst_event_parse_seek(event, nullptr, &format, &flags, &startType, &start, nullptr, nullptr);
+        if (flags & GST_SEEK_FLAG_FLUSH)
+            note(u"seek %1"_s.arg(format == GST_FORMAT_TIME && startType == GST_SEEK_TYPE_SET ? start / GST_MSECOND : -1));
+    }
+    static void messagePosted(GObject *, GstClockTime, GstElement *element, GstMessage *message)
+    {
+        if (recording() && GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE && !GST_OBJECT_PARENT(element))
+            note(u"prerolled"_s);
     }
 };
 
@@ -299,6 +402,10 @@ public:
 
     // While held, no buffer reaches the players' audio sinks (AudioSinkHold).
     Q_INVOKABLE void holdAudioSinks(bool held) { AudioSinkHold::hold(held); }
+
+    // What the players' pipelines do from here to endPipelineDiary(), which returns it (PipelineDiary).
+    Q_INVOKABLE void startPipelineDiary() { PipelineDiary::start(); }
+    Q_INVOKABLE QStringList endPipelineDiary() { return PipelineDiary::stop(); }
 
     // A recording without a transcript.
     Q_INVOKABLE int addBare(const QString &title, const QString &fileName = QString())
@@ -660,7 +767,7 @@ public slots:
     {
         prepareQuickTestEngine(engine);
         registerScreenTypes();
-        static const bool sinkHoldInstalled = (AudioSinkHold::install(), true);
+        static const bool sinkHoldInstalled = (AudioSinkHold::install(), PipelineDiary::install(), true);
         Q_UNUSED(sinkHoldInstalled);
         // One scratch folder for the process: the tone and speech files outlive each test file.
         const QString scratch = m_scratchDir.path();

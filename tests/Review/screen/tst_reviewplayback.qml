@@ -40,6 +40,7 @@ Item {
         function cleanup() {
             reviewFixture.loadMachine(false)
             reviewFixture.stopListening()
+            reviewFixture.endPipelineDiary()
             player.stop()
             screen.audioSlider = slider
             screen.durationText = durationLabel
@@ -402,13 +403,25 @@ Item {
 
             verify(reviewFixture.listenToSpeakers(), "the speakers' monitor")
             reviewFixture.loadMachine(!!data.loaded)
-            // For the log (scripts/player-soak.sh reads it): when the time shown left 0:00.
+            // At each step of the time shown, what the speakers had played: how much of the
+            // opening when the time left 0:00, and how far the time ran while they were silent.
+            // (When, for the log that scripts/player-soak.sh reads.)
             let moved = 0
+            let movedWithHeard = -1
+            let aheadOfTheSound = 0
             const onMove = () => {
-                if (!moved && player.position > 0 && player.position < player.duration)
+                if (player.position <= 0 || player.position >= player.duration)
+                    return
+                const heard = reviewFixture.heard()
+                if (!moved) {
                     moved = Date.now()
+                    movedWithHeard = heard.opening
+                }
+                if (heard.first === "")
+                    aheadOfTheSound = Math.max(aheadOfTheSound, player.position)
             }
             player.positionChanged.connect(onMove)
+            reviewFixture.startPipelineDiary()
             const pressed = Date.now()
             mouseClick(button)
             tryVerify(() => reviewFixture.heard().first !== "", 30000,
@@ -427,8 +440,23 @@ Item {
             compare(player.playbackState, MediaPlayer.PlayingState)
             verify(pauseIcon.visible)
             player.positionChanged.disconnect(onMove)
+            const diary = reviewFixture.endPipelineDiary()
             console.log("play at the end, " + data.tag + ": sound after " + (reviewFixture.heard().firstAt - pressed)
-                        + " ms, the time shown after " + (moved - pressed) + " ms")
+                        + " ms, the time shown after " + (moved - pressed) + " ms (with " + movedWithHeard
+                        + " s heard); pipeline: " + diary.join(", "))
+            // Sound and time start together: the time left 0:00 with at most half a second of the
+            // opening heard, and ran no further than that while the speakers were silent.
+            verify(movedWithHeard >= 0 && movedWithHeard <= 0.5, "the opening heard as the time left 0:00: " + movedWithHeard + " s")
+            verify(aheadOfTheSound <= 500, "the time ran to " + aheadOfTheSound + " ms before anything was heard")
+            // The pipeline stood prerolled at the start before an audio sink joined it. A sink
+            // joined while the player stands at its end has nothing to preroll there, and the seek
+            // to the start then waited a second for it on the window thread: sound and time stood
+            // still for that second after the press.
+            const toTheStart = diary.indexOf("seek 0")
+            const atTheStart = diary.indexOf("prerolled", toTheStart)
+            verify(toTheStart >= 0 && atTheStart > toTheStart, "the seek to the start and its preroll: " + diary.join(", "))
+            compare(diary.slice(0, atTheStart).indexOf("sink"), -1,
+                    "an audio sink joined before the pipeline stood at the start: " + diary.join(", "))
         }
 
         function test_missingFileLogsTheRecordingNotTheFile() {
