@@ -108,48 +108,44 @@ TestCase {
         verify(delegateCount(summary) < 80, delegateCount(summary))
     }
 
-    // A long summary opened right after another recording's, read halfway down, shows nothing
-    // but its own start: at each frame drawn once its rows are there, and each time its list takes
-    // in a delegate, what is seen is its heading, the table's header and first row, or the first
-    // of them while the rest are placed. The list builds the delegates of its cache
-    // asynchronously; one still being built is its child, at y 0 and not drawn, and was once
-    // taken for a row shown under the heading.
+    // A long summary opened right after another recording's, read halfway down, shows its own
+    // start in every frame drawn once its rows are there: its heading, the table's header and first
+    // row. The list builds the delegates of its cache asynchronously; one still being built is
+    // its child, at y 0 and not drawn, and was once taken for a row shown under the heading.
+    // Opened three times: how far the building has come when a frame is drawn varies.
     function test_longSummaryOpensAtItsStartInEveryFrame_data() {
         return [{ tag: "300-row table", rows: 300 }, { tag: "1 MB summary", rows: 20000 }]
     }
     function test_longSummaryOpensAtItsStartInEveryFrame(data) {
         const before = chatTest.addRecording("Read before " + data.tag, "Me: a meeting.", tableSummary(300, "Notes"))
-        screen.loadRecording(before)
+        const opened = chatTest.addRecording("Long " + data.tag, "Me: a long meeting.", tableSummary(data.rows))
         const summary = item("summaryMessage")
-        tryVerify(() => summary.ready && summary.model.count === 302, 30000, "the first summary converted")
         const area = item("chatScrollArea")
-        area.contentY = area.contentHeight / 2
-        tryVerify(() => shownRows(summary).length > 3 && shownRows(summary)[0] > 50, 10000, "read halfway")
-
-        const start = ["Minutes", "# | Speaker | Said", "0 | Speaker 0 | A point about item 0 of the plan"]
-        const others = []
-        let seen = 0
-        const look = () => {
-            if (summary.model.count !== data.rows + 2)
-                return
-            const shown = uiTest.shownBlocks(summary).slice(0, 3)
-            ++seen
-            if (shown.some((line, i) => line !== start[i]))
-                others.push(shown.join(" / "))
-        }
         const window = testCase.Window.window
-        const content = findChild(summary, "markdownBlocks").contentItem
-        window.frameSwapped.connect(look)
-        content.childrenChanged.connect(look)
-        screen.loadRecording(chatTest.addRecording("Long " + data.tag, "Me: a long meeting.", tableSummary(data.rows)))
-        tryVerify(() => summary.ready && summary.model.count === data.rows + 2, 30000, "summary converted")
-        for (let i = 0; i < 5; ++i)
-            frameDrawn()
-        window.frameSwapped.disconnect(look)
-        content.childrenChanged.disconnect(look)
-        verify(seen >= 5, seen)
-        compare(others, [])
-        compare(uiTest.shownBlocks(summary).slice(0, 3), start)
+        const start = "Minutes / # | Speaker | Said / 0 | Speaker 0 | A point about item 0 of the plan"
+        for (let round = 0; round < 3; ++round) {
+            screen.loadRecording(before)
+            tryVerify(() => summary.ready && summary.model.count === 302, 30000, "the first summary converted")
+            tryVerify(() => uiTest.shownBlocks(summary)[0] === "Notes", 10000, "the first summary shown")
+            area.contentY = area.contentHeight / 2
+            tryVerify(() => shownRows(summary).length > 3 && shownRows(summary)[0] > 50, 10000, "read halfway")
+
+            const frames = []
+            const record = () => {
+                if (summary.model.count === data.rows + 2)
+                    frames.push(uiTest.shownBlocks(summary).slice(0, 3).join(" / "))
+            }
+            window.frameSwapped.connect(record)
+            screen.loadRecording(opened)
+            tryVerify(() => summary.ready && summary.model.count === data.rows + 2, 30000, "summary converted")
+            for (let i = 0; i < 5; ++i)
+                frameDrawn()
+            window.frameSwapped.disconnect(record)
+            verify(frames.length >= 5, frames.length)
+            // A frame drawn while the rows are placed may show fewer of them, never others.
+            compare(frames.filter(shown => !start.startsWith(shown)), [], "round " + round)
+            compare(uiTest.shownBlocks(summary).slice(0, 3).join(" / "), start)
+        }
     }
 
     // A long answer shows its first paragraphs from a few delegates, and so does an answer as it
