@@ -47,8 +47,8 @@ TestCase {
     }
 
     // A summary of a heading and a table of `rows` rows, about 55 bytes each.
-    function tableSummary(rows) {
-        const lines = ["# Minutes", "", "| # | Speaker | Said |", "|---|---|---|"]
+    function tableSummary(rows, heading) {
+        const lines = ["# " + (heading || "Minutes"), "", "| # | Speaker | Said |", "|---|---|---|"]
         for (let r = 0; r < rows; ++r)
             lines.push("| " + r + " | Speaker " + (r % 7) + " | A point about item " + r + " of the plan |")
         return lines.join("\n")
@@ -107,6 +107,46 @@ TestCase {
         for (let i = 1; i < rows.length; ++i)
             compare(rows[i], rows[i - 1] + 1)
         verify(delegateCount(summary) < 80, delegateCount(summary))
+    }
+
+    // A long summary opened right after another recording's, read halfway down, shows its own
+    // start in every frame drawn once its rows are there: its heading, the table's header and first
+    // row. The list builds the delegates of its cache asynchronously; one still being built is
+    // its child, at y 0 and not drawn, and was once taken for a row shown under the heading.
+    // Opened three times: how far the building has come when a frame is drawn varies.
+    function test_longSummaryOpensAtItsStartInEveryFrame_data() {
+        return [{ tag: "300-row table", rows: 300 }, { tag: "1 MB summary", rows: 20000 }]
+    }
+    function test_longSummaryOpensAtItsStartInEveryFrame(data) {
+        const before = chatTest.addRecording("Read before " + data.tag, "Me: a meeting.", tableSummary(300, "Notes"))
+        const opened = chatTest.addRecording("Long " + data.tag, "Me: a long meeting.", tableSummary(data.rows))
+        const summary = item("summaryMessage")
+        const area = item("chatScrollArea")
+        const window = testCase.Window.window
+        const start = "Minutes / # | Speaker | Said / 0 | Speaker 0 | A point about item 0 of the plan"
+        for (let round = 0; round < 3; ++round) {
+            screen.loadRecording(before)
+            tryVerify(() => summary.ready && summary.model.count === 302, 30000, "the first summary converted")
+            tryVerify(() => uiTest.shownBlocks(summary)[0] === "Notes", 10000, "the first summary shown")
+            area.contentY = area.contentHeight / 2
+            tryVerify(() => shownRows(summary).length > 3 && shownRows(summary)[0] > 50, 10000, "read halfway")
+
+            const frames = []
+            const record = () => {
+                if (summary.model.count === data.rows + 2)
+                    frames.push(uiTest.shownBlocks(summary).slice(0, 3).join(" / "))
+            }
+            window.frameSwapped.connect(record)
+            screen.loadRecording(opened)
+            tryVerify(() => summary.ready && summary.model.count === data.rows + 2, 30000, "summary converted")
+            for (let i = 0; i < 5; ++i)
+                frameDrawn()
+            window.frameSwapped.disconnect(record)
+            verify(frames.length >= 5, frames.length)
+            // A frame drawn while the rows are placed may show fewer of them, never others.
+            compare(frames.filter(shown => !start.startsWith(shown)), [], "round " + round)
+            compare(uiTest.shownBlocks(summary).slice(0, 3).join(" / "), start)
+        }
     }
 
     // A long answer shows its first paragraphs from a few delegates, and so does an answer as it

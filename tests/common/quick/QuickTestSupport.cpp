@@ -127,8 +127,16 @@ QStringList QuickTestHelper::shownBlocks(QQuickItem *view) const
     QList<QQuickItem *> blocks;
     const QList<QQuickItem *> children = content->childItems();
     for (QQuickItem *child : children) {
-        if (child->objectName().startsWith(QLatin1String("markdownBlock_")) && child->isVisible() && child->height() > 0
-            && child->y() + child->height() > top && child->y() < bottom)
+        if (!child->objectName().startsWith(QLatin1String("markdownBlock_")) || !child->isVisible()
+            || child->height() <= 0 || child->y() + child->height() <= top || child->y() >= bottom)
+            continue;
+        // A delegate the list still builds for its cache (created asynchronously) is already its
+        // child, at y 0 and hidden from drawing until the list places it: only the list's own
+        // item for the block is seen.
+        QQuickItem *placed = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, placed),
+                                  Q_ARG(int, child->property("index").toInt()));
+        if (placed == child)
             blocks << child;
     }
     std::sort(blocks.begin(), blocks.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });

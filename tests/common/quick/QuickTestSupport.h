@@ -40,7 +40,8 @@ public:
     Q_INVOKABLE QStringList cutTexts(QQuickItem *root, const QStringList &elidable = {}) const;
     // What a Markdown view (MarkdownBlocksView) shows now, one line per block that has a delegate
     // and a height, top to bottom: its text as the user reads it (line breaks as "\n"), a table
-    // row's cells joined by " | ". Blocks without a delegate (out of view) are not listed.
+    // row's cells joined by " | ". Blocks without a delegate (out of view), or whose delegate the
+    // list has not placed yet, are not listed.
     Q_INVOKABLE QStringList shownBlocks(QQuickItem *view) const;
     // Waits, up to `timeout` ms, until the window of `item` has shown a new frame; false when none
     // came. Use it instead of TestCase's waitForRendering(): Qt 6.4 counts the frames there with a
