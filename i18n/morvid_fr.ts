@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation>Si elle se trouve sur un disque externe, branchez le disque et cliquez sur « Réessayer ». Si le disque porte maintenant un autre nom ou une autre lettre, choisissez le dossier où se trouve désormais la bibliothèque.</translation>
+        <translation>Si elle se trouve sur un disque externe, branchez le disque et cliquez sur « Réessayer ». Si le disque porte maintenant un autre nom ou une autre lettre, choisissez le dossier où se trouve désormais la bibliothèque.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -171,13 +171,13 @@
     </message>
     <message>
         <source>There is no Morvid library in %1. Start a new, empty library there?</source>
-        <translation>Il n&apos;y a pas de bibliothèque Morvid dans %1. Y créer une nouvelle bibliothèque vide ?</translation>
+        <translation>Il n&apos;y a pas de bibliothèque Morvid dans %1. Y créer une nouvelle bibliothèque vide ?</translation>
     </message>
     <message>
         <source>Start a new, empty library in %1?
 
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
-        <translation>Créer une nouvelle bibliothèque vide dans %1 ?
+        <translation>Créer une nouvelle bibliothèque vide dans %1 ?
 
 Votre bibliothèque actuelle n&apos;est pas supprimée. Pour la réutiliser plus tard, choisissez son dossier dans les Paramètres.</translation>
     </message>
@@ -210,7 +210,7 @@ Votre bibliothèque actuelle n&apos;est pas supprimée. Pour la réutiliser plus
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation>Ouvrir plutôt cette bibliothèque ? Votre bibliothèque actuelle reste dans %1.</translation>
+        <translation>Ouvrir plutôt cette bibliothèque ? Votre bibliothèque actuelle reste dans %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
@@ -226,7 +226,7 @@ Votre bibliothèque actuelle n&apos;est pas supprimée. Pour la réutiliser plus
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation>Il n&apos;y a pas assez d&apos;espace libre dans %1 : la bibliothèque a besoin de %2. Votre bibliothèque reste dans %3.</translation>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre dans %1 : la bibliothèque a besoin de %2. Votre bibliothèque reste dans %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
@@ -276,9 +276,9 @@ Current path: %1
 Would you like to choose a different storage location?</source>
         <translation>Le dossier de la base de données est peut-être protégé en écriture ou indisponible.
 
-Chemin actuel : %1
+Chemin actuel : %1
 
-Voulez-vous choisir un autre emplacement de stockage ?</translation>
+Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
@@ -286,11 +286,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande de déverrouillage du trousseau. « Continuer sans chiffrement » ouvre votre bibliothèque sans chiffrement et désactive le chiffrement dans les Paramètres.</translation>
+        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande de déverrouillage du trousseau. « Continuer sans chiffrement » ouvre votre bibliothèque sans chiffrement et désactive le chiffrement dans les Paramètres.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you closed the keyring&apos;s unlock prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande de déverrouillage du trousseau, ou sur « Quitter » pour quitter.</translation>
+        <translation>Cliquez sur « Réessayer » si vous avez fermé par erreur la demande de déverrouillage du trousseau, ou sur « Quitter » pour quitter.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
@@ -320,9 +320,9 @@ File: %1
 Would you like to choose a different storage location?</source>
         <translation>Morvid ne l&apos;a pas modifié.
 
-Fichier : %1
+Fichier : %1
 
-Voulez-vous choisir un autre emplacement de stockage ?</translation>
+Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Morvid Cannot Start</source>
@@ -370,7 +370,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Morvid locks its library so that no other Morvid can open it at the same time and no change to it is lost. The drive or network share of this folder may not support locks, or a folder or link named &quot;.morvid.lock&quot; may be in the way. Remove it, or have locks enabled on the share, then start Morvid again.</source>
-        <translation>Morvid verrouille sa bibliothèque afin qu’aucun autre Morvid ne puisse l’ouvrir en même temps et qu’aucune modification ne soit perdue. Le lecteur ou le partage réseau de ce dossier ne prend peut-être pas en charge les verrous, ou un dossier ou un lien nommé « .morvid.lock » gêne. Supprimez-le, ou faites activer les verrous sur le partage, puis relancez Morvid.</translation>
+        <translation>Morvid verrouille sa bibliothèque afin qu’aucun autre Morvid ne puisse l’ouvrir en même temps et qu’aucune modification ne soit perdue. Le lecteur ou le partage réseau de ce dossier ne prend peut-être pas en charge les verrous, ou un dossier ou un lien nommé « .morvid.lock » gêne. Supprimez-le, ou faites activer les verrous sur le partage, puis relancez Morvid.</translation>
     </message>
 </context>
 <context>
@@ -458,7 +458,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation>Modèle d’intervenants introuvable : %1</translation>
+        <translation>Modèle d’intervenants introuvable : %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
@@ -519,11 +519,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
-        <translation>Espace disque insuffisant : %1 Mo nécessaires, %2 Mo disponibles.</translation>
+        <translation>Espace disque insuffisant : %1 Mo nécessaires, %2 Mo disponibles.</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement : %1</translation>
     </message>
     <message>
         <source>the address is not a secure https address</source>
@@ -531,7 +531,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Cannot write temp file: %1</source>
-        <translation>Impossible d&apos;écrire le fichier temporaire : %1</translation>
+        <translation>Impossible d&apos;écrire le fichier temporaire : %1</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -539,7 +539,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation>Échec du téléchargement : HTTP %1</translation>
+        <translation>Échec du téléchargement : HTTP %1</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
@@ -607,19 +607,19 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The chosen file is not there. Connect the drive it is on, or choose another file: %1</source>
-        <translation>Le fichier choisi est introuvable. Branchez le disque sur lequel il se trouve, ou choisissez un autre fichier : %1</translation>
+        <translation>Le fichier choisi est introuvable. Branchez le disque sur lequel il se trouve, ou choisissez un autre fichier : %1</translation>
     </message>
     <message>
         <source>The file is a speaker-voices model, not a segmentation model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Le fichier est un modèle de voix des intervenants, pas un modèle de segmentation. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+        <translation>Le fichier est un modèle de voix des intervenants, pas un modèle de segmentation. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
     </message>
     <message>
         <source>The file is a segmentation model, not a speaker-voices model. Choose another file, or download the model with Start Setup.</source>
-        <translation>Le fichier est un modèle de segmentation, pas un modèle de voix des intervenants. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+        <translation>Le fichier est un modèle de segmentation, pas un modèle de voix des intervenants. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
     </message>
     <message>
         <source>The file is not a speaker model Morvid can use. Choose another file, or download the model with Start Setup.</source>
-        <translation>Le fichier n’est pas un modèle d’intervenants que Morvid peut utiliser. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
+        <translation>Le fichier n’est pas un modèle d’intervenants que Morvid peut utiliser. Choisissez un autre fichier, ou téléchargez le modèle avec « Lancer la configuration ».</translation>
     </message>
 </context>
 <context>
@@ -709,11 +709,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation>Renommer « %1 »...</translation>
+        <translation>Renommer « %1 »...</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation>Supprimer « %1 »...</translation>
+        <translation>Supprimer « %1 »...</translation>
     </message>
 </context>
 <context>
@@ -854,13 +854,13 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message numerus="yes">
         <source>What are these %n recordings?</source>
         <translation>
-            <numerusform>Quel est cet enregistrement (%n) ?</numerusform>
-            <numerusform>Que sont ces %n enregistrements ?</numerusform>
+            <numerusform>Quel est cet enregistrement (%n) ?</numerusform>
+            <numerusform>Que sont ces %n enregistrements ?</numerusform>
         </translation>
     </message>
     <message>
         <source>What is this recording?</source>
-        <translation>Qu’est-ce que cet enregistrement ?</translation>
+        <translation>Qu’est-ce que cet enregistrement ?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Morvid looks for. You can change both later.</source>
@@ -919,7 +919,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>These files can&apos;t be imported. Supported: %1</source>
-        <translation>Ces fichiers ne peuvent pas être importés. Formats pris en charge : %1</translation>
+        <translation>Ces fichiers ne peuvent pas être importés. Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
@@ -976,11 +976,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>DownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l’IA (%1%) ; les résumés seront ajoutés ensuite.</translation>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l’IA (%1%) ; les résumés seront ajoutés ensuite.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Téléchargement du modèle vocal (%1%). Vous pouvez déjà enregistrer ; les transcriptions démarreront automatiquement.</translation>
+        <translation>Téléchargement du modèle vocal (%1%). Vous pouvez déjà enregistrer ; les transcriptions démarreront automatiquement.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -1004,7 +1004,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>%1: %2. Trying again shortly; you can record now.</source>
-        <translation>%1 : %2. Nouvel essai dans un instant ; vous pouvez déjà enregistrer.</translation>
+        <translation>%1 : %2. Nouvel essai dans un instant ; vous pouvez déjà enregistrer.</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
@@ -1012,11 +1012,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>The optional model &quot;%1&quot; could not be set up (%2). Morvid works without it.</source>
-        <translation>Le modèle facultatif « %1 » n’a pas pu être installé (%2). Morvid fonctionne sans lui.</translation>
+        <translation>Le modèle facultatif « %1 » n’a pas pu être installé (%2). Morvid fonctionne sans lui.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1053,7 +1053,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>NotificationCenter</name>
     <message>
         <source>Turn on notifications?</source>
-        <translation>Activer les notifications ?</translation>
+        <translation>Activer les notifications ?</translation>
     </message>
     <message>
         <source>Morvid can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
@@ -1159,7 +1159,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
-        <translation>Impossible d’écrire le fichier : %1</translation>
+        <translation>Impossible d’écrire le fichier : %1</translation>
     </message>
     <message>
         <source>Could not rename</source>
@@ -1242,7 +1242,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation>Relancer la transcription ?</translation>
+        <translation>Relancer la transcription ?</translation>
     </message>
     <message>
         <source>Re-run</source>
@@ -1258,7 +1258,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation>Remplacer votre transcription modifiée ?</translation>
+        <translation>Remplacer votre transcription modifiée ?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
@@ -1266,7 +1266,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace ce qui est affiché par une nouvelle transcription. Votre version modifiée n’est pas supprimée : elle est conservée, avec le modèle qui l’a produite, dans Transcriptions précédentes, mais ce ne sera plus la version affichée ni exportée.</translation>
+        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace ce qui est affiché par une nouvelle transcription. Votre version modifiée n’est pas supprimée : elle est conservée, avec le modèle qui l’a produite, dans Transcriptions précédentes, mais ce ne sera plus la version affichée ni exportée.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1310,11 +1310,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Q:</source>
-        <translation>Q :</translation>
+        <translation>Q :</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation>R :</translation>
+        <translation>R :</translation>
     </message>
     <message>
         <source>The summary model wrote nothing usable for this recording. Try again, or choose another summary model in Settings.</source>
@@ -1330,7 +1330,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The summary could not be written. Try again; if it fails again, choose another summary model in Settings.</source>
-        <translation>Le résumé n’a pas pu être rédigé. Réessayez ; si cela échoue encore, choisissez un autre modèle de résumé dans les Paramètres.</translation>
+        <translation>Le résumé n’a pas pu être rédigé. Réessayez ; si cela échoue encore, choisissez un autre modèle de résumé dans les Paramètres.</translation>
     </message>
     <message>
         <source>A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.</source>
@@ -1346,7 +1346,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The name could not be saved because this speaker is no longer in the list. The speakers may have been identified again: choose the speaker in the updated list and give the name once more.</source>
-        <translation>Le nom n’a pas pu être enregistré car cet intervenant ne figure plus dans la liste. Les intervenants ont peut-être été identifiés à nouveau : choisissez l’intervenant dans la liste mise à jour et saisissez de nouveau le nom.</translation>
+        <translation>Le nom n’a pas pu être enregistré car cet intervenant ne figure plus dans la liste. Les intervenants ont peut-être été identifiés à nouveau : choisissez l’intervenant dans la liste mise à jour et saisissez de nouveau le nom.</translation>
     </message>
 </context>
 <context>
@@ -1421,11 +1421,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The file you chose for %1 is not there. The transcription starts once it is back; nothing is downloaded in its place.</source>
-        <translation>Le fichier choisi pour %1 est introuvable. La transcription commence dès qu’il est de retour ; rien n’est téléchargé à sa place.</translation>
+        <translation>Le fichier choisi pour %1 est introuvable. La transcription commence dès qu’il est de retour ; rien n’est téléchargé à sa place.</translation>
     </message>
     <message>
         <source>The file you chose for %1 is damaged. The transcription starts once the whole file is back; nothing is downloaded in its place.</source>
-        <translation>Le fichier choisi pour %1 est endommagé. La transcription commence dès que le fichier complet est de retour ; rien n’est téléchargé à sa place.</translation>
+        <translation>Le fichier choisi pour %1 est endommagé. La transcription commence dès que le fichier complet est de retour ; rien n’est téléchargé à sa place.</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1498,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <name>SaveFileDialog</name>
     <message>
         <source>A file named “%1” already exists. Replace it?</source>
-        <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -1573,7 +1573,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation>Supprimer « %1 » ?</translation>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1677,7 +1677,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports y sont placés tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu « ... ».</translation>
+        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports y sont placés tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu « ... ».</translation>
     </message>
     <message>
         <source>No sound reached Morvid, so the recording was not saved. Check the microphone chosen in Settings.</source>
@@ -1809,11 +1809,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The recording was saved, but Morvid could not add it to the library. The audio file is kept here:</source>
-        <translation>L&apos;enregistrement a été sauvegardé, mais Morvid n&apos;a pas pu l&apos;ajouter à la bibliothèque. Le fichier audio est conservé ici :</translation>
+        <translation>L&apos;enregistrement a été sauvegardé, mais Morvid n&apos;a pas pu l&apos;ajouter à la bibliothèque. Le fichier audio est conservé ici :</translation>
     </message>
     <message>
         <source>There is already a folder called &quot;%1&quot;.</source>
-        <translation>Un dossier nommé « %1 » existe déjà.</translation>
+        <translation>Un dossier nommé « %1 » existe déjà.</translation>
     </message>
     <message>
         <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
@@ -1849,7 +1849,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation>Rédiger un résumé après chaque transcription ?</translation>
+        <translation>Rédiger un résumé après chaque transcription ?</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
@@ -1942,7 +1942,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Morvid stopped during speaker identification, so it was not run again for this recording. Try again, or choose other speaker models in Settings first.</source>
-        <translation>Morvid s’est arrêté pendant l’identification des intervenants : elle n’a donc pas été relancée pour cet enregistrement. Réessayez, ou choisissez d’abord d’autres modèles d’intervenants dans les Paramètres.</translation>
+        <translation>Morvid s’est arrêté pendant l’identification des intervenants : elle n’a donc pas été relancée pour cet enregistrement. Réessayez, ou choisissez d’abord d’autres modèles d’intervenants dans les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -2022,7 +2022,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>Renommer « %1 »…</translation>
+        <translation>Renommer « %1 »…</translation>
     </message>
 </context>
 <context>
@@ -2033,11 +2033,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Aucune parole n&apos;a été trouvée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence : écoutez-le pour vérifier.</translation>
+        <translation>Aucune parole n&apos;a été trouvée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence : écoutez-le pour vérifier.</translation>
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and that the right microphone is chosen in the sound settings.</source>
-        <translation>Aucune parole n&apos;a été trouvée dans cet enregistrement. Si quelqu&apos;un a parlé, le micro ne l&apos;a pas capté : vérifiez qu&apos;il n&apos;est pas coupé et que le bon micro est choisi dans les paramètres de son.</translation>
+        <translation>Aucune parole n&apos;a été trouvée dans cet enregistrement. Si quelqu&apos;un a parlé, le micro ne l&apos;a pas capté : vérifiez qu&apos;il n&apos;est pas coupé et que le bon micro est choisi dans les paramètres de son.</translation>
     </message>
     <message>
         <source>Morvid couldn&apos;t read the audio in this file. It may be damaged, or in a format Morvid can&apos;t decode.</source>
@@ -2065,7 +2065,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The speech model could not be loaded: its file is damaged. Set the model up again (download it, or choose another file), then transcribe this recording again.</source>
-        <translation>Le modèle vocal n’a pas pu être chargé : son fichier est endommagé. Configurez de nouveau le modèle (téléchargez-le, ou choisissez un autre fichier), puis transcrivez à nouveau cet enregistrement.</translation>
+        <translation>Le modèle vocal n’a pas pu être chargé : son fichier est endommagé. Configurez de nouveau le modèle (téléchargez-le, ou choisissez un autre fichier), puis transcrivez à nouveau cet enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -2103,7 +2103,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation>Cet enregistrement a été transcrit sans identification des intervenants. Vous pouvez la lancer maintenant ; elle prend quelques minutes et s&apos;exécute en arrière-plan.</translation>
+        <translation>Cet enregistrement a été transcrit sans identification des intervenants. Vous pouvez la lancer maintenant ; elle prend quelques minutes et s&apos;exécute en arrière-plan.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
@@ -2131,7 +2131,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation>L&apos;identification des intervenants a échoué : %1</translation>
+        <translation>L&apos;identification des intervenants a échoué : %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
@@ -2151,7 +2151,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>No voices could be told apart in this recording. It may hold too little speech; name the speakers yourself from a segment&apos;s menu (right click).</source>
-        <translation>Aucune voix n’a pu être distinguée dans cet enregistrement. Il contient peut-être trop peu de parole ; nommez vous-même les intervenants depuis le menu d’un segment (clic droit).</translation>
+        <translation>Aucune voix n’a pu être distinguée dans cet enregistrement. Il contient peut-être trop peu de parole ; nommez vous-même les intervenants depuis le menu d’un segment (clic droit).</translation>
     </message>
 </context>
 <context>
@@ -2170,14 +2170,14 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation>Répondre à partir des enregistrements de « %1 »</translation>
+        <translation>Répondre à partir des enregistrements de « %1 »</translation>
     </message>
 </context>
 <context>
     <name>ChatContextNote</name>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation>Enregistrement long : les réponses s’appuient sur le résumé et les passages les plus pertinents pour chaque question.</translation>
+        <translation>Enregistrement long : les réponses s’appuient sur le résumé et les passages les plus pertinents pour chaque question.</translation>
     </message>
     <message>
         <source>Select</source>
@@ -2297,7 +2297,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>No summary model is installed yet. Download one in Settings; the summary is written as soon as it is there.</source>
-        <translation>Aucun modèle de résumé n’est encore installé. Téléchargez-en un dans les Paramètres ; le résumé sera rédigé dès qu’il sera là.</translation>
+        <translation>Aucun modèle de résumé n’est encore installé. Téléchargez-en un dans les Paramètres ; le résumé sera rédigé dès qu’il sera là.</translation>
     </message>
     <message>
         <source>Preparing the audio</source>
@@ -2329,7 +2329,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>No speech model is installed yet. Download one in Settings; the transcript and the summary are written as soon as it is there.</source>
-        <translation>Aucun modèle vocal n’est encore installé. Téléchargez-en un dans les Paramètres ; la transcription et le résumé seront rédigés dès qu’il sera là.</translation>
+        <translation>Aucun modèle vocal n’est encore installé. Téléchargez-en un dans les Paramètres ; la transcription et le résumé seront rédigés dès qu’il sera là.</translation>
     </message>
 </context>
 <context>
@@ -2340,7 +2340,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation>Posez n’importe quelle question sur les enregistrements de « %1 »</translation>
+        <translation>Posez n’importe quelle question sur les enregistrements de « %1 »</translation>
     </message>
     <message>
         <source>Ask anything about this meeting</source>
@@ -2371,15 +2371,15 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>What were the action items?</source>
-        <translation>Quelles étaient les actions à mener ?</translation>
+        <translation>Quelles étaient les actions à mener ?</translation>
     </message>
     <message>
         <source>Which questions were left open?</source>
-        <translation>Quelles questions sont restées ouvertes ?</translation>
+        <translation>Quelles questions sont restées ouvertes ?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation>À quoi chaque participant s’est-il engagé ?</translation>
+        <translation>À quoi chaque participant s’est-il engagé ?</translation>
     </message>
     <message>
         <source>Thinking</source>
@@ -2388,8 +2388,8 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     <message numerus="yes">
         <source>Reading %n recording(s): %1</source>
         <translation>
-            <numerusform>Lecture de %n enregistrement : %1</numerusform>
-            <numerusform>Lecture de %n enregistrements : %1</numerusform>
+            <numerusform>Lecture de %n enregistrement : %1</numerusform>
+            <numerusform>Lecture de %n enregistrements : %1</numerusform>
         </translation>
     </message>
     <message>
@@ -2406,7 +2406,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -2545,7 +2545,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>While this is on, Morvid makes no connection on its own: no update checks, no usage statistics, no crash reports and no notifications. Models download only when you click to download them, from the public model hub.</source>
-        <translation>Tant que cette option est activée, Morvid n’établit aucune connexion de lui-même : aucune recherche de mises à jour, aucune statistique d’utilisation, aucun rapport de plantage et aucune notification. Les modèles ne sont téléchargés que lorsque vous cliquez pour les télécharger, depuis le hub public de modèles.</translation>
+        <translation>Tant que cette option est activée, Morvid n’établit aucune connexion de lui-même : aucune recherche de mises à jour, aucune statistique d’utilisation, aucun rapport de plantage et aucune notification. Les modèles ne sont téléchargés que lorsque vous cliquez pour les télécharger, depuis le hub public de modèles.</translation>
     </message>
     <message>
         <source>AI Models</source>
@@ -2589,7 +2589,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
-        <translation>Mise à jour disponible : %1 (%2 Mo)</translation>
+        <translation>Mise à jour disponible : %1 (%2 Mo)</translation>
     </message>
     <message>
         <source>Updating…</source>
@@ -2673,7 +2673,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation>Écrire un résumé après chaque transcription. Désactivez pour n’obtenir que la transcription ; vous pourrez générer un résumé plus tard, par exemple après avoir modifié la transcription.</translation>
+        <translation>Écrire un résumé après chaque transcription. Désactivez pour n’obtenir que la transcription ; vous pourrez générer un résumé plus tard, par exemple après avoir modifié la transcription.</translation>
     </message>
     <message>
         <source>Default summary type</source>
@@ -2689,7 +2689,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation>Dites au modèle quel type de notes rédiger, par exemple : &quot;Liste chaque demande de client avec la personne qui l’a faite.&quot; Le résumé est rédigé dans la langue de l’enregistrement.</translation>
+        <translation>Dites au modèle quel type de notes rédiger, par exemple : &quot;Liste chaque demande de client avec la personne qui l’a faite.&quot; Le résumé est rédigé dans la langue de l’enregistrement.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
@@ -2749,7 +2749,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation>Après un arrêt inattendu de l’app, envoyer un court rapport au prochain lancement : ce que faisait l’app, le type de plantage et la pile d’appels. Jamais d’enregistrements, de transcriptions, de résumés ni de chat.</translation>
+        <translation>Après un arrêt inattendu de l’app, envoyer un court rapport au prochain lancement : ce que faisait l’app, le type de plantage et la pile d’appels. Jamais d’enregistrements, de transcriptions, de résumés ni de chat.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
@@ -2757,7 +2757,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation>Aidez-nous à comprendre où les gens bloquent : quels écrans et boutons vous utilisez, votre version de l’app, votre système et votre langue, ainsi que la mémoire, le processeur et la classe de carte graphique de votre ordinateur. Envoyé avec un identifiant d’appareil aléatoire, jamais avec des enregistrements, transcriptions, résumés ou chats.</translation>
+        <translation>Aidez-nous à comprendre où les gens bloquent : quels écrans et boutons vous utilisez, votre version de l’app, votre système et votre langue, ainsi que la mémoire, le processeur et la classe de carte graphique de votre ordinateur. Envoyé avec un identifiant d’appareil aléatoire, jamais avec des enregistrements, transcriptions, résumés ou chats.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
@@ -2765,7 +2765,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation>Répartir les autres participants en Intervenant 1, 2, … pendant la transcription de chaque enregistrement. S’exécute sur cet ordinateur ; désactivez pour économiser du temps CPU sur les longs enregistrements.</translation>
+        <translation>Répartir les autres participants en Intervenant 1, 2, … pendant la transcription de chaque enregistrement. S’exécute sur cet ordinateur ; désactivez pour économiser du temps CPU sur les longs enregistrements.</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2885,7 +2885,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Delete the previous model? This frees about %1 MB.</source>
-        <translation>Supprimer le modèle précédent ? Cela libère environ %1 Mo.</translation>
+        <translation>Supprimer le modèle précédent ? Cela libère environ %1 Mo.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2925,11 +2925,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>%1. Trying again shortly. Until it is here, recordings wait; you can go back to an installed model.</source>
-        <translation>%1. Nouvel essai dans un instant. D’ici là, les enregistrements attendent ; vous pouvez revenir à un modèle installé.</translation>
+        <translation>%1. Nouvel essai dans un instant. D’ici là, les enregistrements attendent ; vous pouvez revenir à un modèle installé.</translation>
     </message>
     <message>
         <source>%1. Recordings wait for this model; you can go back to an installed model.</source>
-        <translation>%1. Les enregistrements attendent ce modèle ; vous pouvez revenir à un modèle installé.</translation>
+        <translation>%1. Les enregistrements attendent ce modèle ; vous pouvez revenir à un modèle installé.</translation>
     </message>
 </context>
 <context>
@@ -2956,15 +2956,15 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Whisper model. Choose a whisper.cpp model file (.bin).</source>
-        <translation>« %1 » n’est pas un modèle Whisper. Choisissez un fichier de modèle whisper.cpp (.bin).</translation>
+        <translation>« %1 » n’est pas un modèle Whisper. Choisissez un fichier de modèle whisper.cpp (.bin).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a speaker model. Choose an ONNX model file (.onnx).</source>
-        <translation>« %1 » n’est pas un modèle d’intervenants. Choisissez un fichier de modèle ONNX (.onnx).</translation>
+        <translation>« %1 » n’est pas un modèle d’intervenants. Choisissez un fichier de modèle ONNX (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a language model. Choose a GGUF model file (.gguf).</source>
-        <translation>« %1 » n’est pas un modèle de langage. Choisissez un fichier de modèle GGUF (.gguf).</translation>
+        <translation>« %1 » n’est pas un modèle de langage. Choisissez un fichier de modèle GGUF (.gguf).</translation>
     </message>
     <message>
         <source>Prepare local AI</source>
@@ -2976,7 +2976,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Erreur : </translation>
+        <translation>Erreur : </translation>
     </message>
     <message>
         <source>or choose local file</source>
@@ -2992,7 +2992,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>All downloads complete - Morvid is fully ready!</source>
-        <translation>Tous les téléchargements sont terminés – Morvid est prêt !</translation>
+        <translation>Tous les téléchargements sont terminés – Morvid est prêt !</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3052,7 +3052,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is incomplete: the file ends before the model does. Copy or download the whole file again.</source>
-        <translation>« %1 » est incomplet : le fichier s’arrête avant la fin du modèle. Copiez ou téléchargez à nouveau le fichier complet.</translation>
+        <translation>« %1 » est incomplet : le fichier s’arrête avant la fin du modèle. Copiez ou téléchargez à nouveau le fichier complet.</translation>
     </message>
     <message>
         <source>File missing</source>
@@ -3064,7 +3064,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>The models cannot be downloaded right now. Morvid keeps trying; recordings wait and are transcribed once the models are here. You can also choose files you already have.</source>
-        <translation>Les modèles ne peuvent pas être téléchargés pour le moment. Morvid continue d’essayer ; les enregistrements attendent et seront transcrits dès que les modèles seront là. Vous pouvez aussi choisir des fichiers que vous avez déjà.</translation>
+        <translation>Les modèles ne peuvent pas être téléchargés pour le moment. Morvid continue d’essayer ; les enregistrements attendent et seront transcrits dès que les modèles seront là. Vous pouvez aussi choisir des fichiers que vous avez déjà.</translation>
     </message>
     <message>
         <source>Some model files are missing or damaged. Recordings wait until the models can be used. Choose the files again, or download the models with Start Setup.</source>
@@ -3072,7 +3072,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Checking &quot;%1&quot;…</source>
-        <translation>Vérification de « %1 »…</translation>
+        <translation>Vérification de « %1 »…</translation>
     </message>
     <message>
         <source>Trying again...</source>
@@ -3084,15 +3084,15 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a speaker-voices model, not a segmentation model. Choose the speaker segmentation model file (.onnx).</source>
-        <translation>« %1 » est un modèle de voix des intervenants, pas un modèle de segmentation. Choisissez le fichier du modèle de segmentation des intervenants (.onnx).</translation>
+        <translation>« %1 » est un modèle de voix des intervenants, pas un modèle de segmentation. Choisissez le fichier du modèle de segmentation des intervenants (.onnx).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a segmentation model, not a speaker-voices model. Choose a speaker-voices model file (.onnx).</source>
-        <translation>« %1 » est un modèle de segmentation, pas un modèle de voix des intervenants. Choisissez un fichier de modèle de voix des intervenants (.onnx).</translation>
+        <translation>« %1 » est un modèle de segmentation, pas un modèle de voix des intervenants. Choisissez un fichier de modèle de voix des intervenants (.onnx).</translation>
     </message>
     <message>
         <source>The optional model &quot;%1&quot; could not be set up. Morvid works without it, and recordings do not wait for it.</source>
-        <translation>Le modèle facultatif « %1 » n’a pas pu être installé. Morvid fonctionne sans lui, et les enregistrements ne l’attendent pas.</translation>
+        <translation>Le modèle facultatif « %1 » n’a pas pu être installé. Morvid fonctionne sans lui, et les enregistrements ne l’attendent pas.</translation>
     </message>
 </context>
 <context>
@@ -3127,7 +3127,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA sont en cours de téléchargement ; vous pouvez enregistrer en attendant.</translation>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA sont en cours de téléchargement ; vous pouvez enregistrer en attendant.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
@@ -3135,11 +3135,11 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window. No permission is asked to record the computer&apos;s audio.</source>
-        <translation>Enregistrez votre micro, ou un appel avec « Enregistrer depuis l’application ». Vous pouvez glisser des fichiers audio et vidéo dans la fenêtre. Aucune autorisation n’est demandée pour enregistrer le son de l’ordinateur.</translation>
+        <translation>Enregistrez votre micro, ou un appel avec « Enregistrer depuis l’application ». Vous pouvez glisser des fichiers audio et vidéo dans la fenêtre. Aucune autorisation n’est demandée pour enregistrer le son de l’ordinateur.</translation>
     </message>
     <message>
         <source>Morvid tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation>Morvid distingue les intervenants, et vous pouvez les nommer. Le résumé est facultatif : réunion, entretien, cours ou mémo vocal.</translation>
+        <translation>Morvid distingue les intervenants, et vous pouvez les nommer. Le résumé est facultatif : réunion, entretien, cours ou mémo vocal.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
@@ -3191,7 +3191,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>%1: %2. Trying again shortly; you can record now.</source>
-        <translation>%1 : %2. Nouvel essai dans un instant ; vous pouvez déjà enregistrer.</translation>
+        <translation>%1 : %2. Nouvel essai dans un instant ; vous pouvez déjà enregistrer.</translation>
     </message>
     <message>
         <source>The speech model could not be downloaded (%1). The other models are still downloading (%2%).</source>
@@ -3207,7 +3207,7 @@ Voulez-vous choisir un autre emplacement de stockage ?</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded yet; you can record now, and transcripts start once the models are here.</source>
-        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Certains modèles d’IA n’ont pas encore pu être téléchargés ; vous pouvez déjà enregistrer, et les transcriptions commenceront dès que les modèles seront là.</translation>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Certains modèles d’IA n’ont pas encore pu être téléchargés ; vous pouvez déjà enregistrer, et les transcriptions commenceront dès que les modèles seront là.</translation>
     </message>
 </context>
 </TS>
