@@ -125,13 +125,14 @@ void QuitSignalWatcher::watch()
         }
         if (!m_unanswered)
             continue; // the owning thread takes them whenever it gets to them
-        const quint64 handedOver = m_handedOver;
-        const bool taken = m_taken.wait_for(lock, std::chrono::milliseconds(m_answerWaitMs), [&] {
-            return m_delivered >= handedOver || m_stopping || !m_unanswered;
-        });
+        // Answered once the owning thread has begun its shutdown (it then drops the handler), not
+        // when it has merely taken the signal: a quit taken just before the thread went into a
+        // long piece of work (a huge text laid out) would otherwise wait for all of it.
+        const bool answered = m_taken.wait_for(lock, std::chrono::milliseconds(m_answerWaitMs),
+                                               [&] { return m_stopping || !m_unanswered; });
         if (m_stopping)
             return;
-        if (taken)
+        if (answered)
             continue;
         // The owning thread is busy. Whether the handler still applies is decided under both locks
         // in the order setUnansweredHandler takes them, so that the owning thread never begins a
@@ -141,7 +142,7 @@ void QuitSignalWatcher::watch()
         lock.lock();
         if (m_stopping)
             return;
-        if (m_delivered >= handedOver || !m_unanswered)
+        if (!m_unanswered)
             continue;
         m_takenOver = true;
         const Unanswered unanswered = m_unanswered;

@@ -60,11 +60,11 @@ public:
     // the signalfd, emits quitRequested on this call's stack. Owning thread.
     void readPending();
 
-    // From now on a signal that the owning thread has not taken within answerWaitMs is handed to
-    // `unanswered` on the watcher's thread, and quitRequested is no longer emitted for it, even
-    // when the owning thread gets to it later. An empty handler ends this: the owning thread then
-    // takes every signal whenever it can. Any thread; a call made while the handler runs waits
-    // for it.
+    // From now on a signal after which the owning thread has not ended this (with an empty
+    // handler, as its shutdown begins) within answerWaitMs is handed to `unanswered` on the
+    // watcher's thread, and quitRequested is no longer emitted for it, even when the owning thread
+    // gets to it later. An empty handler ends this: the owning thread then takes every signal
+    // whenever it can. Any thread; a call made while the handler runs waits for it.
     void setUnansweredHandler(int answerWaitMs, Unanswered unanswered);
 
     // "SIGTERM", "SIGHUP", "SIGINT".
