@@ -713,6 +713,49 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
     return QString();
 }
 
+// Whether writtenAs() may write any character of the UTF-8 text `utf8` otherwise, read on its
+// bytes: most text holds none of those characters, and is then left as it is without being
+// decoded. It may say yes where writtenAs() finds nothing (any byte that starts U+2028 or U+2029,
+// a "@" in a text whose bytes are more than its characters), never the other way round.
+bool mayBeWrittenOtherwise(const char *utf8, MarkdownTree::Escapes escapes, bool lineStart, bool inLink)
+{
+    const bool all = escapes == MarkdownTree::Escapes::AllPunctuation;
+    const std::size_t length = std::strlen(utf8);
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        switch (c) {
+        case '<': case '>': case '&': case '|': case '\\': case '`': case '~':
+        case 0xE2: // the first byte of U+2028 and U+2029
+            return true;
+        case '/':
+            if (i + 1 < length && utf8[i + 1] == '/')
+                return true;
+            break;
+        case '=':
+            if (i == 0 && lineStart)
+                return true;
+            break;
+        case '[': case ']':
+            if (inLink)
+                return true;
+            break;
+        case '@':
+            if (length > 4096) // a text of more than 4096 characters has more bytes
+                return true;
+            break;
+        case '.':
+            if (i >= 3 && (utf8[i - 3] | 0x20) == 'w' && (utf8[i - 2] | 0x20) == 'w' && (utf8[i - 1] | 0x20) == 'w')
+                return true;
+            break;
+        default:
+            break;
+        }
+        if (all && c > 0x20 && c < 0x7F && !((c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')))
+            return true;
+    }
+    return false;
+}
+
 // The changes that make cmark-gfm's renderer write a tree in a form that no reader can take for
 // more than the tree holds, made for one rendering and undone after it (the tree is as it was):
 // - text: each character of writtenAs() is cut out of its text node and written as it says, by a
@@ -805,7 +848,10 @@ private:
 
     void cutOut(cmark_node *text, MarkdownTree::Escapes escapes, bool lineStart, bool inLink)
     {
-        const QString literal = MarkdownTree::literal(text);
+        const char *utf8 = cmark_node_get_literal(text);
+        if (!utf8 || !mayBeWrittenOtherwise(utf8, escapes, lineStart, inLink))
+            return;
+        const QString literal = QString::fromUtf8(utf8);
         std::vector<std::pair<QString, bool>> pieces; // text, or written as it stands
         qsizetype plainStart = 0; // of the run of characters written by the renderer up to i
         QString raw;
@@ -860,6 +906,17 @@ private:
             m_added.push_back(empty);
         else
             cmark_node_free(empty);
+        // Most destinations hold no "&" and most links have no title: those stay as they are.
+        const char *url = cmark_node_get_url(link);
+        if (url && std::strchr(url, '&'))
+            writeUrlReferences(link);
+        const char *title = cmark_node_get_title(link);
+        if (title && *title)
+            writeTitleReferences(link);
+    }
+
+    void writeUrlReferences(cmark_node *link)
+    {
         const QString url = QString::fromUtf8(cmark_node_get_url(link));
         QString writtenUrl = url;
         for (qsizetype i = writtenUrl.lastIndexOf(u'&'); i >= 0; i = i > 0 ? writtenUrl.lastIndexOf(u'&', i - 1) : -1) {
@@ -870,6 +927,10 @@ private:
             m_urls.push_back({link, cmark_node_get_url(link)});
             cmark_node_set_url(link, writtenUrl.toUtf8().constData());
         }
+    }
+
+    void writeTitleReferences(cmark_node *link)
+    {
         const QString title = QString::fromUtf8(cmark_node_get_title(link));
         const QString writtenTitle = withReferences(title);
         if (writtenTitle != title) {
