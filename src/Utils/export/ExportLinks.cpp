@@ -4,7 +4,7 @@
 
 namespace ExportLinks {
 
-bool isLinkTarget(const QString &target)
+bool isLinkTarget(QStringView target)
 {
     for (const QLatin1String scheme : {QLatin1String("http:"), QLatin1String("https:"), QLatin1String("mailto:")}) {
         if (target.startsWith(scheme, Qt::CaseInsensitive))

@@ -7,6 +7,9 @@
 
 #include <cmark-gfm.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace MarkdownReadBack {
@@ -71,20 +74,30 @@ private:
 
     void flushText()
     {
-        if (m_text.isNull())
+        if (!m_inText)
             return;
         if (!m_table)
-            m_block << u"text "_qs % m_text;
-        m_text = QString();
+            m_block << u"text "_qs % QString::fromUtf8(m_text);
+        m_text.clear();
+        m_inText = false;
+    }
+
+    // Text is gathered as the nodes hold it, UTF-8, and decoded once its run ends: a reading of
+    // many addresses is mostly short texts, each of which cost a string of its own.
+    void text(const char *utf8)
+    {
+        if (!utf8 || !*utf8) // a reader leaves empty text nodes where it cut text for a link
+            return;
+        m_inText = true;
+        m_text += utf8;
     }
 
     void text(const QString &text)
     {
-        if (text.isEmpty()) // a reader leaves empty text nodes where it cut text for a link
+        if (text.isEmpty())
             return;
-        if (m_text.isNull())
-            m_text = QLatin1String("");
-        m_text += text;
+        m_inText = true;
+        m_text += text.toUtf8();
     }
 
     void skipChildren(cmark_node *node)
@@ -166,7 +179,7 @@ private:
             add(QStringLiteral("rule"));
             break;
         case CMARK_NODE_TEXT:
-            text(MarkdownTree::literal(node));
+            text(cmark_node_get_literal(node));
             break;
         case CMARK_NODE_SOFTBREAK:
             if (!m_table)
@@ -194,16 +207,15 @@ private:
                 add(QStringLiteral("(strong"));
             break;
         case CMARK_NODE_LINK: {
-            const QString url = QString::fromUtf8(cmark_node_get_url(node));
+            const char *url = cmark_node_get_url(node);
             if (m_github && !m_table) {
-                QString shown;
-                if (showsItsAddress(node, url, &shown)) {
+                if (const char *shown = addressShown(node, url ? url : "")) {
                     text(shown);
                     skipChildren(node);
                     break;
                 }
             }
-            add(u"(link "_qs % url % (m_table ? QString() : u' ' % QString::fromUtf8(cmark_node_get_title(node))));
+            add(u"(link "_qs % QString::fromUtf8(url) % (m_table ? QString() : u' ' % QString::fromUtf8(cmark_node_get_title(node))));
             if (m_table) // only where it leads counts
                 skipChildren(node);
             break;
@@ -267,35 +279,60 @@ private:
         }
     }
 
-    // Whether `link`, to `url`, shows its own address as its only text, as a reader's link of an
-    // address in text does; `shown` is then that address. The file's text holds no address that a reader
-    // reads from its characters as they stand ("www." and "://" are escaped there, and a link's
-    // text is no place for a reader's own links), so the address a link shows is the text that
-    // reader read, mail and xmpp addresses as the text held them.
-    static bool showsItsAddress(cmark_node *link, const QString &url, QString *shown)
+    // The address that `link`, to `url` (UTF-8), shows as its only text, as a reader's link of an
+    // address in text does; null when it shows anything else. The file's text holds no address that
+    // a reader reads from its characters as they stand ("www." and "://" are escaped there, and a
+    // link's text is no place for a reader's own links), so the address a link shows is the text
+    // that reader read, mail and xmpp addresses as the text held them. Compared on the bytes: equal
+    // UTF-8 is equal text.
+    static const char *addressShown(cmark_node *link, const char *url)
     {
         cmark_node *child = cmark_node_first_child(link);
         if (!child || cmark_node_next(child) || cmark_node_get_type(child) != CMARK_NODE_TEXT)
-            return false;
-        const QString address = MarkdownTree::literal(child);
-        bool web = false;
-        for (const QLatin1String scheme : {QLatin1String("http:"), QLatin1String("https:"), QLatin1String("mailto:"),
-                                           QLatin1String("xmpp:")}) {
-            web = web || url.startsWith(scheme, Qt::CaseInsensitive);
-        }
-        const auto addressBehind = [&url, &address](QLatin1String scheme) {
-            return url.size() == scheme.size() + address.size() && url.startsWith(scheme)
-                   && QStringView(url).sliced(scheme.size()) == address;
+            return nullptr;
+        const char *address = cmark_node_get_literal(child);
+        if (!address)
+            address = "";
+        const auto addressBehind = [url, address](const char *scheme) {
+            const std::size_t length = std::strlen(scheme);
+            return std::strncmp(url, scheme, length) == 0 && std::strcmp(url + length, address) == 0;
         };
-        if (!web || (url != address && !addressBehind(QLatin1String("mailto:")) && !addressBehind(QLatin1String("http://"))))
-            return false;
-        *shown = address;
-        return true;
+        if (!hasAddressScheme(url)
+            || (std::strcmp(url, address) != 0 && !addressBehind("mailto:") && !addressBehind("http://")))
+            return nullptr;
+        return address;
+    }
+
+    // Whether `url` (UTF-8) starts with "http:", "https:", "mailto:" or "xmpp:" in any letter case,
+    // as QString compares without case: on the bytes where its start is ASCII, else decoded (a
+    // letter such as U+017F folds to an ASCII one).
+    static bool hasAddressScheme(const char *url)
+    {
+        static const char *const schemes[] = {"http:", "https:", "mailto:", "xmpp:"};
+        bool ascii = true;
+        for (std::size_t i = 0; ascii && i < 7 && url[i]; ++i)
+            ascii = static_cast<unsigned char>(url[i]) < 0x80;
+        if (!ascii) {
+            const QString decoded = QString::fromUtf8(url);
+            return std::any_of(std::begin(schemes), std::end(schemes), [&decoded](const char *scheme) {
+                return decoded.startsWith(QLatin1String(scheme), Qt::CaseInsensitive);
+            });
+        }
+        const auto startsWith = [url](const char *scheme) { // the scheme in lower case
+            for (std::size_t i = 0; scheme[i]; ++i) {
+                const char c = url[i] >= 'A' && url[i] <= 'Z' ? char(url[i] - 'A' + 'a') : url[i];
+                if (c != scheme[i])
+                    return false;
+            }
+            return true;
+        };
+        return std::any_of(std::begin(schemes), std::end(schemes), startsWith);
     }
 
     const bool m_github;
     QStringList m_block; // the tokens of the block read so far
-    QString m_text; // the text run so far: null when none
+    QByteArray m_text; // the text run so far, UTF-8
+    bool m_inText = false; // a text run has begun
     cmark_node *m_skip = nullptr; // whose children are not read
     bool m_table = false; // in a table read as plain CommonMark
     QStringList m_tableTokens;
@@ -360,9 +397,13 @@ QString described(const QString &token)
 // the web or mail.
 bool forbidden(const QString &token)
 {
-    if (token.startsWith(u"html "_qs) || token.startsWith(u"image "_qs) || token.startsWith(u"node "_qs))
-        return true;
-    return token.startsWith(u"(link "_qs) && !ExportLinks::isLinkTarget(token.mid(6));
+    switch (token.isEmpty() ? char16_t(0) : token.front().unicode()) {
+    case u'h': return token.startsWith(QLatin1String("html "));
+    case u'i': return token.startsWith(QLatin1String("image "));
+    case u'n': return token.startsWith(QLatin1String("node "));
+    case u'(': return token.startsWith(QLatin1String("(link ")) && !ExportLinks::isLinkTarget(QStringView(token).sliced(6));
+    default: return false;
+    }
 }
 
 // What a table read as plain CommonMark shows of the expected table's tokens: its links (where
@@ -404,7 +445,7 @@ QString difference(const QStringList &written, const QStringList &read)
     for (qsizetype w = 0; w < written.size(); ++w, ++r) {
         if (r >= read.size())
             return u"reads nothing more where it wrote "_qs % described(written.at(w));
-        if (written.at(w).startsWith(u"table "_qs)) {
+        if (written.at(w).startsWith(QLatin1String("table "))) {
             const QString table = tableOf(read, r);
             if (table != written.at(w))
                 return QStringLiteral("reads a table's links, code, line breaks or HTML otherwise");
