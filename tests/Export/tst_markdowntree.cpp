@@ -508,11 +508,14 @@ void TestMarkdownTree::lineBreakTagsInCells()
 
 // A reused memory hands its blocks out again: each reading in it must be what a reading of its
 // own gives, though its nodes are cut where the last one's were (cmark wants them zeroed). The
-// readings span many blocks, the last one more than the first left.
+// readings span many blocks, the last one more than the first left. Every other reading is dropped
+// rather than freed: its code, too long for a block, is freed by the next reuse (or by the memory),
+// once and while no other reading holds it.
 void TestMarkdownTree::readingMemoryReused()
 {
     const auto document = [](int items) {
-        QString text = QStringLiteral("# Items\n\n| a | b |\n|---|---|\n| www.x.test | a@x.test |\n\n");
+        QString text = QStringLiteral("# Items\n\n| a | b |\n|---|---|\n| www.x.test | a@x.test |\n\n```\n")
+                       + QString(2000, u'x') + QStringLiteral("\n```\n\n");
         for (int i = 0; i < items; ++i)
             text += QStringLiteral("- [ ] *item %1* [link](https://x.test/%1 \"t\") `code` ~~gone~~ b%1@x.test\n").arg(i);
         return text.toUtf8();
@@ -524,12 +527,15 @@ void TestMarkdownTree::readingMemoryReused()
         return shown;
     };
     MarkdownTree::ReadingMemory memory;
+    bool drop = false;
     for (const int items : {20000, 10, 30000}) {
         const QByteArray markdown = document(items);
         const QByteArray alone = html(MarkdownTree::read(markdown, MarkdownTree::Dialect::GitHub).get());
         memory.reuse();
-        const MarkdownTree::Tree reading = MarkdownTree::read(markdown, MarkdownTree::Dialect::GitHub, false, &memory);
+        MarkdownTree::Tree reading = MarkdownTree::read(markdown, MarkdownTree::Dialect::GitHub, false, &memory);
         QCOMPARE(html(reading.get()), alone);
+        if ((drop = !drop))
+            memory.drop(std::move(reading));
     }
 }
 

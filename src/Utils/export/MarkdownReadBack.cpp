@@ -529,7 +529,7 @@ std::vector<Problem> problemsOf(const Document &document)
         const bool github = dialect == Dialect::GitHub;
         const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
         memory.reuse();
-        const MarkdownTree::Tree tree = MarkdownTree::read(text, dialect, false, &memory);
+        MarkdownTree::Tree tree = MarkdownTree::read(text, dialect, false, &memory);
         // Block by block: only the block compared is held as tokens.
         Tokens tokens(dialect);
         cmark_node *next = cmark_node_first_child(tree.get());
@@ -549,6 +549,7 @@ std::vector<Problem> problemsOf(const Document &document)
         }
         if (reason.isEmpty() && next)
             reason = u"reads "_qs % described(tokens.ofBlock(next).value(0)) % u" after it";
+        memory.drop(std::move(tree)); // its nodes go with the memory's blocks
         if (reason.isEmpty())
             continue;
         Problem problem;

@@ -1021,7 +1021,8 @@ thread_local ReadingMemory *t_readingMemory = nullptr;
 
 // Each allocation has a header of its size; a small one is cut from the memory's blocks and lives
 // until the memory goes (or is reused), a large one (a buffer that grows) is the heap's and freed
-// as usual. Both come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut,
+// as usual, or with the memory that was the thread's when it was made (its header names it) when
+// its reading was dropped. Both come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut,
 // which a block handed out again after reuse() needs, and which touches no page the reading does
 // not use.
 constexpr std::size_t kHeader = 16; // keeps what follows aligned as malloc's
@@ -1033,18 +1034,29 @@ std::size_t &sizeOf(void *data)
     return *reinterpret_cast<std::size_t *>(static_cast<char *>(data) - kHeader);
 }
 
-void *allocateLarge(std::size_t size)
+// The memory that keeps track of a large allocation, null for none.
+ReadingMemory *&ownerOf(void *data)
 {
-    char *block = static_cast<char *>(std::calloc(1, kHeader + size));
-    if (!block)
-        std::abort(); // as cmark's own allocator does
-    *reinterpret_cast<std::size_t *>(block) = size;
-    return block + kHeader;
+    return *reinterpret_cast<ReadingMemory **>(static_cast<char *>(data) - kHeader + sizeof(std::size_t));
 }
+static_assert(sizeof(std::size_t) + sizeof(ReadingMemory *) <= kHeader, "the header holds a size and an owner");
 } // namespace
 
 struct ReadingMemoryAccess
 {
+    static void *allocateLarge(std::size_t size)
+    {
+        char *block = static_cast<char *>(std::calloc(1, kHeader + size));
+        if (!block)
+            std::abort(); // as cmark's own allocator does
+        void *data = block + kHeader;
+        sizeOf(data) = size;
+        ownerOf(data) = t_readingMemory;
+        if (t_readingMemory)
+            t_readingMemory->m_large.insert(data);
+        return data;
+    }
+
     static void *allocate(std::size_t size)
     {
         if (size > kSmall || !t_readingMemory)
@@ -1065,11 +1077,17 @@ struct ReadingMemoryAccess
             return allocate(size);
         const std::size_t old = sizeOf(data);
         if (old > kSmall && size > kSmall) {
+            ReadingMemory *owner = ownerOf(data);
+            if (owner)
+                owner->m_large.erase(data);
             char *block = static_cast<char *>(std::realloc(static_cast<char *>(data) - kHeader, kHeader + size));
             if (!block)
                 std::abort();
-            *reinterpret_cast<std::size_t *>(block) = size;
-            return block + kHeader;
+            void *moved = block + kHeader;
+            sizeOf(moved) = size;
+            if (owner)
+                owner->m_large.insert(moved);
+            return moved;
         }
         void *moved = allocate(size);
         std::memcpy(moved, data, std::min(old, size));
@@ -1079,8 +1097,11 @@ struct ReadingMemoryAccess
 
     static void free(void *data)
     {
-        if (data && sizeOf(data) > kSmall)
-            std::free(static_cast<char *>(data) - kHeader);
+        if (!data || sizeOf(data) <= kSmall)
+            return;
+        if (ReadingMemory *owner = ownerOf(data))
+            owner->m_large.erase(data);
+        std::free(static_cast<char *>(data) - kHeader);
     }
 };
 
@@ -1093,8 +1114,15 @@ ReadingMemory::ReadingMemory()
 ReadingMemory::~ReadingMemory()
 {
     t_readingMemory = m_before;
+    for (void *data : m_large)
+        std::free(static_cast<char *>(data) - kHeader);
     for (char *block : m_blocks)
         std::free(block);
+}
+
+void ReadingMemory::drop(Tree reading)
+{
+    reading.release();
 }
 
 cmark_mem *ReadingMemory::mem()
@@ -1105,6 +1133,9 @@ cmark_mem *ReadingMemory::mem()
 
 void ReadingMemory::reuse()
 {
+    for (void *data : m_large) // of the readings dropped
+        std::free(static_cast<char *>(data) - kHeader);
+    m_large.clear();
     m_block = 0;
     m_free = nullptr;
     m_left = 0;

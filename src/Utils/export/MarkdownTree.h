@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 struct cmark_node;
@@ -61,15 +62,21 @@ public:
 
     cmark_mem *mem();
 
-    // Once every reading allocated here is freed: its blocks are handed out again to the next,
-    // which finds their pages in memory rather than asking the system for new ones.
+    // Once every reading allocated here is freed or dropped: its blocks are handed out again to
+    // the next, which finds their pages in memory rather than asking the system for new ones.
     void reuse();
+
+    // Lets go of `reading`, read in this memory, without freeing it node by node (a walk of every
+    // node of a large reading, which frees nothing the blocks do not): its nodes go with the
+    // blocks, and its buffers too large for them with this memory's next reuse() or with it.
+    void drop(Tree reading);
 
 private:
     friend struct ReadingMemoryAccess;
     void *allocate(std::size_t size);
 
     std::vector<char *> m_blocks;
+    std::unordered_set<void *> m_large; // allocations too large for a block, not yet freed
     std::size_t m_block = 0; // the block cut from, in m_blocks
     char *m_free = nullptr; // in that block
     std::size_t m_left = 0;
