@@ -208,7 +208,7 @@ bool wwwMayStart(cmark_node *text)
     }
 }
 
-cmark_node *textNode(const QString &literal)
+cmark_node *textNode(QStringView literal)
 {
     cmark_node *node = cmark_node_new(CMARK_NODE_TEXT);
     cmark_node_set_literal(node, literal.toUtf8().constData());
@@ -242,15 +242,15 @@ void link(cmark_node *document)
         qsizetype done = 0;
         for (const Address &address : addresses) {
             if (address.start > done)
-                cmark_node_insert_before(text, textNode(literal.mid(done, address.start - done)));
+                cmark_node_insert_before(text, textNode(QStringView(literal).mid(done, address.start - done)));
             cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
             cmark_node_set_url(link, address.destination.toUtf8().constData());
-            cmark_node_append_child(link, textNode(literal.mid(address.start, address.length)));
+            cmark_node_append_child(link, textNode(QStringView(literal).mid(address.start, address.length)));
             cmark_node_insert_before(text, link);
             done = address.start + address.length;
         }
         if (done < literal.size())
-            cmark_node_insert_before(text, textNode(literal.mid(done)));
+            cmark_node_insert_before(text, textNode(QStringView(literal).mid(done)));
         cmark_node_free(text);
     }
 }

@@ -77,8 +77,8 @@ private:
         if (!m_inText)
             return;
         if (!m_table)
-            m_block << u"text "_qs % QString::fromUtf8(m_text);
-        m_text.clear();
+            m_block << QString::fromUtf8(m_text);
+        m_text.truncate(kTextToken.size());
         m_inText = false;
     }
 
@@ -331,7 +331,8 @@ private:
 
     const bool m_github;
     QStringList m_block; // the tokens of the block read so far
-    QByteArray m_text; // the text run so far, UTF-8
+    static constexpr QByteArrayView kTextToken{"text "};
+    QByteArray m_text{kTextToken.data(), kTextToken.size()}; // the token of the text run so far, UTF-8
     bool m_inText = false; // a text run has begun
     cmark_node *m_skip = nullptr; // whose children are not read
     bool m_table = false; // in a table read as plain CommonMark
