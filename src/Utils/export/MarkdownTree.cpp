@@ -970,10 +970,14 @@ QString writableDestination(const QString &url)
         return QString();
     const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
     // Square brackets stand as they are only around a host's IPv6 address: "[" first in the
-    // host, and the first "]" after it.
-    const qsizetype hostStart = url.indexOf(QLatin1String("://")) + 3;
-    const qsizetype ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
-    const qsizetype ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
+    // host, and the first "]" after it (looked for only where a "[" stands).
+    qsizetype ipv6Open = -1;
+    qsizetype ipv6Close = -1;
+    if (url.contains(u'[')) {
+        const qsizetype hostStart = url.indexOf(QLatin1String("://")) + 3;
+        ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
+        ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
+    }
     const auto quoteOrBracket = [](char16_t u) {
         switch (u) {
         case u'"': case u'\'': case u'`': case u'\\': case u'<': case u'>': case u'|':
