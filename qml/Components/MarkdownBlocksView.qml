@@ -176,7 +176,9 @@ Item {
                 x: block.indent
                 y: block.topGap
                 width: block.width - block.indent
-                height: visible ? implicitHeight : 0
+                // No height of its own: the block reads it only while this text is shown, and a
+                // height bound to the implicit one looped whenever the text was laid out anew as it
+                // came into view (the panel opened, the window shown again).
                 text: block.kind === "code" ? block.code : block.isRow ? block.lines : block.html
                 // Code is shown as typed; everything else is the converter's escaped rich text.
                 textFormat: block.kind === "code" ? Text.PlainText : Text.RichText

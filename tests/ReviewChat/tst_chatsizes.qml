@@ -375,4 +375,51 @@ TestCase {
         }
         compare(links, ["https://example.com/plan"])
     }
+
+    // Narrowed to the smallest window, the screen hides the panel, and the chip opens it over the
+    // transcript: its summary (paragraphs, a list, tables in both forms) is laid out again at the
+    // panel's new width without a binding loop, which the engine breaks at a point of its own
+    // choosing, warning.
+    function test_narrowedPanelOpensWithoutBindingLoop() {
+        const wide = ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables", "Dependencies",
+                      "Stakeholders", "Milestones", "Escalations", "Assumptions", "Constraints", "Forecasts",
+                      "Allocations", "Approvals"]
+        const summary = "## Decisions\n\n- The **launch** moves to May.\n- Budget stays as planned.\n\n"
+                        + "| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |\n\n"
+                        + "| " + wide.join(" | ") + " |\n|" + wide.map(() => "---").join("|") + "|\n| "
+                        + wide.map((heading, c) => String(61687 + c)).join(" | ") + " |\n\n"
+                        + "Questions go to xmpp:alice@example.org."
+        const id = chatTest.addRecording("Narrow window", "Me: a short meeting.", summary)
+        screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
+        const view = item("summaryMessage")
+        tryVerify(() => view.ready && uiTest.shownBlocks(view).length >= 5, 10000, "the summary shown")
+        screen.setChatMessages([{ role: "user", content: "What was decided?" },
+                                { role: "assistant", content: "The launch moves.\n\n".repeat(20) }])
+
+        chatTest.watchWarnings()
+        loader.width = 640
+        loader.height = 480
+        tryVerify(() => screen.compactLayout && !item("chatPanel").visible, 10000, "the panel hidden")
+        screen.toggleChatPanel()
+        verify(item("chatPanel").visible)
+        tryVerify(() => uiTest.shownBlocks(view).length >= 5, 10000, "the summary shown in the sheet")
+        frameDrawn()
+        // Closed and opened again, and after a visit to the library.
+        screen.toggleChatPanel()
+        frameDrawn()
+        screen.toggleChatPanel()
+        frameDrawn()
+        loader.visible = false
+        frameDrawn()
+        loader.visible = true
+        screen.toggleChatPanel()
+        tryVerify(() => uiTest.shownBlocks(view).length > 0, 10000, "the summary shown again")
+        frameDrawn()
+        const loops = chatTest.endWarningWatch("Binding loop")
+        screen.toggleChatPanel()
+        loader.width = Qt.binding(() => testCase.width)
+        loader.height = Qt.binding(() => testCase.height)
+        compare(loops, [])
+    }
 }
