@@ -104,4 +104,25 @@ TestCase {
         verify(!spinner().visible)
         verify(findChild(view, "notTranscribedBlock").visible)
     }
+
+    // Pictures of the tab while the rows are on their way, at the default and the smallest window
+    // size (build/screenshots), with MORVID_SHOTS=1 as the other screens' pictures.
+    function test_shots_data() {
+        return [{ tag: "1200x800", w: 1200, h: 800 }, { tag: "640x480", w: 640, h: 480 }]
+    }
+    function test_shots(data) {
+        if (uiTest.env("MORVID_SHOTS").length === 0)
+            skip("set MORVID_SHOTS=1 to write the screenshots")
+        testCase.width = data.w
+        testCase.height = data.h
+        startRead()
+        // Faded in as the style does.
+        tryVerify(() => spinner().visible && view.width === data.w && spinner().contentItem.opacity === 1, 10000)
+        uiTest.waitForFrame(view)
+        const path = reviewTest.shotsDir() + "/Timestamps-rowsLoading-" + data.tag + ".png"
+        let saved = false
+        verify(view.grabToImage(result => { saved = result.saveToFile(path) }))
+        tryVerify(() => saved, 5000, "saved " + path)
+        finishRead(0)
+    }
 }
