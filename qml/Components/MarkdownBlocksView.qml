@@ -41,7 +41,13 @@ Item {
         if (flickable) {
             const at = view.mapToItem(flickable.contentItem, 0, 0).y
             top = Math.max(0, Math.min(height, flickable.contentY - at))
-            bottom = Math.max(top, Math.min(height, flickable.contentY + flickable.height - at))
+            // Down to the end of the scroll area's view, past this item's height unless the view
+            // lies below all of it: the height is the list's estimate from the blocks it has
+            // placed, which for a text just converted is none or one. A window cut to it placed a
+            // block, grew by the estimate and placed the rest on the next turn, and the frame
+            // between showed the text's first block alone.
+            const end = flickable.contentY + flickable.height - at
+            bottom = flickable.contentY - at > height ? top : Math.max(top, end)
         }
         windowTop = top
         windowBottom = bottom

@@ -132,8 +132,10 @@ TestCase {
             tryVerify(() => shownRows(summary).length > 3 && shownRows(summary)[0] > 50, 10000, "read halfway")
 
             const frames = []
+            // A frame is counted once the list has placed the new rows (it has a height): the
+            // signal comes after the frame, and a reset since its drawing is not in it yet.
             const record = () => {
-                if (summary.model.count === data.rows + 2)
+                if (summary.model.count === data.rows + 2 && summary.height > 0)
                     frames.push(uiTest.shownBlocks(summary).slice(0, 3).join(" / "))
             }
             window.frameSwapped.connect(record)
@@ -143,8 +145,10 @@ TestCase {
                 frameDrawn()
             window.frameSwapped.disconnect(record)
             verify(frames.length >= 5, frames.length)
-            // A frame drawn while the rows are placed may show fewer of them, never others.
-            compare(frames.filter(shown => !start.startsWith(shown)), [], "round " + round)
+            // Every frame drawn once the rows are there shows the start whole: never the heading
+            // alone, with blank room under it until the next turn placed the rest.
+            const partial = frames.filter(shown => shown !== start)
+            verify(partial.length === 0, "round " + round + ": " + JSON.stringify(partial))
             compare(uiTest.shownBlocks(summary).slice(0, 3).join(" / "), start)
         }
     }
