@@ -23,6 +23,11 @@ TestCase {
         source: "qrc:/Qml/RecordingReviewScreen.qml"
     }
 
+    // The headings of a table of 14 columns, wider than the panel.
+    readonly property var wideHeadings: ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables",
+                                         "Dependencies", "Stakeholders", "Milestones", "Escalations", "Assumptions",
+                                         "Constraints", "Forecasts", "Allocations", "Approvals"]
+
     TextMetrics { id: metrics }
     Component { id: signalSpy; SignalSpy {} }
     TextEdit { id: probe; visible: false; textFormat: TextEdit.RichText }
@@ -332,9 +337,7 @@ TestCase {
     // Tables as the exports show them: "<br>" is a line break of its cell, and a table wider than
     // the panel keeps every word whole, as lines led by the column's heading in a narrow panel.
     function test_tablesAsTheExportsShowThem_data() {
-        const wide = ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables", "Dependencies",
-                      "Stakeholders", "Milestones", "Escalations", "Assumptions", "Constraints", "Forecasts",
-                      "Allocations", "Approvals"]
+        const wide = wideHeadings
         const values = wide.map((heading, c) => (61687 + c).toLocaleString("en-US"))
         const wideTable = "| " + wide.join(" | ") + " |\n|" + wide.map(() => "---").join("|") + "|\n| "
                           + values.join(" | ") + " |"
@@ -385,9 +388,7 @@ TestCase {
     // panel's new width without a binding loop, which the engine breaks at a point of its own
     // choosing, warning.
     function test_narrowedPanelOpensWithoutBindingLoop() {
-        const wide = ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables", "Dependencies",
-                      "Stakeholders", "Milestones", "Escalations", "Assumptions", "Constraints", "Forecasts",
-                      "Allocations", "Approvals"]
+        const wide = wideHeadings
         const summary = "## Decisions\n\n- The **launch** moves to May.\n- Budget stays as planned.\n\n"
                         + "| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |\n\n"
                         + "| " + wide.join(" | ") + " |\n|" + wide.map(() => "---").join("|") + "|\n| "
