@@ -179,6 +179,9 @@ TestCase {
         // Its end: the cells with line breaks and the xmpp: address.
         view.contentY = Math.max(0, view.contentHeight - view.height)
         snap(prefix + "7b_wide_summary_end")
+        // A little above it: the table whose cells hold line breaks.
+        view.contentY = Math.max(0, view.contentHeight - view.height - 220)
+        snap(prefix + "7c_wide_summary_breaks")
         view.contentY = 0
         screen.summaryContent = meetingSummary
         const paragraphs = []
