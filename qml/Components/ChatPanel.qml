@@ -303,17 +303,20 @@ Item {
                         }
 
                         // Text scrolled up under the controls above fades out instead of ending
-                        // in a hard cut right below them.
+                        // in a hard cut right below them. Its first pixels are covered whole: the
+                        // last sliver of a line or a pill cut there looked like something behind
+                        // the scope chips.
                         Rectangle {
                             objectName: "chatTopFade"
                             anchors.left: parent.left
                             anchors.right: parent.right
                             anchors.rightMargin: chatScrollBar.visible ? chatScrollBar.width : 0
                             anchors.top: parent.top
-                            height: 16
+                            height: 24
                             visible: chatScrollArea.contentY > 0
                             gradient: Gradient {
                                 GradientStop { position: 0; color: Colors.white }
+                                GradientStop { position: 0.3; color: Colors.white }
                                 GradientStop { position: 1; color: "transparent" }
                             }
                         }

@@ -104,6 +104,9 @@ ColumnLayout {
                 objectName: "documentTextArea"
                 width: documentFlickable.width
                 padding: 16
+                // The style sets its own top padding (8), which put the first line against the
+                // box's top edge, apart from the 16 on the other sides.
+                topPadding: 16
                 wrapMode: TextArea.WordWrap
                 textFormat: TextEdit.PlainText
                 font.family: Typography.fontFamily
@@ -127,6 +130,7 @@ ColumnLayout {
                 objectName: "liveDocumentText"
                 width: documentFlickable.width
                 padding: 16
+                topPadding: 16 // as the document's
                 wrapMode: TextArea.WordWrap
                 textFormat: TextEdit.PlainText
                 font.family: Typography.fontFamily

@@ -41,7 +41,13 @@ Item {
         if (flickable) {
             const at = view.mapToItem(flickable.contentItem, 0, 0).y
             top = Math.max(0, Math.min(height, flickable.contentY - at))
-            bottom = Math.max(top, Math.min(height, flickable.contentY + flickable.height - at))
+            // Down to the end of the scroll area's view, past this item's height unless the view
+            // lies below all of it: the height is the list's estimate from the blocks it has
+            // placed, which for a text just converted is none or one. A window cut to it placed a
+            // block, grew by the estimate and placed the rest on the next turn, and the frame
+            // between showed the text's first block alone.
+            const end = flickable.contentY + flickable.height - at
+            bottom = flickable.contentY - at > height ? top : Math.max(top, end)
         }
         windowTop = top
         windowBottom = bottom
@@ -176,7 +182,9 @@ Item {
                 x: block.indent
                 y: block.topGap
                 width: block.width - block.indent
-                height: visible ? implicitHeight : 0
+                // No height of its own: the block reads it only while this text is shown, and a
+                // height bound to the implicit one looped whenever the text was laid out anew as it
+                // came into view (the panel opened, the window shown again).
                 text: block.kind === "code" ? block.code : block.isRow ? block.lines : block.html
                 // Code is shown as typed; everything else is the converter's escaped rich text.
                 textFormat: block.kind === "code" ? Text.PlainText : Text.RichText

@@ -130,11 +130,27 @@ Rectangle {
         }
     }
 
+    // Stands in for the rows while they are read. Shown only once the read has taken a moment:
+    // most recordings' rows come within a frame or two, and a spinner that flashes up for them
+    // looks like a fault.
     BusyIndicator {
+        id: rowsSpinner
         objectName: "transcriptRowsLoading"
+
+        readonly property bool wanted: view.rowsLoading && transcriptListView.count === 0 && !view.liveShown
+        property bool due: false
+
         anchors.centerIn: parent
         running: visible
-        visible: view.rowsLoading && transcriptListView.count === 0 && !view.liveShown
+        visible: wanted && due
+        onWantedChanged: if (!wanted) due = false
+
+        Timer {
+            objectName: "transcriptRowsLoadingDelay"
+            interval: 400
+            running: rowsSpinner.wanted && !rowsSpinner.due
+            onTriggered: rowsSpinner.due = true
+        }
     }
 
     Text {

@@ -173,9 +173,15 @@ TestCase {
         view.contentY = 0
         tryVerify(() => item("summaryMessage").ready, 10000)
         snap(prefix + "7_wide_summary")
+        // Scrolled a little: its lines pass under the scope chips, cut mid-line.
+        view.contentY = 61
+        snap(prefix + "7a_wide_summary_scrolled")
         // Its end: the cells with line breaks and the xmpp: address.
         view.contentY = Math.max(0, view.contentHeight - view.height)
         snap(prefix + "7b_wide_summary_end")
+        // A little above it: the table whose cells hold line breaks.
+        view.contentY = Math.max(0, view.contentHeight - view.height - 220)
+        snap(prefix + "7c_wide_summary_breaks")
         view.contentY = 0
         screen.summaryContent = meetingSummary
         const paragraphs = []

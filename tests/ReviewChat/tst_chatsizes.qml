@@ -23,6 +23,11 @@ TestCase {
         source: "qrc:/Qml/RecordingReviewScreen.qml"
     }
 
+    // The headings of a table of 14 columns, wider than the panel.
+    readonly property var wideHeadings: ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables",
+                                         "Dependencies", "Stakeholders", "Milestones", "Escalations", "Assumptions",
+                                         "Constraints", "Forecasts", "Allocations", "Approvals"]
+
     TextMetrics { id: metrics }
     Component { id: signalSpy; SignalSpy {} }
     TextEdit { id: probe; visible: false; textFormat: TextEdit.RichText }
@@ -132,8 +137,10 @@ TestCase {
             tryVerify(() => shownRows(summary).length > 3 && shownRows(summary)[0] > 50, 10000, "read halfway")
 
             const frames = []
+            // A frame is counted once the list has placed the new rows (it has a height): the
+            // signal comes after the frame, and a reset since its drawing is not in it yet.
             const record = () => {
-                if (summary.model.count === data.rows + 2)
+                if (summary.model.count === data.rows + 2 && summary.height > 0)
                     frames.push(uiTest.shownBlocks(summary).slice(0, 3).join(" / "))
             }
             window.frameSwapped.connect(record)
@@ -143,8 +150,10 @@ TestCase {
                 frameDrawn()
             window.frameSwapped.disconnect(record)
             verify(frames.length >= 5, frames.length)
-            // A frame drawn while the rows are placed may show fewer of them, never others.
-            compare(frames.filter(shown => !start.startsWith(shown)), [], "round " + round)
+            // Every frame drawn once the rows are there shows the start whole: never the heading
+            // alone, with blank room under it until the next turn placed the rest.
+            const partial = frames.filter(shown => shown !== start)
+            verify(partial.length === 0, "round " + round + ": " + JSON.stringify(partial))
             compare(uiTest.shownBlocks(summary).slice(0, 3).join(" / "), start)
         }
     }
@@ -328,9 +337,7 @@ TestCase {
     // Tables as the exports show them: "<br>" is a line break of its cell, and a table wider than
     // the panel keeps every word whole, as lines led by the column's heading in a narrow panel.
     function test_tablesAsTheExportsShowThem_data() {
-        const wide = ["Participants", "Infrastructure", "Procurement", "Commitments", "Deliverables", "Dependencies",
-                      "Stakeholders", "Milestones", "Escalations", "Assumptions", "Constraints", "Forecasts",
-                      "Allocations", "Approvals"]
+        const wide = wideHeadings
         const values = wide.map((heading, c) => (61687 + c).toLocaleString("en-US"))
         const wideTable = "| " + wide.join(" | ") + " |\n|" + wide.map(() => "---").join("|") + "|\n| "
                           + values.join(" | ") + " |"
@@ -374,5 +381,50 @@ TestCase {
             }
         }
         compare(links, ["https://example.com/plan"])
+    }
+
+    // Narrowed to the smallest window, the screen hides the panel, and the chip opens it over the
+    // transcript: its summary (paragraphs, a list, tables in both forms) is laid out again at the
+    // panel's new width without a binding loop, which the engine breaks at a point of its own
+    // choosing, warning.
+    function test_narrowedPanelOpensWithoutBindingLoop() {
+        const wide = wideHeadings
+        const summary = "## Decisions\n\n- The **launch** moves to May.\n- Budget stays as planned.\n\n"
+                        + "| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |\n\n"
+                        + "| " + wide.join(" | ") + " |\n|" + wide.map(() => "---").join("|") + "|\n| "
+                        + wide.map((heading, c) => String(61687 + c)).join(" | ") + " |\n\n"
+                        + "Questions go to xmpp:alice@example.org."
+        const id = chatTest.addRecording("Narrow window", "Me: a short meeting.", summary)
+        screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
+        const view = item("summaryMessage")
+        tryVerify(() => view.ready && uiTest.shownBlocks(view).length >= 5, 10000, "the summary shown")
+        screen.setChatMessages([{ role: "user", content: "What was decided?" },
+                                { role: "assistant", content: "The launch moves.\n\n".repeat(20) }])
+
+        chatTest.watchWarnings()
+        loader.width = 640
+        loader.height = 480
+        tryVerify(() => screen.compactLayout && !item("chatPanel").visible, 10000, "the panel hidden")
+        screen.toggleChatPanel()
+        verify(item("chatPanel").visible)
+        tryVerify(() => uiTest.shownBlocks(view).length >= 5, 10000, "the summary shown in the sheet")
+        frameDrawn()
+        // Closed and opened again, and after a visit to the library.
+        screen.toggleChatPanel()
+        frameDrawn()
+        screen.toggleChatPanel()
+        frameDrawn()
+        loader.visible = false
+        frameDrawn()
+        loader.visible = true
+        screen.toggleChatPanel()
+        tryVerify(() => uiTest.shownBlocks(view).length > 0, 10000, "the summary shown again")
+        frameDrawn()
+        const loops = chatTest.endWarningWatch("Binding loop")
+        screen.toggleChatPanel()
+        loader.width = Qt.binding(() => testCase.width)
+        loader.height = Qt.binding(() => testCase.height)
+        compare(loops, [])
     }
 }

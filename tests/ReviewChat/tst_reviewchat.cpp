@@ -31,6 +31,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The QML engine's warnings from watchWarnings() on, over the test framework's own handler
+// (installed when a test file starts), which still sees every message.
+QStringList &watchedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+QtMessageHandler frameworkHandler = nullptr;
+void watchWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        watchedWarnings() << message;
+    if (frameworkHandler)
+        frameworkHandler(type, context, message);
+}
+
+} // namespace
+
 // What the tests drive beyond the published services: models, fixtures, the clipboard and the
 // record of opened links.
 class ChatFixture : public QObject
@@ -170,6 +190,18 @@ public:
     Q_INVOKABLE int serverRequests(const QString &path) const
     {
         return m_server ? int(m_server->requests(path).size()) : 0;
+    }
+
+    // Warnings are kept from here to endWarningWatch(), which returns those that contain `needle`.
+    Q_INVOKABLE void watchWarnings()
+    {
+        watchedWarnings().clear();
+        frameworkHandler = qInstallMessageHandler(watchWarning);
+    }
+    Q_INVOKABLE QStringList endWarningWatch(const QString &needle)
+    {
+        qInstallMessageHandler(frameworkHandler);
+        return watchedWarnings().filter(needle);
     }
 
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
