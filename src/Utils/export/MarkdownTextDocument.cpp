@@ -25,29 +25,30 @@ constexpr qreal kColumnGap = 8; // pixels between two columns' text, half of it 
 // The text of a block keeps at least this share of the line, however deep it is nested.
 constexpr qreal kLeastLineShare = 0.25;
 
-// Qt lays out a word longer than the line from its start again for each line it breaks it into,
-// so a line of a megabyte without a space took time that grew with the square of its length. In a
-// run of more than kLongRun characters without white space, a zero-width space stands between each
-// two graphemes, where Qt breaks such a run anyway: its lines are then made of short words. What
-// the page shows stays the same. `carried` is the length of the run that the text continues (the
-// text before it in its block, up to its last white space), and becomes the run it ends with; text
-// with no such run is returned as it is.
+// Qt lays out a run of text without a line break opportunity (UAX #14) from its start again for
+// each line it breaks it into, so 2 MB of "*_" alternating took time that grew with the square of
+// its length. In a run of more than kLongRun characters without one, a zero-width space stands
+// between each two graphemes, where Qt breaks such a run anyway: its lines are then made of short
+// words. What the page shows stays the same. `carried` is the length of the run that the text
+// continues (the text before it in its block, from its last opportunity), and becomes the run it
+// ends with; text with no such run is returned as it is.
 constexpr qsizetype kLongRun = 1000;
 
 QString withBreakableRuns(const QString &text, qsizetype &carried)
 {
     const qsizetype before = carried;
     std::vector<std::pair<qsizetype, qsizetype>> runs; // [start, end) of each long run's part here
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !text.at(i).isSpace())
-            continue;
-        const qsizetype length = (start == 0 ? before : 0) + i - start;
-        if (length > kLongRun && i > start)
-            runs.emplace_back(start, i);
-        if (i == text.size())
-            carried = length;
-        start = i + 1;
+    for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary()) {
+        const qsizetype length = (start == 0 ? before : 0) + at - start;
+        if (length > kLongRun)
+            runs.emplace_back(start, at);
+        if (at >= text.size()) { // the text's end, an opportunity only after white space
+            carried = text.back().isSpace() ? 0 : length;
+            break;
+        }
+        start = at;
     }
     if (runs.empty())
         return text;
