@@ -10,9 +10,19 @@
 //                                     of 2 MB of mail addresses), each against the same
 //                                     words as plain paragraphs, in every format; a child that runs
 //                                     longer than S seconds (default 300) is stopped
+//   bench_export --shapes [--timeout S] [--only SHAPE] [--formats md,pdf,...] [--places summary,...]
+//                                     texts of unusual shape (one line with no spaces, runs of
+//                                     emphasis markers, backticks, brackets, "<", "&#…;", "\\", "|",
+//                                     deep nesting, headings, short lines, CJK, emoji, U+2028/U+2029,
+//                                     controls, one long address, addresses that touch) of 1 MB and
+//                                     of 2 MB, each as the summary, as the chat answer and as one
+//                                     transcript line: each export's time and peak RSS at both sizes
+//                                     and how its time grows (2 MB against 1 MB: about 2 when linear)
 //   bench_export --format F [--case C] [--paragraphs] [--out DIR] [--words N]
+//   bench_export --format F --shape SHAPE --place P --bytes N
 //                                     one export (txt, md, docx, pdf) in this process
 #include "export/TextExporter.h"
+#include "export/TranscriptText.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -25,6 +35,8 @@
 #include <QTextStream>
 
 #include <sys/resource.h>
+
+#include <functional>
 
 namespace {
 
@@ -230,6 +242,108 @@ Texts caseTexts(const QString &name, bool paragraphs)
     return {};
 }
 
+// The unusual shapes outside text takes: markup characters alone or in runs, nesting, long lines,
+// many lines, characters far from ASCII. Each is made of a piece repeated (the piece's number
+// picks its variant) until it holds `bytes` bytes of UTF-8.
+struct Shape
+{
+    const char *name;
+    QString (*piece)(int i);
+};
+
+QString repeatedUnit(const char *unit, int count)
+{
+    return QString::fromUtf8(unit).repeated(count);
+}
+
+const Shape kShapes[] = {
+    {"no-spaces", [](int i) -> QString { return word(i); }},
+    {"emphasis-runs", [](int i) -> QString { return repeatedUnit(i % 2 ? "*" : "_", 1 + i % 7) + word(i).left(1); }},
+    {"emphasis-alternating", [](int) -> QString { return QStringLiteral("*_"); }},
+    {"backticks", [](int i) -> QString { return repeatedUnit("`", 1 + (i * 5) % 17) + (i % 3 ? word(i) : QString()); }},
+    {"brackets", [](int i) -> QString { return QString(QStringLiteral("[[a](").at(i % 5)) + (i % 11 ? QString() : word(i)); }},
+    {"angles-references", [](int i) -> QString {
+         static const char *const pieces[] = {"<", ">", "&#", "123;", "&#x", "41;", "&amp", ";", "<a ", "href=", "&lt;", "</"};
+         return QString::fromUtf8(pieces[(i * 7) % 12]);
+     }},
+    {"backslashes", [](int i) -> QString { return repeatedUnit("\\", 1 + i % 5) + QString(QStringLiteral("*`_[<&#|").at(i % 8)); }},
+    {"pipes", [](int i) -> QString { return u"| "_qs + word(i) + u' '; }}, // one table row of cells without a header
+    {"wide-table", nullptr}, // a header of as many columns as fit, its delimiter row and one row
+    {"quotes-deep", [](int) -> QString { return QStringLiteral("> "); }},
+    {"list-deep", [](int i) -> QString { return QString::fromUtf8(i % 3 ? "- " : "1. "); }},
+    {"list-indented", [](int i) -> QString { return QString(2 * (i % 1000), u' ') + u"- "_qs + word(i) + u'\n'; }},
+    {"headings", [](int i) -> QString { return QString(1 + i % 6, u'#') + u' ' + words(i, 3) + u'\n'; }},
+    {"short-lines", [](int i) -> QString { return word(i).left(1) + u'\n'; }},
+    {"cjk", [](int i) -> QString { return QString(QChar(0x4E00 + (i * 31) % 20000)) + (i % 40 == 39 ? u"。"_qs : QString()); }},
+    {"emoji", [](int i) -> QString {
+         static const char *const pieces[] = {"😀", "👩‍💻", "🇫🇷", "👍🏽", "❤️", "🧑‍🤝‍🧑", " "};
+         return QString::fromUtf8(pieces[i % 7]);
+     }},
+    {"separators", [](int i) -> QString { return word(i) + QChar(i % 2 ? 0x2028 : 0x2029); }},
+    {"controls", [](int i) -> QString { return word(i) + QChar(1 + i % 31); }},
+    {"url", nullptr}, // one address of the whole length
+    {"addresses-touching", [](int i) -> QString {
+         const QString n = QString::number(i);
+         if (i % 3 == 0)
+             return u"bob"_qs + n + u"@x.test"_qs;
+         return i % 3 == 1 ? QString(u"https://x.test/"_qs + n) : QString(u"www.site"_qs + n + u".test"_qs);
+     }},
+};
+
+QString shapeText(const QString &name, qsizetype bytes)
+{
+    QString out;
+    qsizetype written = 0;
+    const auto fill = [&](const std::function<QString(int)> &piece) {
+        for (int i = 0; written < bytes; ++i) {
+            const QString p = piece(i);
+            written += p.toUtf8().size();
+            out += p;
+        }
+    };
+    if (name == u"wide-table") {
+        QString header, rule, row;
+        for (int c = 0; written < bytes; ++c) {
+            const QString h = u"| C"_qs + QString::number(c) + u' ';
+            const QString r = u"| "_qs + word(c) + u' ';
+            header += h;
+            rule += u"|--"_qs;
+            row += r;
+            written += h.size() + 3 + r.size();
+        }
+        return header + u"|\n"_qs + rule + u"|\n"_qs + row + u'|';
+    }
+    if (name == u"url") {
+        out = QStringLiteral("https://x.test/");
+        fill([](int i) -> QString { return i % 4 ? QString(word(i).left(3) + u'/') : QString(u"p?q="_qs + QString::number(i) + u'&'); });
+        return out;
+    }
+    for (const Shape &shape : kShapes) {
+        if (name == QLatin1String(shape.name) && shape.piece)
+            fill(shape.piece);
+    }
+    return out;
+}
+
+// The shape's text where `place` puts it: the summary, the chat answer, or the transcript's one
+// line, as the review screen writes a segment (TranscriptText::markdown).
+Texts shapeTexts(const QString &name, const QString &place, qsizetype bytes)
+{
+    const QString text = shapeText(name, bytes);
+    if (text.isEmpty())
+        return {};
+    if (place == u"summary")
+        return {text, QStringLiteral("x"), {}};
+    if (place == u"chat")
+        return {QStringLiteral("x"), QStringLiteral("x"), text};
+    if (place == u"transcript") {
+        TranscriptRow row;
+        row.text = text;
+        return {QStringLiteral("x"), TranscriptText::markdown({row}), {}};
+    }
+    return {};
+}
+
 long peakRssKb()
 {
     rusage usage{};
@@ -255,12 +369,14 @@ Writer writerFor(const QString &format)
 
 // Prints "<format> ok|FAILED <ms> <RSS before KiB> <peak RSS KiB> <file bytes>".
 int runOne(const QString &format, const QString &outDir, int words, const QString &benchCase, bool paragraphs,
-           const QString &summaryFile)
+           const QString &summaryFile, const QString &shape = QString(), const QString &place = QString(),
+           qsizetype bytes = 0)
 {
     const QString title = QStringLiteral("Quarterly planning – 3 h");
     const QString date = QStringLiteral("Tuesday, 11 June 2024 09:00");
-    Texts texts = benchCase.isEmpty() ? Texts{summary(), transcript(words), chat()}
-                                      : caseTexts(benchCase, paragraphs);
+    Texts texts = !shape.isEmpty()      ? shapeTexts(shape, place, bytes)
+                  : benchCase.isEmpty() ? Texts{summary(), transcript(words), chat()}
+                                        : caseTexts(benchCase, paragraphs);
     // A summary of one's own (a table, odd characters) to look at in each format's viewers.
     if (!summaryFile.isEmpty()) {
         QFile file(summaryFile);
@@ -272,7 +388,7 @@ int runOne(const QString &format, const QString &outDir, int words, const QStrin
     }
     const QString path = outDir + u"/bench." + format;
     const Writer writer = writerFor(format);
-    if (!writer || (!benchCase.isEmpty() && texts.summary.isEmpty())) {
+    if (!writer || ((!benchCase.isEmpty() || !shape.isEmpty()) && texts.summary.isEmpty())) {
         qWarning("unknown format or case");
         return 2;
     }
@@ -367,6 +483,48 @@ int runCases(const QString &outDir, int timeoutSeconds, const QString &only)
     return failures ? 1 : 0;
 }
 
+// Every shape at 1 MB and 2 MB, in each place and format asked for.
+int runShapes(const QString &outDir, int timeoutSeconds, const QString &only, const QStringList &formats,
+              const QStringList &places)
+{
+    QTextStream out(stdout);
+    out << "shape                  place       format   1 MB (ms)   2 MB (ms)   ratio   peak 1 MB (MiB)   peak 2 MB (MiB)\n";
+    int failures = 0;
+    for (const Shape &shape : kShapes) {
+        const QString name = QString::fromLatin1(shape.name);
+        if (!only.isEmpty() && only != name)
+            continue;
+        for (const QString &place : places) {
+            for (const QString &format : formats) {
+                QString times[2];
+                qint64 ms[2] = {-1, -1};
+                QString peaks[2];
+                for (int i = 0; i < 2; ++i) {
+                    const QStringList f = runChild({QStringLiteral("--format"), format, QStringLiteral("--shape"), name,
+                                                    QStringLiteral("--place"), place, QStringLiteral("--bytes"),
+                                                    QString::number((i + 1) << 20), QStringLiteral("--out"), outDir},
+                                                   timeoutSeconds);
+                    if (f.isEmpty()) {
+                        times[i] = QStringLiteral("> %1 s/fail").arg(timeoutSeconds);
+                        ++failures;
+                        continue;
+                    }
+                    ms[i] = f[2].toLongLong();
+                    times[i] = f[2];
+                    peaks[i] = QString::number(f[4].toDouble() / 1024, 'f', 1);
+                }
+                const QString ratio = ms[0] > 0 && ms[1] >= 0 ? QString::number(double(ms[1]) / ms[0], 'f', 2)
+                                                              : QStringLiteral("-");
+                out << qSetFieldWidth(23) << Qt::left << name << qSetFieldWidth(12) << place << qSetFieldWidth(6)
+                    << format << qSetFieldWidth(12) << Qt::right << times[0] << times[1] << qSetFieldWidth(8) << ratio
+                    << qSetFieldWidth(18) << peaks[0] << peaks[1] << qSetFieldWidth(0) << Qt::left << '\n';
+                out.flush();
+            }
+        }
+    }
+    return failures ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -391,8 +549,20 @@ int main(int argc, char *argv[])
                                      QStringLiteral("s"), QStringLiteral("300"));
     QCommandLineOption summaryOption(QStringLiteral("summary"), QStringLiteral("with --format: the summary from this UTF-8 file"),
                                      QStringLiteral("file"));
+    QCommandLineOption shapesOption(QStringLiteral("shapes"), QStringLiteral("every shape at 1 MB and 2 MB"));
+    QCommandLineOption shapeOption(QStringLiteral("shape"), QStringLiteral("with --format: the text of this shape"),
+                                   QStringLiteral("shape"));
+    QCommandLineOption placeOption(QStringLiteral("place"), QStringLiteral("with --shape: summary, chat or transcript"),
+                                   QStringLiteral("place"), QStringLiteral("summary"));
+    QCommandLineOption bytesOption(QStringLiteral("bytes"), QStringLiteral("with --shape: its size"),
+                                   QStringLiteral("n"), QString::number(2 << 20));
+    QCommandLineOption formatsOption(QStringLiteral("formats"), QStringLiteral("with --shapes: these formats"),
+                                     QStringLiteral("list"), QStringLiteral("md,txt,docx,pdf"));
+    QCommandLineOption placesOption(QStringLiteral("places"), QStringLiteral("with --shapes: these places"),
+                                    QStringLiteral("list"), QStringLiteral("summary,chat,transcript"));
     parser.addOptions({formatOption, outOption, wordsOption, casesOption, onlyOption, caseOption, paragraphsOption,
-                       timeoutOption, summaryOption});
+                       timeoutOption, summaryOption, shapesOption, shapeOption, placeOption, bytesOption, formatsOption,
+                       placesOption});
     parser.addHelpOption();
     parser.process(app);
 
@@ -400,7 +570,11 @@ int main(int argc, char *argv[])
     const QString outDir = parser.isSet(outOption) ? parser.value(outOption) : temp.path();
     if (parser.isSet(formatOption))
         return runOne(parser.value(formatOption), outDir, parser.value(wordsOption).toInt(), parser.value(caseOption),
-                      parser.isSet(paragraphsOption), parser.value(summaryOption));
+                      parser.isSet(paragraphsOption), parser.value(summaryOption), parser.value(shapeOption),
+                      parser.value(placeOption), parser.value(bytesOption).toLongLong());
+    if (parser.isSet(shapesOption))
+        return runShapes(outDir, parser.value(timeoutOption).toInt(), parser.value(onlyOption),
+                         parser.value(formatsOption).split(u','), parser.value(placesOption).split(u','));
     if (parser.isSet(casesOption))
         return runCases(outDir, parser.value(timeoutOption).toInt(), parser.value(onlyOption));
     return runRecording(outDir, parser.value(wordsOption).toInt());

@@ -489,8 +489,8 @@ void TestPdfExport::longUnbrokenLinesWrap()
 {
     // Two lines of 100,000 characters without a space, one in the transcript and one in a code
     // block of the summary, and in the chat a run that Qt reads as one endless character (a chain
-    // of conjoining jamo, as a chain of emoji joined by zero-width joiners would be): every
-    // character reaches the file. The code block follows a paragraph, so that it keeps the block
+    // of conjoining jamo, as a chain of emoji joined by zero-width joiners would be), after a run
+    // without a space cut into 10,000 pieces by emphasis: every character reaches the file. The code block follows a paragraph, so that it keeps the block
     // format that Qt's Markdown reader gives code (lines that never break); the first block of a
     // section takes the format of the block it is inserted into.
     QString line;
@@ -500,7 +500,10 @@ void TestPdfExport::longUnbrokenLinesWrap()
     const QString cluster(20000, QChar(0x1100));
     const QString pdf = m_dir.filePath(QStringLiteral("long-lines.pdf"));
     const QString summary = u"Output:\n\n```\n"_qs + line + u"\n```"_qs;
-    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), summary, line, cluster));
+    const QString emphasised = u"*qv*wk"_qs.repeated(5000);
+    const QString shown = u"qvwk"_qs.repeated(5000);
+    QVERIFY(TextExporter::writePdf(pdf, QStringLiteral("T"), QStringLiteral("D"), summary, line,
+                                   emphasised + u"\n\n"_qs + cluster));
     const QString complaints = readerComplaints(pdf);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
     // The text as one string, without the line breaks and footers that pages put into it; a line
@@ -514,6 +517,8 @@ void TestPdfExport::longUnbrokenLinesWrap()
     const QString text = lines.join(QString()).remove(QChar(0x200B)); // where the cluster may break
     QCOMPARE(text.count(line), qsizetype(2));
     QCOMPARE(text.count(cluster), qsizetype(1));
+    QCOMPARE(text.count(shown), qsizetype(1));
+    QCOMPARE(text.count(u'q'), qsizetype(5000)); // and no piece of it twice
     QCOMPARE(text.count(cluster.at(0)), cluster.size()); // and no part of it twice
 }
 

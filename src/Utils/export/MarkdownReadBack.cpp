@@ -39,18 +39,18 @@ public:
     }
 
     // The tokens of each block of `document`, in order.
-    std::vector<QStringList> of(cmark_node *document)
+    std::vector<TokenList> of(cmark_node *document)
     {
-        std::vector<QStringList> blocks;
+        std::vector<TokenList> blocks;
         for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block))
             blocks.push_back(ofBlock(block));
         return blocks;
     }
 
     // The tokens of one block.
-    QStringList ofBlock(cmark_node *block)
+    TokenList ofBlock(cmark_node *block)
     {
-        m_block.clear();
+        m_block = TokenList();
         MarkdownTree::walk(block, [this](cmark_node *node, bool entering) {
             if (m_skip) {
                 if (node == m_skip && !entering)
@@ -59,7 +59,7 @@ public:
             }
             entering ? enter(node) : leave(node);
         });
-        return std::exchange(m_block, QStringList());
+        return std::exchange(m_block, TokenList());
     }
 
 private:
@@ -69,7 +69,7 @@ private:
         if (m_table)
             m_tableTokens << token;
         else
-            m_block << token;
+            m_block.append(token);
     }
 
     void flushText()
@@ -77,7 +77,7 @@ private:
         if (!m_inText)
             return;
         if (!m_table)
-            m_block << QString::fromUtf8(m_text);
+            m_block.append(QString::fromUtf8(m_text));
         m_text.truncate(kTextToken.size());
         m_inText = false;
     }
@@ -330,7 +330,7 @@ private:
     }
 
     const bool m_github;
-    QStringList m_block; // the tokens of the block read so far
+    TokenList m_block; // the tokens of the block read so far
     static constexpr QByteArrayView kTextToken{"text "};
     QByteArray m_text{kTextToken.data(), kTextToken.size()}; // the token of the text run so far, UTF-8
     bool m_inText = false; // a text run has begun
@@ -341,8 +341,9 @@ private:
 };
 
 // A token as the log names it.
-QString described(const QString &token)
+QString described(QStringView view)
 {
+    const QString token = view.toString();
     const qsizetype space = token.indexOf(u' ');
     const QString kind = space < 0 ? token : token.left(space);
     const QString rest = space < 0 ? QString() : token.mid(space + 1);
@@ -396,7 +397,7 @@ QString described(const QString &token)
 
 // Whether a token is what no reading may hold, written or not: raw HTML, an image, a link but to
 // the web or mail.
-bool forbidden(const QString &token)
+bool forbidden(QStringView token)
 {
     switch (token.isEmpty() ? char16_t(0) : token.front().unicode()) {
     case u'h': return token.startsWith(QLatin1String("html "));
@@ -410,13 +411,13 @@ bool forbidden(const QString &token)
 // What a table read as plain CommonMark shows of the expected table's tokens: its links (where
 // they lead, not what they show, as for the table written), code and line breaks, from the
 // paragraph's tokens `read` from `at` to its end. `at` ends on the paragraph's ")".
-QString tableOf(const QStringList &read, qsizetype &at)
+QString tableOf(const TokenList &read, qsizetype &at)
 {
     QStringList kept;
     int depth = 0;
     int inLink = 0; // the depth of the link being read, 0 outside links
     for (; at < read.size(); ++at) {
-        const QString &token = read.at(at);
+        const QStringView token = read.at(at);
         if (token == u")") {
             if (depth == 0)
                 break;
@@ -429,18 +430,18 @@ QString tableOf(const QStringList &read, qsizetype &at)
             ++depth;
         if (inLink > 0 && (token == u"html <br>" || !forbidden(token)))
             continue;
-        if (token.startsWith(u"(link "_qs)) {
-            kept << u"(link "_qs % token.mid(6).section(u' ', 0, 0);
+        if (token.startsWith(u"(link ")) {
+            kept << u"(link "_qs % token.mid(6).toString().section(u' ', 0, 0);
             inLink = depth;
-        } else if (token.startsWith(u"code "_qs) || token == u"br" || token == u"html <br>" || forbidden(token))
-            kept << (token == u"html <br>" ? QStringLiteral("br") : token);
+        } else if (token.startsWith(u"code ") || token == u"br" || token == u"html <br>" || forbidden(token))
+            kept << (token == u"html <br>" ? QStringLiteral("br") : token.toString());
     }
     return u"table "_qs % kept.join(u'\x1f');
 }
 
 // The first difference between the tokens of a block as written and as read, for the log; empty
 // when they are the same.
-QString difference(const QStringList &written, const QStringList &read)
+QString difference(const TokenList &written, const TokenList &read)
 {
     qsizetype r = 0;
     for (qsizetype w = 0; w < written.size(); ++w, ++r) {
@@ -453,7 +454,7 @@ QString difference(const QStringList &written, const QStringList &read)
             --r; // on the paragraph's end, which the written tokens have next
             continue;
         }
-        const QString &token = read.at(r);
+        const QStringView token = read.at(r);
         if (forbidden(token))
             return u"reads "_qs % described(token);
         if (token != written.at(w))
@@ -538,7 +539,7 @@ std::vector<Problem> problemsOf(const Document &document)
         const PartOf *at = nullptr;
         for (const PartOf &part : parts) {
             at = &part;
-            for (const QStringList &written : github ? part.written->expected.github : part.written->expected.commonMark) {
+            for (const TokenList &written : github ? part.written->expected.github : part.written->expected.commonMark) {
                 reason = next ? difference(written, tokens.ofBlock(next))
                               : u"reads nothing more where it wrote "_qs % described(written.value(0));
                 next = next ? cmark_node_next(next) : nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -24,12 +26,38 @@ struct cmark_node;
 // Pure and thread-safe.
 namespace MarkdownReadBack {
 
+// What a block holds, as a list of tokens kept end to end in one string: a paragraph of a million
+// short lines holds two million, which as strings of their own took more memory than the reading.
+// Implicitly shared.
+class TokenList
+{
+public:
+    void append(QStringView token)
+    {
+        m_text += token;
+        m_ends.append(m_text.size());
+    }
+    qsizetype size() const { return m_ends.size(); }
+    QStringView at(qsizetype i) const
+    {
+        const qsizetype start = i > 0 ? m_ends.at(i - 1) : 0;
+        return QStringView(m_text).sliced(start, m_ends.at(i) - start);
+    }
+    // The token at `i`, empty where there is none.
+    QStringView value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QStringView(); }
+    bool operator==(const TokenList &other) const { return m_ends == other.m_ends && m_text == other.m_text; }
+
+private:
+    QString m_text;
+    QList<qsizetype> m_ends; // where each token ends in m_text
+};
+
 // What the two readings must find of one part of the file: its blocks in order, each as the list
 // of what it holds.
 struct Expected
 {
-    std::vector<QStringList> github;
-    std::vector<QStringList> commonMark;
+    std::vector<TokenList> github;
+    std::vector<TokenList> commonMark;
 };
 
 // One part of the file: the Markdown written for it, one or more lines without a final line end,

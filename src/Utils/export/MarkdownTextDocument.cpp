@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextBoundaryFinder>
 #include <QTextList>
 
 #include <cmark-gfm.h>
@@ -23,6 +24,55 @@ constexpr qreal kColumnGap = 8; // pixels between two columns' text, half of it 
 
 // The text of a block keeps at least this share of the line, however deep it is nested.
 constexpr qreal kLeastLineShare = 0.25;
+
+// Qt lays out a run of text without a line break opportunity (UAX #14) from its start again for
+// each line it breaks it into, so 2 MB of "*_" alternating took time that grew with the square of
+// its length. In a run of more than kLongRun characters without one, a zero-width space stands
+// between each two graphemes, where Qt breaks such a run anyway: its lines are then made of short
+// words. What the page shows stays the same. `carried` is the length of the run that the text
+// continues (the text before it in its block, from its last opportunity), and becomes the run it
+// ends with; text with no such run is returned as it is.
+constexpr qsizetype kLongRun = 1000;
+
+QString withBreakableRuns(const QString &text, qsizetype &carried)
+{
+    const qsizetype before = carried;
+    std::vector<std::pair<qsizetype, qsizetype>> runs; // [start, end) of each long run's part here
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary()) {
+        const qsizetype length = (start == 0 ? before : 0) + at - start;
+        if (length > kLongRun)
+            runs.emplace_back(start, at);
+        if (at >= text.size()) { // the text's end, an opportunity only after white space
+            carried = text.back().isSpace() ? 0 : length;
+            break;
+        }
+        start = at;
+    }
+    if (runs.empty())
+        return text;
+    QString out;
+    out.reserve(text.size() * 2);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype done = 0;
+    for (const auto &[runStart, runEnd] : runs) {
+        out += QStringView(text).sliced(done, runStart - done);
+        if (runStart == 0 && before > 0)
+            out += QChar(0x200B); // apart from the run's text before it
+        graphemes.setPosition(runStart);
+        qsizetype from = runStart;
+        for (qsizetype next = graphemes.toNextBoundary(); next > 0 && next < runEnd; next = graphemes.toNextBoundary()) {
+            out += QStringView(text).sliced(from, next - from);
+            out += QChar(0x200B);
+            from = next;
+        }
+        out += QStringView(text).sliced(from, runEnd - from);
+        done = runEnd;
+    }
+    out += QStringView(text).sliced(done);
+    return out;
+}
 
 // The highest level of the headings in `document` (1 is the highest), 6 when it has none.
 int highestHeadingLevel(cmark_node *document)
@@ -247,13 +297,24 @@ private:
         }
     }
 
+    // `text` as it goes after what its block holds (withBreakableRuns).
+    QString breakable(const QString &text)
+    {
+        const int block = m_cursor.blockNumber();
+        if (block != m_runBlock) {
+            m_runBlock = block;
+            m_run = 0;
+        }
+        return withBreakableRuns(text, m_run);
+    }
+
     // Text goes into the cell being read, or at the cursor.
     void put(const QString &text, const QTextCharFormat &format)
     {
         if (m_table.open)
             putInCell(text, format);
         else
-            m_cursor.insertText(text, format);
+            m_cursor.insertText(breakable(text), format);
     }
 
     // A cell's text keeps to its column: its row is a line of tab stops, so a tab in it is a
@@ -456,7 +517,7 @@ private:
         text.setFont(m_fixedFont);
         for (const QString &line : code.split(u'\n')) {
             startBlock(block, text, false);
-            m_cursor.insertText(line, text);
+            m_cursor.insertText(breakable(line), text);
         }
     }
 
@@ -523,6 +584,8 @@ private:
     QTextBlockFormat m_lineAfterBreak; // of a line that a hard break starts
     bool m_itemStarts = false; // the next block is the first of a list item
     MarkdownTree::Task m_itemTask = MarkdownTree::Task::None; // of the item last entered
+    int m_runBlock = -1; // the block whose text m_run ends
+    qsizetype m_run = 0; // characters without white space at the end of that block's text
     // The cursor stands in an empty block that the next block takes: the one the writer started
     // in, or the one after a table.
     bool m_inEmptyBlock = true;
