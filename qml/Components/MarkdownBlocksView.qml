@@ -45,9 +45,13 @@ Item {
             // lies below all of it: the height is the list's estimate from the blocks it has
             // placed, which for a text just converted is none or one. A window cut to it placed a
             // block, grew by the estimate and placed the rest on the next turn, and the frame
-            // between showed the text's first block alone.
+            // between showed the text's first block alone. Once the last block is placed the
+            // height is the text's own: a list longer than its content would be pulled back
+            // into its bounds, its blocks shifted down over what follows this view.
             const end = flickable.contentY + flickable.height - at
-            bottom = flickable.contentY - at > height ? top : Math.max(top, end)
+            const lastPlaced = list.count > 0 && list.itemAtIndex(list.count - 1) !== null
+            bottom = flickable.contentY - at > height ? top
+                   : Math.max(top, lastPlaced ? Math.min(height, end) : end)
         }
         windowTop = top
         windowBottom = bottom
@@ -131,6 +135,8 @@ Item {
             }
 
             objectName: "markdownBlock_" + index
+            // With the last block placed the list's window ends at the text's end (place()).
+            Component.onCompleted: if (index === blocks.count - 1) Qt.callLater(view.place)
             width: ListView.view.width
             // A table's header row has no block of its own when the rows are shown as lines: its
             // headings lead their lines.

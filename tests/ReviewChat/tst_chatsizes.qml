@@ -361,6 +361,40 @@ TestCase {
         compare(brokenWords(summary), [])
     }
 
+    // Scrolled to its end and back a little, a summary's last block still ends above the Copy pill:
+    // a list window reaching past the text's end was pulled back into its bounds, and its blocks
+    // stood a line lower, the last line under the pill.
+    function test_summaryEndsAboveItsPills() {
+        const wide = wideHeadings
+        const rows = [wide.join(" | "), wide.map(() => "---").join(" | ")]
+        for (let r = 0; r < 3; ++r)
+            rows.push(wide.map((h, c) => String(61687 + 13 * r + c)).join(" | "))
+        const markdown = "## Budget by department\n\n" + rows.map(row => "| " + row + " |").join("\n")
+                + "\n\n## Actions\n\n| Owner | Task |\n|---|---|\n| Ana | Contract offer<br>deadline Friday |\n| Ben | Budget |"
+                + "\n\n" + "Questions go to xmpp:alice@example.org or https://example.com/plan. ".repeat(3)
+        const id = chatTest.addRecording("Pills", "Me: a meeting.", markdown)
+        screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && uiTest.shownBlocks(summary)[0] === "Budget by department", 10000,
+                  "summary shown")
+        const area = item("chatScrollArea")
+        const pills = item("summaryCopyRow")
+        const lastBottom = () => {
+            const block = findChild(summary, "markdownBlock_" + (summary.model.count - 1))
+            const text = block ? findChild(block, "blockText") : null
+            return text ? text.mapToItem(pills.parent, 0, text.height - text.bottomPadding).y : NaN
+        }
+        for (const back of [0, 220, 120]) {
+            area.contentY = Math.max(0, area.contentHeight - area.height - back)
+            frameDrawn()
+            tryVerify(() => lastBottom() > 0, 10000, "the last block placed, " + back + " px from the end")
+            frameDrawn()
+            verify(lastBottom() <= pills.y, back + " px from the end: the text ends at " + lastBottom()
+                   + ", the pills begin at " + pills.y)
+        }
+    }
+
     // The links of a summary open for the web and mail only: an xmpp: address is text, and no
     // part of it writes an e-mail.
     function test_xmppIsNoLink() {
