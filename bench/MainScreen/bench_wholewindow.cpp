@@ -9,7 +9,8 @@
 //   - the Document tab, a Markdown export, a speaker rename;
 //   - three seconds of playing (the meetings' audio is silence of their length);
 //   - the speakers' turns of a speaker identification applied to the meeting on screen: the
-//     store's reads and rewrite the apply makes, then the announcement the screen reloads on.
+//     store's reads and rewrite the apply makes, then the announcement the screen reloads on;
+//   - before that, what the store's reads on the window thread cost at each size.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
 #include "FrameTiming.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalBlocker>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -85,28 +87,37 @@ int addMeeting(RecordingManager &library, const QString &folder, int count)
     return id;
 }
 
-// What a speaker identification's result does to the store when it is applied: the speakers and
-// timecodes read, the turns (here: speakers moved by one) rewritten, the change announced.
+// What a speaker identification's result does on the window thread when it is applied
+// (DiarizationManager's turn application, whose engine run the bench has no models for): the
+// speakers and rows read, the turns (here: speakers moved by one segment) rewritten, the change
+// announced.
 void applyTurns(RecordingManager &library, int id)
 {
-    const QVariantList speakers = library.getSpeakers(id);
+    QHash<int, QString> names;
+    for (const QVariant &speaker : library.speakerList(id))
+        names.insert(speaker.toMap().value(u"id"_s).toInt(), speaker.toMap().value(u"displayName"_s).toString());
     QList<TranscriptionSegment> segments;
     QStringList segmentLabels;
     const QStringList labels{u"speaker_1"_s, u"speaker_2"_s, u"speaker_3"_s};
-    const QVariantList timecodes = library.getTimecodes(id);
-    for (qsizetype i = 0; i < timecodes.size(); ++i) {
-        const QVariantMap timecode = timecodes[i].toMap();
+    const TranscriptRows rows = library.transcriptRows(id);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
         TranscriptionSegment s;
-        s.start = timecode.value(u"startTime"_s).toDouble();
-        s.end = timecode.value(u"endTime"_s).toDouble();
-        s.text = timecode.value(u"text"_s).toString();
+        s.start = rows[i].startTime;
+        s.end = rows[i].endTime;
+        s.text = rows[i].text;
         segments << s;
         segmentLabels << labels.at((i / 5) % 3);
     }
     QHash<QString, int> ids;
     library.rewriteSpeakerTurns(id, labels, u"diarization"_s, &segments, segmentLabels, &ids);
-    Q_UNUSED(speakers);
     Q_EMIT library.speakersUpdated(id);
+}
+
+// The same without the announcement, before any window listens.
+void applyTurnsQuietly(RecordingManager &library, int id)
+{
+    const QSignalBlocker quiet(&library);
+    applyTurns(library, id);
 }
 
 struct Table
@@ -161,7 +172,10 @@ int main(int argc, char *argv[])
         out << sizes[k] << " segments, store calls: getRecording "
             << time([&] { delete library.getRecording(ids[k]); }) << " ms, getSpeakers "
             << time([&] { library.getSpeakers(ids[k]); }) << " ms, getTimecodes "
-            << time([&] { library.getTimecodes(ids[k]); }) << " ms\n";
+            << time([&] { library.getTimecodes(ids[k]); }) << " ms, speakerList "
+            << time([&] { library.speakerList(ids[k]); }) << " ms, transcriptRows "
+            << time([&] { library.transcriptRows(ids[k]); }) << " ms, turns applied (reads and rewrite) "
+            << time([&] { applyTurnsQuietly(library, ids[k]); }) << " ms\n";
     }
 
     QQmlApplicationEngine engine;
