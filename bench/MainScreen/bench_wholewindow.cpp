@@ -8,23 +8,24 @@
 //   - scrolling the transcript, a search as typed and ten steps through its matches;
 //   - the Document tab, a Markdown export, a speaker rename;
 //   - three seconds of playing (the meetings' audio is silence of their length);
-//   - the speakers' turns of a speaker identification applied to the meeting on screen: the
-//     store's reads and rewrite the apply makes, then the announcement the screen reloads on;
+//   - the speakers' turns of a speaker identification applied to the meeting on screen: rewritten
+//     on the writer's thread as the program does it, then the announcement the screen reloads on;
 //   - before that, what the store's reads on the window thread cost at each size.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
 #include "FrameTiming.h"
 #include "MainScreenServices.h"
+#include "SpeakerTurnWriter.h"
 #include "TranscriptionTypes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSignalBlocker>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSqlDatabase>
 #include <QTextStream>
 #include <QTimer>
 
@@ -87,37 +88,23 @@ int addMeeting(RecordingManager &library, const QString &folder, int count)
     return id;
 }
 
-// What a speaker identification's result does on the window thread when it is applied
-// (DiarizationManager's turn application, whose engine run the bench has no models for): the
-// speakers and rows read, the turns (here: speakers moved by one segment) rewritten, the change
-// announced.
-void applyTurns(RecordingManager &library, int id)
+// A speaker identification's turns for a meeting (whose engine run the bench has no models for):
+// the speakers moved by one segment, segment i spoken by speaker (i / 5) % 3.
+QList<DiarizationTurn> shiftedTurns(RecordingManager &library, int id)
 {
-    QHash<int, QString> names;
-    for (const QVariant &speaker : library.speakerList(id))
-        names.insert(speaker.toMap().value(u"id"_s).toInt(), speaker.toMap().value(u"displayName"_s).toString());
-    QList<TranscriptionSegment> segments;
-    QStringList segmentLabels;
-    const QStringList labels{u"speaker_1"_s, u"speaker_2"_s, u"speaker_3"_s};
+    QList<DiarizationTurn> turns;
     const TranscriptRows rows = library.transcriptRows(id);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        TranscriptionSegment s;
-        s.start = rows[i].startTime;
-        s.end = rows[i].endTime;
-        s.text = rows[i].text;
-        segments << s;
-        segmentLabels << labels.at((i / 5) % 3);
-    }
-    QHash<QString, int> ids;
-    library.rewriteSpeakerTurns(id, labels, u"diarization"_s, &segments, segmentLabels, &ids);
-    Q_EMIT library.speakersUpdated(id);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        turns << DiarizationTurn{rows[i].startTime, rows[i].endTime, int((i / 5) % 3)};
+    return turns;
 }
 
-// The same without the announcement, before any window listens.
-void applyTurnsQuietly(RecordingManager &library, int id)
+// The whole apply (the store's reads, the labelling, the rewrite) as the writer's thread runs it,
+// here on the window thread's connection, without the announcement.
+void applyTurnsQuietly(RecordingManager &library, int id, const QList<DiarizationTurn> &turns)
 {
-    const QSignalBlocker quiet(&library);
-    applyTurns(library, id);
+    QSqlDatabase db = library.database();
+    applySpeakerTurns(db, {id, turns, {}, false});
 }
 
 struct Table
@@ -175,7 +162,7 @@ int main(int argc, char *argv[])
             << time([&] { library.getTimecodes(ids[k]); }) << " ms, speakerList "
             << time([&] { library.speakerList(ids[k]); }) << " ms, transcriptRows "
             << time([&] { library.transcriptRows(ids[k]); }) << " ms, turns applied (reads and rewrite) "
-            << time([&] { applyTurnsQuietly(library, ids[k]); }) << " ms\n";
+            << time([&] { applyTurnsQuietly(library, ids[k], shiftedTurns(library, ids[k])); }) << " ms\n";
     }
 
     QQmlApplicationEngine engine;
@@ -306,8 +293,20 @@ int main(int argc, char *argv[])
         settle(500);
         table.row(u"playing 3 s"_s, watch.stopMs(), u"reached %1 ms"_s.arg(position));
 
+        // As DiarizationManager applies a run's result: rewritten on the writer's thread, announced
+        // on arrival.
+        const QList<DiarizationTurn> turns = shiftedTurns(library, id);
+        SpeakerTurnWriter writer;
+        bool applied = false;
+        QObject::connect(&writer, &SpeakerTurnWriter::applied, screen, [&](const SpeakerTurnResult &result) {
+            for (int i = 0; i < result.namesCarried; ++i)
+                Q_EMIT library.speakersUpdated(id);
+            Q_EMIT library.speakersUpdated(id);
+            applied = true;
+        });
         watch.start();
-        QTimer::singleShot(0, screen, [&] { applyTurns(library, id); });
+        QTimer::singleShot(0, screen, [&] { writer.apply({id, turns, {}, false}); });
+        runUntil([&] { return applied; }, 600000);
         settle(100);
         runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
         settle(1000);

@@ -128,6 +128,8 @@ public:
     // The same read on `db`, a connection the calling thread owns (any thread); false in *ok
     // when the query failed (logged).
     static TranscriptRows readTranscriptRows(QSqlDatabase &db, int recordingId, bool *ok = nullptr);
+    // This store's connection, for a write on the calling (main) thread that must share it.
+    QSqlDatabase database() const { return m_db; }
     // A list model of one recording's transcript over this store, owned by `parent` (the review
     // screen that shows it).
     Q_INVOKABLE QObject *createTranscriptModel(QObject *parent);
@@ -209,6 +211,13 @@ public:
     bool rewriteSpeakerTurns(int recordingId, const QStringList &labels, const QString &source,
                              QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
                              QHash<QString, int> *labelIds);
+    // rewriteSpeakerTurns' statements on `db` (any thread's connection), inside a transaction the
+    // caller holds: the speakers become `labels`, speaker l named namesByLabel[l] where given, and
+    // the timecodes *segments, whose speakerId is filled in. On false (logged) the transaction is
+    // rolled back.
+    static bool writeSpeakerTurns(QSqlDatabase &db, int recordingId, const QStringList &labels, const QString &source,
+                                  QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
+                                  const QHash<QString, QString> &namesByLabel, QHash<QString, int> *labelIds);
     static QString defaultSpeakerName(const QString &label);
     // getSpeakers' maps from `statement` (id, label, display_name, color_index, segments,
     // talk time; bound to recordingId).
@@ -301,9 +310,10 @@ protected:
     // The statements of setSpeakers and addTimecodes, inside a transaction the caller holds.
     bool writeSpeakerName(int speakerId, const QString &name, bool duringIdentification);
     // On false `error` (when given) holds the database's reason.
-    bool replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source, QHash<QString, int> *ids,
-                            QString *error = nullptr);
-    bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments, QString *error = nullptr);
+    static bool replaceSpeakerRows(QSqlDatabase &db, int recordingId, const QStringList &labels, const QString &source,
+                                   QHash<QString, int> *ids, QString *error = nullptr);
+    static bool insertTimecodes(QSqlDatabase &db, int recordingId, const QList<TranscriptionSegment> &segments,
+                                QString *error = nullptr);
 
     QSqlDatabase m_db;
     // searchHits' full-text statement, prepared once: a view asks for a few rows at a time.
