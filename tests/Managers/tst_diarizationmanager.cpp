@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -928,6 +930,48 @@ private Q_SLOTS:
         QVERIFY(m->renameSpeaker(speaker2, QStringLiteral("Bob")));
         QCOMPARE(displayNameOf(id, QStringLiteral("speaker_2")), QStringLiteral("Bob"));
         QCOMPARE(displayNameOf(id, QStringLiteral("speaker_1")), QStringLiteral("Alice"));
+    }
+
+    // The window thread's connection is in the middle of a read when the rewrite wants to commit
+    // (the library keeps a rollback journal, so the commit must wait for the read to end): the
+    // rewrite waits for it rather than fail, and lands whole once the read is done.
+    void rewriteWaitsForAReadOnTheWindowThread()
+    {
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> old = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        QList<TranscriptionSegment> lines;
+        QList<DiarizationTurn> turns;
+        for (int i = 0; i < 200; ++i) {
+            lines << segment(i, i + 1, QStringLiteral("line %1").arg(i), old.value(i % 2 ? QStringLiteral("others") : kMe));
+            turns << DiarizationTurn{double(i), double(i + 1), i % 2};
+        }
+        QVERIFY(m->addTimecodes(id, lines));
+        const QString journal = m_lib->path() + QStringLiteral("-journal");
+        QVERIFY(!QFile::exists(journal));
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        {
+            QSqlDatabase db = m->database();
+            QSqlQuery read(db);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(QStringLiteral("SELECT id FROM timecodes")));
+            QVERIFY(read.next()); // the read's lock is held until the statement ends
+            QVERIFY(finishWith(id, turns, true, false));
+            // The rewrite has begun writing; it cannot commit while the read goes on.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal), 30000);
+            QTest::qWait(500);
+            QVERIFY2(failed.isEmpty(), qPrintable(m_diar->lastError()));
+            QVERIFY(finished.isEmpty());
+            read.finish();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QVERIFY(failed.isEmpty());
+        const QStringList labels = timecodeLabels(id);
+        QCOMPARE(labels.size(), 200);
+        QCOMPARE(labels.count(kMe), 100);
+        QCOMPARE(labels.count(QStringLiteral("speaker_1")), 100);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
     }
 
     // Quitting while the result is being rewritten: the rewrite runs to its end before the manager
