@@ -7,6 +7,7 @@
 #include "Recording.h"
 #include "RecordingManager.h"
 #include "SideTrackSound.h"
+#include "SpeakerTurnWriter.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -197,11 +198,17 @@ DiarizationManager::DiarizationManager(QObject *parent) : QObject(parent)
     connect(m_worker, &DiarizationWorker::failed, this, &DiarizationManager::onWorkerFailed);
     connect(m_worker, &DiarizationWorker::modelDamaged, this, &DiarizationManager::onModelDamaged);
     m_workerThread->start(QThread::InheritPriority);
+
+    m_turnWriter = new SpeakerTurnWriter(this);
+    connect(m_turnWriter, &SpeakerTurnWriter::applied, this, &DiarizationManager::onTurnsApplied);
 }
 
 DiarizationManager::~DiarizationManager()
 {
     requestStop();
+    // A speaker rewrite under way runs to its commit (or rollback) here, before the library closes.
+    delete m_turnWriter;
+    m_turnWriter = nullptr;
     if (!waitForStop(QDeadlineTimer(kShutdownWaitMs))) {
         MORVID_LOG(Logger::Warning, QStringLiteral("[DiarizationManager] worker thread did not stop in time; leaving "
                                                    "it to the process exit"));
@@ -223,6 +230,9 @@ void DiarizationManager::requestStop()
 
 bool DiarizationManager::waitForStop(QDeadlineTimer deadline)
 {
+    // A result being rewritten is written whole first.
+    if (m_turnWriter && !m_turnWriter->stop(deadline))
+        return false;
     return m_workerThread->wait(deadline);
 }
 
@@ -311,7 +321,7 @@ void DiarizationManager::cancel()
 
 void DiarizationManager::onWorkerProgress(int recordingId, int percent)
 {
-    if (recordingId != m_currentRecordingId || percent == m_progress)
+    if (recordingId != m_currentRecordingId || m_applying || percent == m_progress)
         return;
     m_progress = percent;
     Q_EMIT progressChanged();
@@ -319,7 +329,7 @@ void DiarizationManager::onWorkerProgress(int recordingId, int percent)
 
 void DiarizationManager::onWorkerChosen(int recordingId, const DiarizationRequest::Choice &choice)
 {
-    if (recordingId != m_currentRecordingId)
+    if (recordingId != m_currentRecordingId || m_applying)
         return;
     if (choice.otherSideSilent) {
         MORVID_LOG(Logger::Info, QStringLiteral("[Diarization] recording %1: its computer audio holds no sound; the "
@@ -333,7 +343,7 @@ void DiarizationManager::onWorkerChosen(int recordingId, const DiarizationReques
 
 void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo)
 {
-    if (recordingId != m_currentRecordingId)
+    if (recordingId != m_currentRecordingId || m_applying)
         return;
     MORVID_LOG(Logger::Info, QStringLiteral("[DiarizationManager] Recording %1: %2 turns, %3 raw speakers")
                                  .arg(recordingId)
@@ -348,19 +358,10 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
         {QStringLiteral("recordingId"), recordingId},
         {QStringLiteral("voices"), turns.isEmpty() ? 0 : numSpeakers}};
     if (m_applyOnFinish) {
-        const int count = applyTurns(recordingId, turns, {});
-        if (count < 0) {
-            reportApplyFailure(recordingId);
-            m_currentRecordingId = -1;
-            Q_EMIT runningChanged();
-            Q_EMIT failed(recordingId, m_lastError);
-            return;
-        }
-        if (m_recordingManager)
-            m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
-        m_currentRecordingId = -1;
-        Q_EMIT runningChanged();
-        Q_EMIT finished(recordingId, count);
+        // Rewritten off the window thread; the run stays current (running) until it is, and the
+        // worker has nothing more to say about it.
+        m_applying = true;
+        m_turnWriter->apply({recordingId, turns, {}, m_runs.value(recordingId).otherSideSilent});
         return;
     }
     // Kept until the pipeline hands over the fresh transcript; the status stays "running".
@@ -368,6 +369,27 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
     m_currentRecordingId = -1;
     Q_EMIT runningChanged();
     Q_EMIT finished(recordingId, 0);
+}
+
+void DiarizationManager::onTurnsApplied(const SpeakerTurnResult &result)
+{
+    const int recordingId = result.recordingId;
+    if (!m_applying || recordingId != m_currentRecordingId)
+        return;
+    m_applying = false;
+    const int count = finishApply(result);
+    if (count < 0) {
+        reportApplyFailure(recordingId);
+        m_currentRecordingId = -1;
+        Q_EMIT runningChanged();
+        Q_EMIT failed(recordingId, m_lastError);
+        return;
+    }
+    if (m_recordingManager)
+        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
+    m_currentRecordingId = -1;
+    Q_EMIT runningChanged();
+    Q_EMIT finished(recordingId, count);
 }
 
 void DiarizationManager::onModelDamaged(const QString &modelPath, const QString &damage)
@@ -390,7 +412,7 @@ void DiarizationManager::onModelDamaged(const QString &modelPath, const QString 
 
 void DiarizationManager::onWorkerFailed(int recordingId, QString error)
 {
-    if (recordingId != m_currentRecordingId)
+    if (recordingId != m_currentRecordingId || m_applying)
         return;
     MORVID_LOG(Logger::Warning,
                QStringLiteral("[DiarizationManager] Recording %1 failed: %2").arg(recordingId).arg(error));

@@ -5,7 +5,8 @@
 // that holds sound, else the mixed audio: judging that may decode the whole track) with the
 // speaker-embedding model and the clustering threshold that suit it. The manager writes the
 // recording's diarization status, and either applies the speaker turns to the stored transcript
-// at once or keeps them until the pipeline hands over the fresh transcript.
+// at once (rewritten on the thread of its SpeakerTurnWriter; the run ends when that is done) or
+// keeps them until the pipeline hands over the fresh transcript.
 // DiarizationWorker runs the engine on that thread and, when mixed audio yields one speaker, tries
 // again with two.
 #pragma once
@@ -26,6 +27,8 @@
 class ModelSetupManager;
 class QThread;
 class RecordingManager;
+class SpeakerTurnWriter;
+struct SpeakerTurnResult;
 
 // What a run is given: the recording's files and the choices that do not depend on its sound.
 // choose() completes it once the worker has judged the computer-audio side.
@@ -176,6 +179,7 @@ private Q_SLOTS:
     void onWorkerDone(int recordingId, QList<DiarizationTurn> turns, int numSpeakers, bool forcedTwo);
     void onWorkerFailed(int recordingId, QString error);
     void onModelDamaged(const QString &modelPath, const QString &damage);
+    void onTurnsApplied(const SpeakerTurnResult &result);
 
 public:
     // Starts a run; false (nothing changed) when busy, without services or models, or for a
@@ -190,10 +194,13 @@ public:
     Q_INVOKABLE QVariantMap lastRunResult() const { return m_lastRunResult; }
 
 private:
-    // The speakers written, 0 when there was nothing to label, -1 when the rewrite failed (nothing
-    // changed).
+    // On this thread and its connection (the pipeline's road): the speakers written, 0 when there
+    // was nothing to label, -1 when the rewrite failed (nothing changed).
     int applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
                    const QList<TranscriptionSegment> &transcriptSegments);
+    // A rewrite's end on this thread: the summary logged and the change announced; its return as
+    // applyTurns'.
+    int finishApply(const SpeakerTurnResult &result);
     // A failed rewrite: logged, status "failed", lastError set.
     void reportApplyFailure(int recordingId);
 
@@ -201,6 +208,9 @@ private:
     QPointer<ModelSetupManager> m_modelSetup;
     QThread *m_workerThread = nullptr;
     DiarizationWorker *m_worker = nullptr;
+    // A run's result applied on finish is rewritten there, with its own connection.
+    SpeakerTurnWriter *m_turnWriter = nullptr;
+    bool m_applying = false; // the current run's turns are being rewritten
     int m_currentRecordingId = -1;
     int m_progress = 0;
     QString m_lastError;

@@ -8,8 +8,12 @@
 #include "Logger.h"
 #include "RecordingManager.h"
 #include "SpeakerAttribution.h"
+#include "SpeakerTurnWriter.h"
 
 #include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -76,40 +80,83 @@ Labelling labelSegments(QList<TranscriptionSegment> segments, std::vector<int> o
     return out;
 }
 
-} // namespace
-
-int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
-                                   const QList<TranscriptionSegment> &transcriptSegments)
+// What the apply reads of a recording: its speakers' labels and names, and its timecodes.
+struct StoredTurns
 {
-    if (!m_recordingManager)
-        return 0;
-
-    QHash<int, QString> oldLabelById;
-    QHash<int, QString> oldNameById;
-    for (const QVariant &item : m_recordingManager->getSpeakers(recordingId)) {
-        const QVariantMap speaker = item.toMap();
-        const int id = speaker.value(QStringLiteral("id")).toInt();
-        oldLabelById.insert(id, speaker.value(QStringLiteral("label")).toString());
-        oldNameById.insert(id, speaker.value(QStringLiteral("displayName")).toString());
-    }
-
+    QHash<int, QString> labelById;
+    QHash<int, QString> nameById;
     QList<TranscriptionSegment> segments;
     std::vector<int> oldIds;
-    QStringList oldLabels;
-    for (const QVariant &item : m_recordingManager->getTimecodes(recordingId)) {
-        const QVariantMap timecode = item.toMap();
-        TranscriptionSegment segment;
-        segment.start = timecode.value(QStringLiteral("startTime")).toDouble();
-        segment.end = timecode.value(QStringLiteral("endTime")).toDouble();
-        segment.text = timecode.value(QStringLiteral("text")).toString();
-        segments << segment;
-        const int oldId = timecode.value(QStringLiteral("speakerId"), -1).toInt();
-        oldIds.push_back(oldId);
-        oldLabels << oldLabelById.value(oldId);
-    }
-    if (segments.isEmpty())
-        return 0;
 
+    bool operator==(const StoredTurns &other) const
+    {
+        if (labelById != other.labelById || nameById != other.nameById || oldIds != other.oldIds
+            || segments.size() != other.segments.size())
+            return false;
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            const TranscriptionSegment &a = segments[i];
+            const TranscriptionSegment &b = other.segments[i];
+            if (a.start != b.start || a.end != b.end || a.text != b.text)
+                return false;
+        }
+        return true;
+    }
+};
+
+bool readStoredTurns(QSqlDatabase &db, int recordingId, StoredTurns *stored, QString *error)
+{
+    *stored = {};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Their names only: the figures would read every timecode once more.
+    query.prepare(QStringLiteral("SELECT id, label, display_name FROM speakers WHERE recording_id = ?"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        *error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        stored->labelById.insert(query.value(0).toInt(), query.value(1).toString());
+        stored->nameById.insert(query.value(0).toInt(), query.value(2).toString());
+    }
+    query.finish();
+    bool read = false;
+    // Plain rows, not a map each: a long meeting has tens of thousands.
+    for (const TranscriptRow &row : RecordingManager::readTranscriptRows(db, recordingId, &read)) {
+        TranscriptionSegment segment;
+        segment.start = row.startTime;
+        segment.end = row.endTime;
+        segment.text = row.text;
+        stored->segments << segment;
+        stored->oldIds.push_back(row.speakerId);
+    }
+    if (!read)
+        *error = QStringLiteral("its timecodes could not be read");
+    return read;
+}
+
+// The rewrite the job's turns make of the stored speakers and timecodes.
+struct TurnPlan
+{
+    QList<TranscriptionSegment> segments;
+    QStringList labels; // of each segment
+    QStringList speakers;
+    QHash<QString, QString> namesByLabel;
+    int namesCarried = 0;
+    int folded = 0;
+    int split = 0;
+};
+
+TurnPlan planTurns(const StoredTurns &stored, const SpeakerTurnJob &job)
+{
+    TurnPlan plan;
+    QList<TranscriptionSegment> segments = stored.segments;
+    std::vector<int> oldIds = stored.oldIds;
+    QStringList oldLabels;
+    for (const int oldId : oldIds)
+        oldLabels << stored.labelById.value(oldId);
+
+    const QList<TranscriptionSegment> &transcriptSegments = job.transcriptSegments;
     const bool splitAtWords = transcriptSegments.size() == segments.size();
     if (splitAtWords) {
         for (qsizetype i = 0; i < segments.size(); ++i) {
@@ -118,8 +165,9 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
                 segments[i].words = transcriptSegments[i].words;
         }
     }
+    const QList<DiarizationTurn> &turns = job.turns;
     Labelling labelling = labelSegments(segments, oldIds, oldLabels, turns, splitAtWords);
-    if (m_runs.value(recordingId).otherSideSilent) {
+    if (job.otherSideSilent) {
         // Its computer audio heard nothing, so the channels gave every segment to the microphone's
         // "me". Where the turns tell voices apart on the microphone, they are the speakers; one
         // voice alone stays "me".
@@ -132,30 +180,24 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
         if (voices.numbered >= 2)
             labelling = std::move(voices);
     }
-    segments = std::move(labelling.segments);
+    plan.segments = std::move(labelling.segments);
     oldIds = std::move(labelling.oldIds);
-    const QStringList labels = std::move(labelling.labels);
-    const QStringList speakers = speakerList(labels, labelling.numbered);
-    // Speakers and timecodes change together or not at all: a rewrite that fails half way must not
-    // leave the transcript without its segments.
-    QHash<QString, int> labelIds;
-    if (!m_recordingManager->rewriteSpeakerTurns(recordingId, speakers, QStringLiteral("diarization"), &segments,
-                                                 labels, &labelIds)) {
-        m_runs.remove(recordingId);
-        return -1;
-    }
+    plan.labels = std::move(labelling.labels);
+    plan.speakers = speakerList(plan.labels, labelling.numbered);
+    plan.folded = labelling.folded;
+    plan.split = labelling.split;
 
     // A name the user gave moves to the new speaker that now holds most of its old speech.
-    for (auto it = oldNameById.cbegin(); it != oldNameById.cend(); ++it) {
+    for (auto it = stored.nameById.cbegin(); it != stored.nameById.cend(); ++it) {
         if (it.value().isEmpty())
             continue;
         std::map<QString, double> perLabel; // ordered: ties go to the label first in string order
         double total = 0.0;
-        for (qsizetype i = 0; i < segments.size(); ++i) {
+        for (qsizetype i = 0; i < plan.segments.size(); ++i) {
             if (oldIds[std::size_t(i)] != it.key())
                 continue;
-            const double seconds = std::max(segments[i].end - segments[i].start, 0.0);
-            perLabel[labels[i]] += seconds;
+            const double seconds = std::max(plan.segments[i].end - plan.segments[i].start, 0.0);
+            perLabel[plan.labels[i]] += seconds;
             total += seconds;
         }
         QString best;
@@ -168,24 +210,108 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
                 first = false;
             }
         }
-        if (!best.isEmpty() && total > 0.0 && bestSeconds >= kNameShare * total && labelIds.contains(best))
-            m_recordingManager->carrySpeakerName(labelIds.value(best), it.value());
+        if (!best.isEmpty() && total > 0.0 && bestSeconds >= kNameShare * total && plan.speakers.contains(best)) {
+            plan.namesByLabel.insert(best, it.value());
+            ++plan.namesCarried;
+        }
+    }
+    return plan;
+}
+
+} // namespace
+
+SpeakerTurnResult applySpeakerTurns(QSqlDatabase &db, const SpeakerTurnJob &job)
+{
+    const int recordingId = job.recordingId;
+    SpeakerTurnResult result;
+    result.recordingId = recordingId;
+    const auto fail = [&](const QString &what) {
+        MORVID_LOG(Logger::Critical, QStringLiteral("[DiarizationManager] Recording %1: the speakers could not be "
+                                                    "rewritten: %2")
+                                         .arg(recordingId)
+                                         .arg(what));
+        db.rollback();
+        result.speakers = -1;
+        return result;
+    };
+    // Read and labelled without a lock (the labelling of a long meeting takes seconds, and the
+    // window thread's connection must write meanwhile), then read again under the write lock:
+    // what is rewritten is what was labelled, or labelled again.
+    QString error;
+    StoredTurns stored;
+    if (!readStoredTurns(db, recordingId, &stored, &error))
+        return fail(error);
+    TurnPlan plan = planTurns(stored, job);
+
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(begin.lastError().text());
+    begin.finish();
+    StoredTurns now;
+    if (!readStoredTurns(db, recordingId, &now, &error))
+        return fail(error);
+    if (!(now == stored))
+        plan = planTurns(now, job);
+    if (plan.segments.isEmpty()) {
+        db.rollback(); // nothing to label, nothing written
+        return result;
     }
 
+    // Speakers, timecodes and names change together or not at all: a rewrite that fails half way
+    // must not leave the transcript without its segments.
+    QHash<QString, int> labelIds;
+    if (!RecordingManager::writeSpeakerTurns(db, recordingId, plan.speakers, QStringLiteral("diarization"),
+                                             &plan.segments, plan.labels, plan.namesByLabel, &labelIds)) {
+        result.speakers = -1; // logged and rolled back
+        return result;
+    }
+    if (!db.commit())
+        return fail(db.lastError().text());
+    result.speakers = int(plan.speakers.size());
+    result.namesCarried = plan.namesCarried;
+    result.folded = plan.folded;
+    result.split = plan.split;
+    return result;
+}
+
+int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
+                                   const QList<TranscriptionSegment> &transcriptSegments)
+{
+    if (!m_recordingManager)
+        return 0;
+    QSqlDatabase db = m_recordingManager->database();
+    return finishApply(applySpeakerTurns(db, {recordingId, turns, transcriptSegments,
+                                              m_runs.value(recordingId).otherSideSilent}));
+}
+
+int DiarizationManager::finishApply(const SpeakerTurnResult &result)
+{
+    const int recordingId = result.recordingId;
+    if (result.speakers < 0) {
+        m_runs.remove(recordingId);
+        return -1;
+    }
+    if (result.speakers == 0)
+        return 0;
     const RunInfo run = m_runs.take(recordingId);
     MORVID_LOG(Logger::Info, QStringLiteral("[DiarizationManager] Recording %1: %2 speaker(s) after merging (input %3, "
                                             "threshold %4, %5 raw%6, %7 folded, %8 segment(s) split)")
                                  .arg(recordingId)
-                                 .arg(speakers.size())
+                                 .arg(result.speakers)
                                  .arg(run.input.isEmpty() ? QStringLiteral("?") : run.input)
                                  .arg(run.threshold > 0.0f ? QString::number(double(run.threshold), 'f', 2)
                                                            : QStringLiteral("count given"))
                                  .arg(run.rawSpeakers)
                                  .arg(run.forcedTwo ? QStringLiteral(", two forced") : QString())
-                                 .arg(labelling.folded)
-                                 .arg(labelling.split));
-    Q_EMIT m_recordingManager->speakersUpdated(recordingId);
-    return int(speakers.size());
+                                 .arg(result.folded)
+                                 .arg(result.split));
+    if (m_recordingManager) {
+        // As when each carried name was written on its own, then the whole.
+        for (int i = 0; i < result.namesCarried; ++i)
+            Q_EMIT m_recordingManager->speakersUpdated(recordingId);
+        Q_EMIT m_recordingManager->speakersUpdated(recordingId);
+    }
+    return result.speakers;
 }
 
 int DiarizationManager::applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments)

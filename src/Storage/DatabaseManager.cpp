@@ -302,6 +302,18 @@ bool DatabaseManager::init(QSqlDatabase &db, const QString &path, const QString 
 
 bool DatabaseManager::openReader(QSqlDatabase &db, const QString &name, int *generation)
 {
+    return openBeside(db, name, QStringLiteral("QSQLITE_OPEN_READONLY"), generation);
+}
+
+bool DatabaseManager::openWriter(QSqlDatabase &db, const QString &name, int *generation)
+{
+    // The window thread's connection may be reading when this one commits: wait for it rather
+    // than fail.
+    return openBeside(db, name, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriterBusyTimeoutMs), generation);
+}
+
+bool DatabaseManager::openBeside(QSqlDatabase &db, const QString &name, const QString &options, int *generation)
+{
     QString path;
     QString key;
     {
@@ -319,7 +331,7 @@ bool DatabaseManager::openReader(QSqlDatabase &db, const QString &name, int *gen
     else
         db = QSqlDatabase::database(name, false);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(options);
     QSqlError error;
     if (!db.open()) {
         error = db.lastError();
@@ -328,7 +340,7 @@ bool DatabaseManager::openReader(QSqlDatabase &db, const QString &name, int *gen
     } else if (canReadSchema(db, &error)) {
         return true;
     }
-    MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: reader connection %1 cannot read the library: %2")
+    MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: connection %1 cannot read the library: %2")
                            .arg(name, error.text()));
     db.close();
     return false;

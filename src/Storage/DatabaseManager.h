@@ -59,6 +59,10 @@ public:
     // the key). `generation` receives the opening it belongs to (see libraryGeneration()).
     // Thread-safe.
     static bool openReader(QSqlDatabase &db, const QString &name, int *generation = nullptr);
+    // The same for a thread that writes beside the main one: read-write, and waiting up to
+    // kWriterBusyTimeoutMs for another connection's lock instead of failing at once.
+    static bool openWriter(QSqlDatabase &db, const QString &name, int *generation = nullptr);
+    static constexpr int kWriterBusyTimeoutMs = 30000;
     // Changes with each init(): a reader whose generation differs reads a library that is no
     // longer the open one and opens again. Thread-safe.
     static int libraryGeneration();
@@ -84,6 +88,10 @@ public:
     // Copies the main database's user_version into the attached schema ("encrypted" or "plaintext").
     static bool copyUserVersion(QSqlQuery &query, const QString &schema);
     static void ensureSearchIndex(QSqlDatabase &db);
+
+private:
+    // Opens connection `name` beside the main one with the driver's `options`, keyed as it is.
+    static bool openBeside(QSqlDatabase &db, const QString &name, const QString &options, int *generation);
 };
 
 // Whether the file at path looks encrypted: it exists, can be read, is not empty and does not

@@ -75,6 +75,10 @@ public:
     // the copy's path, or empty text on failure. Never overwrites.
     Q_INVOKABLE QString copyFileToRecordsDir(const QString &sourceFilePath, const QString &recordsDir);
     Q_INVOKABLE Recording *getRecording(int id);
+    // As getRecording without reading the transcript's text, which a long meeting holds in
+    // megabytes: transcription is "…" (U+2026) when there is one, so that hasTranscription holds;
+    // the summary and the edited transcript are read.
+    Q_INVOKABLE Recording *getRecordingWithoutTranscript(int id);
     Q_INVOKABLE QList<Recording *> getAllRecordings();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutSummary();
@@ -124,11 +128,17 @@ public:
     // The same read on `db`, a connection the calling thread owns (any thread); false in *ok
     // when the query failed (logged).
     static TranscriptRows readTranscriptRows(QSqlDatabase &db, int recordingId, bool *ok = nullptr);
+    // This store's connection, for a write on the calling (main) thread that must share it.
+    QSqlDatabase database() const { return m_db; }
     // A list model of one recording's transcript over this store, owned by `parent` (the review
     // screen that shows it).
     Q_INVOKABLE QObject *createTranscriptModel(QObject *parent);
     Q_INVOKABLE bool clearSpeakers(int recordingId);
     Q_INVOKABLE QVariantList getSpeakers(int recordingId);
+    // The same speakers without their figures (segments and talkTime are 0), which getSpeakers
+    // counts over every timecode: for a screen that counts them in the rows it reads off the
+    // window thread (TranscriptSegmentModel::speakerFigures).
+    Q_INVOKABLE QVariantList speakerList(int recordingId);
     Q_INVOKABLE bool hasSpeakers(int recordingId);
     // The user's name for a speaker (blank: back to its default name). False, with a warning, when
     // nothing was renamed: the speaker no longer exists (an identification replaced the speakers),
@@ -201,7 +211,17 @@ public:
     bool rewriteSpeakerTurns(int recordingId, const QStringList &labels, const QString &source,
                              QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
                              QHash<QString, int> *labelIds);
+    // rewriteSpeakerTurns' statements on `db` (any thread's connection), inside a transaction the
+    // caller holds: the speakers become `labels`, speaker l named namesByLabel[l] where given, and
+    // the timecodes *segments, whose speakerId is filled in. On false (logged) the transaction is
+    // rolled back.
+    static bool writeSpeakerTurns(QSqlDatabase &db, int recordingId, const QStringList &labels, const QString &source,
+                                  QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
+                                  const QHash<QString, QString> &namesByLabel, QHash<QString, int> *labelIds);
     static QString defaultSpeakerName(const QString &label);
+    // getSpeakers' maps from `statement` (id, label, display_name, color_index, segments,
+    // talk time; bound to recordingId).
+    QVariantList speakerMaps(int recordingId, const QString &statement);
 
     // What one transcription pass stores.
     struct TranscriptWrite
@@ -290,9 +310,10 @@ protected:
     // The statements of setSpeakers and addTimecodes, inside a transaction the caller holds.
     bool writeSpeakerName(int speakerId, const QString &name, bool duringIdentification);
     // On false `error` (when given) holds the database's reason.
-    bool replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source, QHash<QString, int> *ids,
-                            QString *error = nullptr);
-    bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments, QString *error = nullptr);
+    static bool replaceSpeakerRows(QSqlDatabase &db, int recordingId, const QStringList &labels, const QString &source,
+                                   QHash<QString, int> *ids, QString *error = nullptr);
+    static bool insertTimecodes(QSqlDatabase &db, int recordingId, const QList<TranscriptionSegment> &segments,
+                                QString *error = nullptr);
 
     QSqlDatabase m_db;
     // searchHits' full-text statement, prepared once: a view asks for a few rows at a time.

@@ -41,9 +41,10 @@ bool RecordingManager::addTimecode(int recordingId, double startTime, double end
     return true;
 }
 
-bool RecordingManager::insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments, QString *error)
+bool RecordingManager::insertTimecodes(QSqlDatabase &db, int recordingId, const QList<TranscriptionSegment> &segments,
+                                       QString *error)
 {
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     query.prepare(QStringLiteral(
         "INSERT INTO timecodes (recording_id, start_time, end_time, text, speaker_id) VALUES (?, ?, ?, ?, ?)"));
     for (const TranscriptionSegment &segment : segments) {
@@ -68,7 +69,7 @@ bool RecordingManager::insertTimecodes(int recordingId, const QList<Transcriptio
 bool RecordingManager::addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
 {
     m_db.transaction();
-    if (!insertTimecodes(recordingId, segments)) {
+    if (!insertTimecodes(m_db, recordingId, segments)) {
         m_db.rollback();
         return false;
     }
@@ -162,10 +163,10 @@ QObject *RecordingManager::createTranscriptModel(QObject *parent)
     return new TranscriptSegmentModel(this, parent);
 }
 
-bool RecordingManager::replaceSpeakerRows(int recordingId, const QStringList &labels, const QString &source,
-                                          QHash<QString, int> *ids, QString *error)
+bool RecordingManager::replaceSpeakerRows(QSqlDatabase &db, int recordingId, const QStringList &labels,
+                                          const QString &source, QHash<QString, int> *ids, QString *error)
 {
-    QSqlQuery clear(m_db);
+    QSqlQuery clear(db);
     if (!store::exec(clear, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId)) {
         store::log(Logger::Critical, QStringLiteral("Failed to clear speakers for recording %1: %2")
                                          .arg(recordingId)
@@ -174,7 +175,7 @@ bool RecordingManager::replaceSpeakerRows(int recordingId, const QStringList &la
             *error = store::errorText(clear);
         return false;
     }
-    QSqlQuery insert(m_db);
+    QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO speakers (recording_id, label, source, color_index) VALUES (?, ?, ?, ?)"));
     for (int i = 0; i < labels.size(); ++i) {
         insert.addBindValue(recordingId);
@@ -200,7 +201,7 @@ QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QString
 {
     QHash<QString, int> ids;
     m_db.transaction();
-    if (!replaceSpeakerRows(recordingId, labels, source, &ids)) {
+    if (!replaceSpeakerRows(m_db, recordingId, labels, source, &ids)) {
         m_db.rollback();
         return {};
     }
@@ -215,32 +216,57 @@ bool RecordingManager::rewriteSpeakerTurns(int recordingId, const QStringList &l
                                            QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
                                            QHash<QString, int> *labelIds)
 {
+    if (!m_db.transaction()) {
+        store::log(Logger::Critical, QStringLiteral("Failed to rewrite speakers of recording %1: %2")
+                                         .arg(recordingId)
+                                         .arg(m_db.lastError().text()));
+        return false;
+    }
     QHash<QString, int> ids;
-    auto fail = [&](const QString &what) {
-        store::log(Logger::Critical,
-                   QStringLiteral("Failed to rewrite speakers of recording %1: %2").arg(recordingId).arg(what));
+    QList<TranscriptionSegment> labelled = *segments;
+    if (!writeSpeakerTurns(m_db, recordingId, labels, source, &labelled, segmentLabels, {}, &ids))
+        return false;
+    if (!m_db.commit()) {
+        store::log(Logger::Critical, QStringLiteral("Failed to rewrite speakers of recording %1: %2")
+                                         .arg(recordingId)
+                                         .arg(m_db.lastError().text()));
         m_db.rollback();
         return false;
-    };
-    if (!m_db.transaction())
-        return fail(m_db.lastError().text());
-    if (!replaceSpeakerRows(recordingId, labels, source, &ids))
-        return fail(QStringLiteral("speakers"));
-    QList<TranscriptionSegment> labelled = *segments;
-    for (qsizetype i = 0; i < labelled.size(); ++i) {
-        const QString label = segmentLabels.value(i);
-        labelled[i].speakerId = label.isEmpty() ? -1 : ids.value(label, -1);
     }
-    QSqlQuery clear(m_db);
-    if (!store::exec(clear, QStringLiteral("DELETE FROM timecodes WHERE recording_id = ?"), recordingId))
-        return fail(store::errorText(clear));
-    if (!insertTimecodes(recordingId, labelled))
-        return fail(QStringLiteral("timecodes"));
-    if (!m_db.commit())
-        return fail(m_db.lastError().text());
     *segments = labelled;
     if (labelIds)
         *labelIds = ids;
+    return true;
+}
+
+bool RecordingManager::writeSpeakerTurns(QSqlDatabase &db, int recordingId, const QStringList &labels,
+                                         const QString &source, QList<TranscriptionSegment> *segments,
+                                         const QStringList &segmentLabels, const QHash<QString, QString> &namesByLabel,
+                                         QHash<QString, int> *labelIds)
+{
+    auto fail = [&](const QString &what) {
+        store::log(Logger::Critical,
+                   QStringLiteral("Failed to rewrite speakers of recording %1: %2").arg(recordingId).arg(what));
+        db.rollback();
+        return false;
+    };
+    if (!replaceSpeakerRows(db, recordingId, labels, source, labelIds))
+        return fail(QStringLiteral("speakers"));
+    for (qsizetype i = 0; i < segments->size(); ++i) {
+        const QString label = segmentLabels.value(i);
+        (*segments)[i].speakerId = label.isEmpty() ? -1 : labelIds->value(label, -1);
+    }
+    QSqlQuery query(db);
+    if (!store::exec(query, QStringLiteral("DELETE FROM timecodes WHERE recording_id = ?"), recordingId))
+        return fail(store::errorText(query));
+    if (!insertTimecodes(db, recordingId, *segments))
+        return fail(QStringLiteral("timecodes"));
+    for (auto it = namesByLabel.cbegin(); it != namesByLabel.cend(); ++it) {
+        if (!store::exec(query, QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ?"), it.value(),
+                         labelIds->value(it.key(), -1)))
+            return fail(store::errorText(query));
+    }
+    query.finish();
     return true;
 }
 
@@ -267,7 +293,7 @@ bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &w
     if (!store::exec(query, QStringLiteral("DELETE FROM timecodes WHERE recording_id = ?"), recordingId))
         return fail(store::errorText(query));
     if (!write.speakerLabels.isEmpty()) {
-        if (!replaceSpeakerRows(recordingId, write.speakerLabels, write.speakerSource, &ids, &why))
+        if (!replaceSpeakerRows(m_db, recordingId, write.speakerLabels, write.speakerSource, &ids, &why))
             return fail(why);
     } else if (!store::exec(query, QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"), recordingId)) {
         return fail(store::errorText(query));
@@ -278,7 +304,7 @@ bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &w
         if (!label.isEmpty())
             labelled[i].speakerId = ids.value(label, -1);
     }
-    if (!insertTimecodes(recordingId, labelled, &why))
+    if (!insertTimecodes(m_db, recordingId, labelled, &why))
         return fail(why);
 
     if (!store::exec(query,
@@ -306,15 +332,26 @@ bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &w
 
 QVariantList RecordingManager::getSpeakers(int recordingId)
 {
+    return speakerMaps(recordingId,
+                       QStringLiteral("SELECT s.id, s.label, s.display_name, s.color_index, COUNT(t.id), "
+                                      "COALESCE(SUM(t.end_time - t.start_time), 0) FROM speakers s "
+                                      "LEFT JOIN timecodes t ON t.speaker_id = s.id WHERE s.recording_id = ? "
+                                      "GROUP BY s.id ORDER BY s.color_index ASC, s.id ASC"));
+}
+
+QVariantList RecordingManager::speakerList(int recordingId)
+{
+    return speakerMaps(recordingId, QStringLiteral("SELECT s.id, s.label, s.display_name, s.color_index, 0, 0 "
+                                                   "FROM speakers s WHERE s.recording_id = ? "
+                                                   "ORDER BY s.color_index ASC, s.id ASC"));
+}
+
+QVariantList RecordingManager::speakerMaps(int recordingId, const QString &statement)
+{
     QVariantList speakers;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!store::exec(query,
-                     QStringLiteral("SELECT s.id, s.label, s.display_name, s.color_index, COUNT(t.id), "
-                                    "COALESCE(SUM(t.end_time - t.start_time), 0) FROM speakers s "
-                                    "LEFT JOIN timecodes t ON t.speaker_id = s.id WHERE s.recording_id = ? "
-                                    "GROUP BY s.id ORDER BY s.color_index ASC, s.id ASC"),
-                     recordingId)) {
+    if (!store::exec(query, statement, recordingId)) {
         store::log(Logger::Warning, QStringLiteral("Failed to query speakers: %1").arg(store::errorText(query)));
         return speakers;
     }

@@ -1,6 +1,6 @@
 #include "TranscriptRowReader.h"
 
-#include "DatabaseManager.h"
+#include "LibraryConnection.h"
 #include "RecordingManager.h"
 
 #include <QSqlDatabase>
@@ -12,34 +12,8 @@ constexpr qsizetype kSearchSlice = 256;
 
 } // namespace
 
-struct TranscriptRowReader::Connection
+struct TranscriptRowReader::Connection : LibraryConnection
 {
-    QString name;
-    QSqlDatabase db;
-    int generation = -1;
-
-    // Open on the library that is open now; opened again after the library was.
-    bool ensureOpen()
-    {
-        if (db.isOpen() && generation == DatabaseManager::libraryGeneration())
-            return true;
-        close();
-        return DatabaseManager::openReader(db, name, &generation);
-    }
-
-    void close()
-    {
-        if (db.isOpen())
-            db.close();
-    }
-
-    void remove()
-    {
-        close();
-        db = QSqlDatabase();
-        if (QSqlDatabase::contains(name))
-            QSqlDatabase::removeDatabase(name);
-    }
 };
 
 TranscriptRowReader::TranscriptRowReader(QObject *parent)

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -182,13 +184,19 @@ class TestDiarizationManager : public QObject
     }
 
     // Starts a real run and hands the manager `turns` as that run's result before the worker's
-    // own result can arrive (which is then dropped as late).
-    bool finishWith(int id, const QList<DiarizationTurn> &turns, bool applyOnFinish)
+    // own result can arrive (which is then dropped as late). Applied on finish, the turns are
+    // rewritten off this thread: with `wait`, returns once the run has ended.
+    bool finishWith(int id, const QList<DiarizationTurn> &turns, bool applyOnFinish, bool wait = true)
     {
         if (!m_diar->diarize(id, 0, applyOnFinish))
             return false;
-        return QMetaObject::invokeMethod(m_diar.get(), "onWorkerDone", Qt::DirectConnection, Q_ARG(int, id),
-                                         Q_ARG(QList<DiarizationTurn>, turns), Q_ARG(int, 2), Q_ARG(bool, false));
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        if (!QMetaObject::invokeMethod(m_diar.get(), "onWorkerDone", Qt::DirectConnection, Q_ARG(int, id),
+                                       Q_ARG(QList<DiarizationTurn>, turns), Q_ARG(int, 2), Q_ARG(bool, false)))
+            return false;
+        return !applyOnFinish || !wait
+               || QTest::qWaitFor([&] { return finished.size() + failed.size() > 0; }, 60000);
     }
 
 private Q_SLOTS:
@@ -855,9 +863,10 @@ private Q_SLOTS:
         QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("hi"), me), segment(30, 60, QStringLiteral("hello"), others),
                                      segment(60, 90, QStringLiteral("so"), others)}));
         const QVariantList timecodes = m->getTimecodes(id);
-        QVERIFY(m_lib->exec(QStringLiteral("CREATE TEMP TRIGGER refuse_timecodes BEFORE INSERT ON main.timecodes "
+        // In the library itself: the rewrite runs on a connection of its own.
+        QVERIFY(m_lib->exec(QStringLiteral("CREATE TRIGGER refuse_timecodes BEFORE INSERT ON timecodes "
                                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
-        const auto drop = qScopeGuard([&] { m_lib->exec(QStringLiteral("DROP TRIGGER temp.refuse_timecodes")); });
+        const auto drop = qScopeGuard([&] { m_lib->exec(QStringLiteral("DROP TRIGGER refuse_timecodes")); });
 
         QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
         QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
@@ -876,6 +885,117 @@ private Q_SLOTS:
         QCOMPARE(m->getTimecodes(id), timecodes);
         QCOMPARE(speakerLabels(id), (QStringList{kMe, QStringLiteral("others")}));
         QCOMPARE(updated.size(), 0);
+    }
+
+    // The result of a run applied on finish is rewritten off the window thread: the call returns
+    // with the run still current and the old speakers in place, and the end comes by a signal. A
+    // rename given meanwhile is refused (its speaker is about to go), not lost without a word, and
+    // the names given before are carried over; once the run has ended, renames are taken again.
+    void applyOnFinishEndsBySignal()
+    {
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> old = m->setSpeakers(id, {QStringLiteral("speaker_1"), QStringLiteral("speaker_2")},
+                                                       QStringLiteral("diarization"));
+        const int alice = old.value(QStringLiteral("speaker_1"));
+        const int bob = old.value(QStringLiteral("speaker_2"));
+        QVERIFY(m->renameSpeaker(alice, QStringLiteral("Alice")));
+        QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("a"), alice), segment(30, 60, QStringLiteral("b"), bob),
+                                     segment(60, 90, QStringLiteral("c"), bob)}));
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy running(m_diar.get(), &DiarizationManager::runningChanged);
+        QSignalSpy updated(m, &RecordingManager::speakersUpdated);
+        QVERIFY(finishWith(id, {{0, 30, 0}, {30, 60, 1}, {60, 90, 2}}, true, false));
+        QVERIFY(finished.isEmpty());
+        QVERIFY(m_diar->running());
+        QCOMPARE(m_diar->currentRecordingId(), id);
+        QVERIFY(!m->renameSpeaker(bob, QStringLiteral("Bob")));
+        QVERIFY(!m_diar->diarize(id)); // still busy with it
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QCOMPARE(finished.first().at(1).toInt(), 3);
+        QVERIFY(!m_diar->running());
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        // The carried name, then the whole; before the run's end.
+        QCOMPARE(updated.size(), 2);
+        QCOMPARE(timecodeLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2"),
+                                                  QStringLiteral("speaker_3")}));
+        QCOMPARE(displayNameOf(id, QStringLiteral("speaker_1")), QStringLiteral("Alice"));
+        QCOMPARE(displayNameOf(id, QStringLiteral("speaker_2")), QString());
+        int speaker2 = -1;
+        for (const QVariant &v : m->speakerList(id)) {
+            if (v.toMap().value(QStringLiteral("label")).toString() == QStringLiteral("speaker_2"))
+                speaker2 = v.toMap().value(QStringLiteral("id")).toInt();
+        }
+        QVERIFY(m->renameSpeaker(speaker2, QStringLiteral("Bob")));
+        QCOMPARE(displayNameOf(id, QStringLiteral("speaker_2")), QStringLiteral("Bob"));
+        QCOMPARE(displayNameOf(id, QStringLiteral("speaker_1")), QStringLiteral("Alice"));
+    }
+
+    // The window thread's connection is in the middle of a read when the rewrite wants to commit
+    // (the library keeps a rollback journal, so the commit must wait for the read to end): the
+    // rewrite waits for it rather than fail, and lands whole once the read is done.
+    void rewriteWaitsForAReadOnTheWindowThread()
+    {
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> old = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        QList<TranscriptionSegment> lines;
+        QList<DiarizationTurn> turns;
+        for (int i = 0; i < 200; ++i) {
+            lines << segment(i, i + 1, QStringLiteral("line %1").arg(i), old.value(i % 2 ? QStringLiteral("others") : kMe));
+            turns << DiarizationTurn{double(i), double(i + 1), i % 2};
+        }
+        QVERIFY(m->addTimecodes(id, lines));
+        const QString journal = m_lib->path() + QStringLiteral("-journal");
+        QVERIFY(!QFile::exists(journal));
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        {
+            QSqlDatabase db = m->database();
+            QSqlQuery read(db);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(QStringLiteral("SELECT id FROM timecodes")));
+            QVERIFY(read.next()); // the read's lock is held until the statement ends
+            QVERIFY(finishWith(id, turns, true, false));
+            // The rewrite has begun writing; it cannot commit while the read goes on.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal), 30000);
+            QTest::qWait(500);
+            QVERIFY2(failed.isEmpty(), qPrintable(m_diar->lastError()));
+            QVERIFY(finished.isEmpty());
+            read.finish();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QVERIFY(failed.isEmpty());
+        const QStringList labels = timecodeLabels(id);
+        QCOMPARE(labels.size(), 200);
+        QCOMPARE(labels.count(kMe), 100);
+        QCOMPARE(labels.count(QStringLiteral("speaker_1")), 100);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    // Quitting while the result is being rewritten: the rewrite runs to its end before the manager
+    // is gone, all of it (every timecode relabelled, the name carried).
+    void quitDuringTheRewrite()
+    {
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> old = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        QVERIFY(m->renameSpeaker(old.value(kMe), QStringLiteral("Me myself")));
+        QList<TranscriptionSegment> lines;
+        QList<DiarizationTurn> turns;
+        for (int i = 0; i < 2000; ++i) {
+            lines << segment(i, i + 1, QStringLiteral("line %1").arg(i), old.value(i % 2 ? QStringLiteral("others") : kMe));
+            turns << DiarizationTurn{double(i), double(i + 1), i % 2};
+        }
+        QVERIFY(m->addTimecodes(id, lines));
+        QVERIFY(finishWith(id, turns, true, false));
+        QVERIFY(m_diar->running());
+        m_diar.reset();
+        QCOMPARE(m->getTimecodes(id).size(), 2000);
+        const QStringList labels = timecodeLabels(id);
+        QCOMPARE(labels.count(kMe), 1000);
+        QCOMPARE(labels.count(QStringLiteral("speaker_1")), 1000);
+        QCOMPARE(displayNameOf(id, kMe), QStringLiteral("Me myself"));
     }
 
     void shutdownDuringARun()
