@@ -116,15 +116,22 @@ int main(int argc, char **argv)
 
         // Open: from the call to the first frame that shows the rows, and the worst gap until a
         // second later.
+        // Also apart: the call itself (the recording read and set out on the window thread), and
+        // from the rows' arrival to the frame that shows them.
         bool called = false;
+        double callMs = -1;
         QElapsedTimer clock;
         watch.start();
         clock.start();
         QTimer::singleShot(0, screen, [&] {
+            QElapsedTimer call;
+            call.start();
             QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id));
+            callMs = call.nsecsElapsed() / 1e6;
             called = true;
         });
         runUntil([&] { return called && !rows->property("loading").toBool(); }, 600000);
+        const double rowsInMs = clock.nsecsElapsed() / 1e6;
         if (oneRow) {
             const QVariantList whole{QVariantMap{{u"text"_s, text}}};
             QMetaObject::invokeMethod(rows, "setSegments", Q_ARG(QVariantList, whole));
@@ -168,7 +175,9 @@ int main(int argc, char **argv)
         out << "review screen, window 1200x800, " << QString::number(text.toUtf8().size() / 1048576.0, 'f', 1)
             << " MB of text without timecodes (" << QString::number(text.size()) << " characters) in "
             << rows->property("length").toInt() << " rows" << (oneRow ? " (one row, as before)" : "") << ":\n"
-            << "  open to first frame " << QString::number(firstFrameMs, 'f', 0) << " ms; longest stall: open "
+            << "  open to first frame " << QString::number(firstFrameMs, 'f', 0) << " ms (the call "
+            << QString::number(callMs, 'f', 0) << " ms, rows in at " << QString::number(rowsInMs, 'f', 0)
+            << " ms); longest stall: open "
             << QString::number(openStall, 'f', 0) << " ms, scroll to the end " << QString::number(scrollStall, 'f', 0)
             << " ms, search " << QString::number(searchStall, 'f', 0) << " ms (" << found << " match in "
             << QString::number(matchedMs, 'f', 0) << " ms)\n";
