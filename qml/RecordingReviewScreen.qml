@@ -432,7 +432,7 @@ Rectangle {
         if (row < 0)
             return null
         const item = list.itemAtIndex(row)
-        return { atEnd: false, time: startTimeAt(row), offset: item ? list.contentY - item.y : 0 }
+        return { atEnd: false, time: startTimeAt(row), row: row, from: list, offset: item ? list.contentY - item.y : 0 }
     }
 
     function restoreListAnchor(list, anchor) {
@@ -447,7 +447,12 @@ Rectangle {
                 list.positionViewAtEnd()
                 return
             }
-            const i = transcriptSegmentsModel.indexAtTime(anchor.time)
+            // Rows without timecodes all start at 0: they keep their place by row, in the list
+            // the place was taken in.
+            const untimed = transcriptSegmentsModel.get(0).untimed === true
+            if (untimed && anchor.from !== list)
+                return
+            const i = untimed ? anchor.row : transcriptSegmentsModel.indexAtTime(anchor.time)
             if (i < 0 || i >= list.count)
                 return
             list.positionViewAtIndex(i, ListView.Beginning)

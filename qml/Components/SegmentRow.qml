@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import "../UIKit"
 
 // One row of the transcript lists: the time range, the speaker chip where the speaker changes,
@@ -27,7 +26,9 @@ Rectangle {
 
     objectName: "segmentRow"
     width: ListView.view ? ListView.view.width : implicitWidth
-    height: segmentColumn.implicitHeight + 24
+    // From the text's own height, which follows its width at once: a height that came from a
+    // layout's later pass moved the rows above a row the list had just been positioned at.
+    height: (headLine.visible ? headLine.height + 6 : 0) + segmentText.height + 24
     radius: 8
     color: segmentMouseArea.containsMouse ? Colors.blueBg : "transparent"
 
@@ -48,63 +49,67 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
-        id: segmentColumn
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 12
-        spacing: 6
+    Item {
+        id: headLine
+        x: 12
+        y: 12
+        width: parent.width - 24
+        height: Math.max(segmentTime.implicitHeight, 18)
+        // A transcript without timecodes is cut into rows: its times (none) head the first.
+        visible: !(segmentRow.segment && segmentRow.segment.untimed === true && segmentRow.segmentIndex > 0)
 
-        RowLayout {
-            spacing: 8
+        Text {
+            id: segmentTime
+            objectName: "segmentTime"
+            anchors.verticalCenter: parent.verticalCenter
+            text: segmentRow.rangeText()
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.smallSize
+            font.weight: Font.DemiBold
+            color: Colors.blue
+        }
+        Rectangle {
+            objectName: "speakerChip"
+            visible: segmentRow.showChip
+            x: segmentTime.implicitWidth + 8
+            anchors.verticalCenter: parent.verticalCenter
+            height: 18
+            width: speakerChipText.implicitWidth + 12
+            radius: 9
+            color: segmentRow.isMe ? Colors.blueBg : Colors.tealBg
 
             Text {
-                objectName: "segmentTime"
-                text: segmentRow.rangeText()
+                id: speakerChipText
+                objectName: "speakerChipText"
+                anchors.centerIn: parent
+                text: segmentRow.speakerName
+                textFormat: Text.PlainText
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.smallSize
                 font.weight: Font.DemiBold
-                color: Colors.blue
-            }
-            Rectangle {
-                objectName: "speakerChip"
-                visible: segmentRow.showChip
-                Layout.preferredHeight: 18
-                Layout.preferredWidth: speakerChipText.implicitWidth + 12
-                radius: 9
-                color: segmentRow.isMe ? Colors.blueBg : Colors.tealBg
-
-                Text {
-                    id: speakerChipText
-                    objectName: "speakerChipText"
-                    anchors.centerIn: parent
-                    text: segmentRow.speakerName
-                    textFormat: Text.PlainText
-                    font.family: Typography.fontFamily
-                    font.pixelSize: Typography.smallSize
-                    font.weight: Font.DemiBold
-                    color: segmentRow.isMe ? Colors.blue : Colors.teal
-                }
+                color: segmentRow.isMe ? Colors.blue : Colors.teal
             }
         }
+    }
 
-        Text {
-            objectName: "segmentText"
-            Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            textFormat: segmentRow.live ? Text.PlainText : Text.RichText
-            text: {
-                if (!segmentRow.segment)
-                    return ""
-                if (segmentRow.live || !segmentRow.root)
-                    return segmentRow.segment.text
-                return segmentRow.root.highlightText(segmentRow.segment.text, segmentRow.segmentIndex)
-            }
-            font.family: Typography.fontFamily
-            font.pixelSize: Typography.bodySize
-            color: Colors.textPrimary
-            lineHeight: 1.5
+    Text {
+        id: segmentText
+        objectName: "segmentText"
+        x: 12
+        y: headLine.visible ? headLine.y + headLine.height + 6 : 12
+        width: parent.width - 24
+        wrapMode: Text.Wrap
+        textFormat: segmentRow.live ? Text.PlainText : Text.RichText
+        text: {
+            if (!segmentRow.segment)
+                return ""
+            if (segmentRow.live || !segmentRow.root)
+                return segmentRow.segment.text
+            return segmentRow.root.highlightText(segmentRow.segment.text, segmentRow.segmentIndex)
         }
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.bodySize
+        color: Colors.textPrimary
+        lineHeight: 1.5
     }
 }

@@ -2,6 +2,7 @@
 
 #include "LibraryConnection.h"
 #include "RecordingManager.h"
+#include "UntimedTranscript.h"
 
 #include <QSqlDatabase>
 
@@ -40,12 +41,14 @@ TranscriptRowReader::~TranscriptRowReader()
     delete m_context;
 }
 
-void TranscriptRowReader::read(quint64 serial, int recordingId)
+void TranscriptRowReader::read(quint64 serial, int recordingId, const QString &untimedText)
 {
-    QMetaObject::invokeMethod(m_context, [this, serial, recordingId, connection = m_connection] {
+    QMetaObject::invokeMethod(m_context, [this, serial, recordingId, untimedText, connection = m_connection] {
         bool ok = connection->ensureOpen();
-        const TranscriptRows rows = ok ? RecordingManager::readTranscriptRows(connection->db, recordingId, &ok)
-                                       : TranscriptRows();
+        TranscriptRows rows = ok ? RecordingManager::readTranscriptRows(connection->db, recordingId, &ok)
+                                 : TranscriptRows();
+        if (rows.isEmpty())
+            rows = UntimedTranscript::rows(untimedText);
         QMetaObject::invokeMethod(
             this, [this, serial, recordingId, rows, ok] { emit rowsRead(serial, recordingId, rows, ok); },
             Qt::QueuedConnection);

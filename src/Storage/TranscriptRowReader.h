@@ -26,8 +26,10 @@ public:
     ~TranscriptRowReader() override;
 
     // Reads the recording's rows (RecordingManager::readTranscriptRows); rowsRead(serial, …)
-    // follows once for each call, with ok false when the library could not be read.
-    void read(quint64 serial, int recordingId);
+    // follows once for each call, with ok false when the library could not be read. When it has
+    // none (no timecodes, or a library that could not be read), the rows are `untimedText` cut
+    // for display (UntimedTranscript), none for an empty one.
+    void read(quint64 serial, int recordingId, const QString &untimedText = QString());
     // Every occurrence of query in rows (findMatches); matchesFound(serial, …) follows unless
     // another search() was made before this one ended.
     void search(quint64 serial, const TranscriptRows &rows, const QString &query);

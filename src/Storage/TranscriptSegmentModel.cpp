@@ -54,6 +54,8 @@ QVariant TranscriptSegmentModel::data(const QModelIndex &index, int role) const
         return row.speakerName;
     case ShowSpeakerRole:
         return row.showSpeaker;
+    case UntimedRole:
+        return row.untimed;
     default:
         return QVariant();
     }
@@ -69,6 +71,7 @@ QHash<int, QByteArray> TranscriptSegmentModel::roleNames() const
         {SpeakerIdRole, "speakerId"},
         {SpeakerNameRole, "speakerName"},
         {ShowSpeakerRole, "showSpeaker"},
+        {UntimedRole, "untimed"},
     };
 }
 
@@ -112,9 +115,8 @@ void TranscriptSegmentModel::load(int recordingId, bool hasTranscription, const 
     if (recordingId != m_recordingId && !m_rows.isEmpty())
         replaceRows({});
     m_recordingId = recordingId;
-    m_wholeText = transcription;
     setLoading(true);
-    reader()->read(m_rowsSerial, recordingId);
+    reader()->read(m_rowsSerial, recordingId, transcription);
 }
 
 void TranscriptSegmentModel::takeReadRows(quint64 serial, int recordingId, const TranscriptRows &rows)
@@ -123,10 +125,11 @@ void TranscriptSegmentModel::takeReadRows(quint64 serial, int recordingId, const
         return; // a later load() or rows given directly replaced this read
     TranscriptRows read = rows;
     if (read.isEmpty()) {
-        // No timecodes, or a library that could not be read (logged): the whole text as one row.
-        TranscriptRow whole;
-        whole.text = m_wholeText;
-        read.append(whole);
+        // An empty text without timecodes still is a transcript: one empty row, as the screen
+        // shows a transcript and not "not transcribed".
+        TranscriptRow empty;
+        empty.untimed = true;
+        read.append(empty);
     }
     replaceRows(read);
     setLoading(false);
@@ -188,6 +191,7 @@ void TranscriptSegmentModel::setSegments(const QVariantList &segments)
         row.speakerId = m.value(QStringLiteral("speakerId"), -1).toInt();
         row.speakerName = m.value(QStringLiteral("speakerName")).toString();
         row.showSpeaker = m.value(QStringLiteral("showSpeaker"), false).toBool();
+        row.untimed = m.value(QStringLiteral("untimed"), false).toBool();
         rows.append(row);
     }
     setRows(rows);
@@ -206,6 +210,7 @@ QVariantMap TranscriptSegmentModel::get(int row) const
         {QStringLiteral("speakerId"), r.speakerId},
         {QStringLiteral("speakerName"), r.speakerName},
         {QStringLiteral("showSpeaker"), r.showSpeaker},
+        {QStringLiteral("untimed"), r.untimed},
     };
 }
 

@@ -39,6 +39,7 @@ public:
         SpeakerIdRole,
         SpeakerNameRole,
         ShowSpeakerRole,
+        UntimedRole,
     };
     Q_ENUM(Roles)
 
@@ -57,7 +58,8 @@ public:
     void setRows(const TranscriptRows &rows);
 
     // Starts reading the recording's segments from the library; a transcript without timecodes
-    // is one segment of its whole text (`transcription`); none when `hasTranscription` is false
+    // is its whole text (`transcription`) cut into untimed rows on the reader's thread
+    // (UntimedTranscript), one empty row for an empty text; none when `hasTranscription` is false
     // (at once, without a read). Rows of another recording are cleared at once; the same
     // recording's stay until the new ones replace them in one reset.
     Q_INVOKABLE void load(int recordingId, bool hasTranscription, const QString &transcription);
@@ -73,7 +75,7 @@ public:
     Q_INVOKABLE void setSegments(const QVariantList &segments);
 
     // One row as a plain object ({timecodeId, startTime, endTime, text, speakerId, speakerName,
-    // showSpeaker}); empty past the end.
+    // showSpeaker, untimed}); empty past the end.
     Q_INVOKABLE QVariantMap get(int row) const;
     // The row playing at `seconds`: the first that ends after it (the last past the end); -1
     // when there are no rows.
@@ -113,6 +115,5 @@ private:
     quint64 m_rowsSerial = 0;
     quint64 m_searchSerial = 0;
     int m_recordingId = -1; // whose rows m_rows are (or are being read); -1 none
-    QString m_wholeText; // the text of the recording being read, for a transcript without timecodes
     bool m_loading = false;
 };

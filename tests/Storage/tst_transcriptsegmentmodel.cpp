@@ -191,15 +191,39 @@ private slots:
         QVERIFY(other > 0);
     }
 
-    void transcriptWithoutTimecodesIsOneRow()
+    // A transcript without timecodes comes cut into rows, off the window thread; the rows rejoin
+    // to the stored text, and the Document tab's text is the whole text's.
+    void transcriptWithoutTimecodesIsCutIntoRows()
     {
+        QString text = u"Opening words.\n\n"_s;
+        for (int i = 0; text.size() < 200000; ++i)
+            text += u"Speaker %1: the budget goes on.\n\n"_s.arg(i % 3);
+        text += u"The zeppelin lands. Closing words."_s;
         TranscriptSegmentModel model(m_lib->manager.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const int id = m_lib->manager->addRecording(u"Plain"_s, m_lib->folder(u"Records/p.flac"_s), 60, false);
-        QVERIFY(m_lib->manager->updateTranscription(id, u"One long text."_s));
-        QVERIFY(loadNow(model, id, u"One long text."_s));
+        QVERIFY(m_lib->manager->updateTranscription(id, text));
+        QVERIFY(loadNow(model, id, text));
+        QVERIFY2(model.length() > 5000, qPrintable(QString::number(model.length())));
+        QString joined;
+        for (int i = 0; i < model.length(); ++i) {
+            const QVariantMap row = model.get(i);
+            QVERIFY(row.value(u"untimed"_s).toBool());
+            QCOMPARE(row.value(u"timecodeId"_s).toInt(), 0);
+            QCOMPARE(row.value(u"endTime"_s).toDouble(), 0.0);
+            QVERIFY(!row.value(u"showSpeaker"_s).toBool());
+            joined += row.value(u"text"_s).toString();
+        }
+        QVERIFY(joined == text);
+        QCOMPARE(model.get(0).value(u"text"_s).toString(), u"Opening words.\n\n"_s);
+        QVERIFY(model.originalText() == text);
+        // The search finds a word in the last row, where that row highlights it.
+        QCOMPARE(::found(model.matches(u"ZEPPELIN"_s)), (Found{{model.length() - 1, 4, 12}}));
+        // An empty text is still a transcript: one empty row; none without a transcript.
+        QVERIFY(m_lib->manager->updateTranscription(id, QString()));
+        QVERIFY(loadNow(model, id, QString()));
         QCOMPARE(model.length(), 1);
-        QCOMPARE(model.get(0).value(u"text"_s).toString(), u"One long text."_s);
-        QCOMPARE(model.get(0).value(u"endTime"_s).toDouble(), 0.0);
+        QCOMPARE(model.get(0).value(u"text"_s).toString(), QString());
         model.load(id, false, QString());
         QCOMPARE(model.length(), 0);
         QVERIFY(!model.loading());

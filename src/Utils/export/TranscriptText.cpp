@@ -41,8 +41,17 @@ QList<Paragraph> paragraphs(const TranscriptRows &rows)
         if (!text.isEmpty())
             out.append({speaker, text});
     };
-    for (const TranscriptRow &row : rows) {
-        const QString t = trimmed(row.text);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const TranscriptRow &row = rows.at(i);
+        QString whole;
+        if (row.untimed) {
+            // The text the run was cut from, as one segment: it paragraphs and trims as it did
+            // before it was cut.
+            whole = row.text;
+            while (i + 1 < rows.size() && rows.at(i + 1).untimed)
+                whole += rows.at(++i).text;
+        }
+        const QString t = trimmed(row.untimed ? whole : row.text);
         if (t.isEmpty())
             continue;
         if (row.speakerName != speaker) {

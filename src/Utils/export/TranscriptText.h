@@ -15,6 +15,9 @@ struct TranscriptRow
     QString speakerName;
     // The name differs from the row before (a chip is shown).
     bool showSpeaker = false;
+    // A part of a transcript without timecodes, cut so that no row holds a long text: the texts
+    // of a run of such rows, joined as they stand, are the transcript's text.
+    bool untimed = false;
 };
 
 // Implicitly shared: handing a 6-hour transcript to an export thread copies no row.
@@ -32,7 +35,8 @@ struct Paragraph
 };
 
 // A new speaker starts a paragraph, and within one speaker's run a sentence end ('.', '!', '?')
-// that meets a following segment does. Blank segments are left out; each text is trimmed.
+// that meets a following segment does. Blank segments are left out; each text is trimmed. A run
+// of untimed rows counts as the one text they were cut from.
 QList<Paragraph> paragraphs(const TranscriptRows &rows);
 // "Speaker: text" paragraphs (a paragraph without a speaker is its text), a blank line apart.
 QString originalText(const TranscriptRows &rows);

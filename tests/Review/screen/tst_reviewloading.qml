@@ -98,6 +98,7 @@ Item {
             compare(s.endTime, 0)
             compare(s.text, "One long text without times.")
             compare(s.timecodeId, 0) // none: its speaker cannot be chosen
+            verify(s.untimed)
             compare(screen.speakersModel.count, 0)
             verify(screen.canGenerateSummary)
             // No speaker menu for such a segment.

@@ -63,7 +63,8 @@ Item {
             screen.activeTab = data.tab
             screen.loadRecording(id)
             verify(uiTest.waitForRows(screen))
-            compare(screen.transcriptSegmentsModel.length, 1)
+            // The block is cut into rows of at most 2,000 characters.
+            verify(screen.transcriptSegmentsModel.length >= Math.ceil(data.length / 2000))
             tryVerify(() => player.mediaStatus === MediaPlayer.LoadedMedia, 20000, "status " + player.mediaStatus)
             const area = findChild(screen, data.over)
             verify(area !== null && area.visible)
