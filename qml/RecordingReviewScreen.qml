@@ -322,17 +322,25 @@ Rectangle {
     function applyTranscriptState(recordingId, recording) {
         transcriptSegmentsModel.load(recordingId, recording.hasTranscription, recording.transcription)
 
+        // The speakers' figures are counted in the rows when they come in (applySpeakerFigures);
+        // until then a speaker still listed keeps the ones it showed.
+        const shown = {}
+        for (let i = 0; i < speakersModel.count; ++i) {
+            const old = speakersModel.get(i)
+            shown[old.speakerId] = { segments: old.segments, talkTime: old.talkTime }
+        }
         speakersModel.clear()
         if (recording.hasTranscription) {
-            const speakers = recordingManager.getSpeakers(recordingId)
+            const speakers = recordingManager.speakerList(recordingId)
             for (let j = 0; j < speakers.length; ++j) {
                 const s = speakers[j]
+                const figures = shown[s.id]
                 speakersModel.append({
                     speakerId: s.id,
                     label: s.label,
                     name: s.name,
-                    segments: s.segments,
-                    talkTime: s.talkTime,
+                    segments: figures ? figures.segments : 0,
+                    talkTime: figures ? figures.talkTime : 0,
                     colorIndex: s.colorIndex
                 })
             }
@@ -362,8 +370,18 @@ Rectangle {
     property bool documentAwaitsRows: false
     property var pendingListAnchor: null
 
+    function applySpeakerFigures() {
+        const figures = transcriptSegmentsModel.speakerFigures()
+        for (let i = 0; i < speakersModel.count; ++i) {
+            const figure = figures[speakersModel.get(i).speakerId]
+            speakersModel.setProperty(i, "segments", figure ? figure.segments : 0)
+            speakersModel.setProperty(i, "talkTime", figure ? figure.talkTime : 0)
+        }
+    }
+
     // The rows load() asked for are in: what was made from the rows before is made again.
     function rowsArrived() {
+        applySpeakerFigures()
         if (documentAwaitsRows && !currentRecordingHasEdits)
             documentTextFeed.set(reviewExport.collectOriginalTranscriptText())
         documentAwaitsRows = false
@@ -851,7 +869,7 @@ Rectangle {
             summaryError = qsTr("A summary cannot be written while this recording is being transcribed. Try again when the transcript is done.")
             return
         }
-        const recording = recordingManager.getRecording(currentRecordingId)
+        const recording = recordingManager.getRecordingWithoutTranscript(currentRecordingId)
         if (!recording)
             return
         processingStatus = recording.processingStatus
@@ -915,7 +933,7 @@ Rectangle {
                 root.staleWhileHidden = true
                 return
             }
-            const recording = recordingManager.getRecording(recordingId)
+            const recording = recordingManager.getRecordingWithoutTranscript(recordingId)
             if (!recording)
                 return
             root.applyRecordingHeader(recording, false)
@@ -967,7 +985,7 @@ Rectangle {
                 root.staleWhileHidden = true
                 return
             }
-            const recording = recordingManager.getRecording(recordingId)
+            const recording = recordingManager.getRecordingWithoutTranscript(recordingId)
             if (!recording)
                 return
             root.applyRecordingHeader(recording, false)
@@ -1021,7 +1039,7 @@ Rectangle {
         function onAutoSummarizeChanged() {
             if (!root.visible || root.currentRecordingId < 0)
                 return
-            const recording = recordingManager.getRecording(root.currentRecordingId)
+            const recording = recordingManager.getRecordingWithoutTranscript(root.currentRecordingId)
             if (recording)
                 root.applySummaryState(recording)
         }

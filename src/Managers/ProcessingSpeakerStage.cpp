@@ -128,7 +128,7 @@ void ProcessingQueueManager::snapshotSpeakerNames(int recordingId)
     m_speakerSnapshot.clear();
     m_speakerSnapshotRecordingId = recordingId;
     QHash<int, QString> names;
-    for (const QVariant &value : m_recordingManager->getSpeakers(recordingId)) {
+    for (const QVariant &value : m_recordingManager->speakerList(recordingId)) {
         const QVariantMap speaker = value.toMap();
         const QString name = speaker.value(QStringLiteral("displayName")).toString();
         if (!name.isEmpty())
@@ -136,13 +136,11 @@ void ProcessingQueueManager::snapshotSpeakerNames(int recordingId)
     }
     if (names.isEmpty())
         return;
-    for (const QVariant &value : m_recordingManager->getTimecodes(recordingId)) {
-        const QVariantMap timecode = value.toMap();
-        const auto name = names.constFind(timecode.value(QStringLiteral("speakerId")).toInt());
+    for (const TranscriptRow &row : m_recordingManager->transcriptRows(recordingId)) {
+        const auto name = names.constFind(row.speakerId);
         if (name == names.constEnd())
             continue;
-        m_speakerSnapshot.append(SpeakerSpan{*name, timecode.value(QStringLiteral("startTime")).toDouble(),
-                                             timecode.value(QStringLiteral("endTime")).toDouble()});
+        m_speakerSnapshot.append(SpeakerSpan{*name, row.startTime, row.endTime});
     }
 }
 
@@ -157,7 +155,7 @@ void ProcessingQueueManager::restoreSpeakerNames(int recordingId)
     m_speakerSnapshotRecordingId = -1;
 
     QSet<int> named;
-    for (const QVariant &value : m_recordingManager->getSpeakers(recordingId)) {
+    for (const QVariant &value : m_recordingManager->speakerList(recordingId)) {
         const QVariantMap speaker = value.toMap();
         if (!speaker.value(QStringLiteral("displayName")).toString().isEmpty())
             named.insert(speaker.value(QStringLiteral("id")).toInt());
@@ -166,13 +164,12 @@ void ProcessingQueueManager::restoreSpeakerNames(int recordingId)
     // Overlap per (name, speaker), both in the order first met.
     QStringList nameOrder;
     QHash<QString, QList<QPair<int, double>>> totals;
-    for (const QVariant &value : m_recordingManager->getTimecodes(recordingId)) {
-        const QVariantMap timecode = value.toMap();
-        const int speakerId = timecode.value(QStringLiteral("speakerId")).toInt();
+    for (const TranscriptRow &row : m_recordingManager->transcriptRows(recordingId)) {
+        const int speakerId = row.speakerId;
         if (speakerId <= 0)
             continue;
-        const double start = timecode.value(QStringLiteral("startTime")).toDouble();
-        const double end = timecode.value(QStringLiteral("endTime")).toDouble();
+        const double start = row.startTime;
+        const double end = row.endTime;
         for (const SpeakerSpan &span : spans) {
             const double overlap = qMin(span.end, end) - qMax(start, span.start);
             if (overlap <= 0.0)

@@ -86,7 +86,8 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
 
     QHash<int, QString> oldLabelById;
     QHash<int, QString> oldNameById;
-    for (const QVariant &item : m_recordingManager->getSpeakers(recordingId)) {
+    // Their names only: the figures getSpeakers counts would read every timecode once more.
+    for (const QVariant &item : m_recordingManager->speakerList(recordingId)) {
         const QVariantMap speaker = item.toMap();
         const int id = speaker.value(QStringLiteral("id")).toInt();
         oldLabelById.insert(id, speaker.value(QStringLiteral("label")).toString());
@@ -96,14 +97,14 @@ int DiarizationManager::applyTurns(int recordingId, const QList<DiarizationTurn>
     QList<TranscriptionSegment> segments;
     std::vector<int> oldIds;
     QStringList oldLabels;
-    for (const QVariant &item : m_recordingManager->getTimecodes(recordingId)) {
-        const QVariantMap timecode = item.toMap();
+    // Plain rows, not a map each: a long meeting has tens of thousands.
+    for (const TranscriptRow &row : m_recordingManager->transcriptRows(recordingId)) {
         TranscriptionSegment segment;
-        segment.start = timecode.value(QStringLiteral("startTime")).toDouble();
-        segment.end = timecode.value(QStringLiteral("endTime")).toDouble();
-        segment.text = timecode.value(QStringLiteral("text")).toString();
+        segment.start = row.startTime;
+        segment.end = row.endTime;
+        segment.text = row.text;
         segments << segment;
-        const int oldId = timecode.value(QStringLiteral("speakerId"), -1).toInt();
+        const int oldId = row.speakerId;
         oldIds.push_back(oldId);
         oldLabels << oldLabelById.value(oldId);
     }

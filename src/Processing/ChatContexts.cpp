@@ -61,7 +61,8 @@ void ChatEngine::buildTimecodedContext()
         postContext(serial, m_transcript, {}, false);
         return;
     }
-    if (const std::unique_ptr<Recording> recording(m_recordingManager->getRecording(m_recordingId)); recording)
+    if (const std::unique_ptr<Recording> recording(m_recordingManager->getRecordingWithoutTranscript(m_recordingId));
+        recording)
         m_summary = recording->summary().trimmed();
     m_contextLabelled = m_recordingManager->hasSpeakers(m_recordingId);
     // A long meeting's rows take a while to read: never on the window thread.

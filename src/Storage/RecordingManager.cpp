@@ -402,6 +402,28 @@ Recording *RecordingManager::getRecording(int id)
     return recordingFromQuery(query);
 }
 
+Recording *RecordingManager::getRecordingWithoutTranscript(int id)
+{
+    // The transcript column stands as a flag, as in the list's statement: its text is not read.
+    QString columns = recordingColumns();
+    columns.replace(QStringLiteral(" transcription,"), QStringLiteral(" (COALESCE(transcription, '') != ''),"));
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!store::exec(query, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(columns), id)) {
+        store::log(Logger::Critical, QStringLiteral("getRecordingWithoutTranscript(%1): exec failed: %2")
+                                         .arg(id)
+                                         .arg(store::codeAndText(query)));
+        return nullptr;
+    }
+    if (!query.next()) {
+        store::log(Logger::Warning, QStringLiteral("getRecordingWithoutTranscript(%1): no row found in DB").arg(id));
+        return nullptr;
+    }
+    Recording *recording = recordingFromQuery(query);
+    recording->setTranscription(query.value(4).toInt() != 0 ? QString(kEllipsis) : QString());
+    return recording;
+}
+
 QList<Recording *> RecordingManager::getAllRecordings()
 {
     return recordingList(QStringLiteral("SELECT %1 FROM recordings ORDER BY created_at DESC").arg(recordingColumns()),

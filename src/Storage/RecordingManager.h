@@ -75,6 +75,10 @@ public:
     // the copy's path, or empty text on failure. Never overwrites.
     Q_INVOKABLE QString copyFileToRecordsDir(const QString &sourceFilePath, const QString &recordsDir);
     Q_INVOKABLE Recording *getRecording(int id);
+    // As getRecording without reading the transcript's text, which a long meeting holds in
+    // megabytes: transcription is "…" (U+2026) when there is one, so that hasTranscription holds;
+    // the summary and the edited transcript are read.
+    Q_INVOKABLE Recording *getRecordingWithoutTranscript(int id);
     Q_INVOKABLE QList<Recording *> getAllRecordings();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutSummary();
@@ -129,6 +133,10 @@ public:
     Q_INVOKABLE QObject *createTranscriptModel(QObject *parent);
     Q_INVOKABLE bool clearSpeakers(int recordingId);
     Q_INVOKABLE QVariantList getSpeakers(int recordingId);
+    // The same speakers without their figures (segments and talkTime are 0), which getSpeakers
+    // counts over every timecode: for a screen that counts them in the rows it reads off the
+    // window thread (TranscriptSegmentModel::speakerFigures).
+    Q_INVOKABLE QVariantList speakerList(int recordingId);
     Q_INVOKABLE bool hasSpeakers(int recordingId);
     // The user's name for a speaker (blank: back to its default name). False, with a warning, when
     // nothing was renamed: the speaker no longer exists (an identification replaced the speakers),
@@ -202,6 +210,9 @@ public:
                              QList<TranscriptionSegment> *segments, const QStringList &segmentLabels,
                              QHash<QString, int> *labelIds);
     static QString defaultSpeakerName(const QString &label);
+    // getSpeakers' maps from `statement` (id, label, display_name, color_index, segments,
+    // talk time; bound to recordingId).
+    QVariantList speakerMaps(int recordingId, const QString &statement);
 
     // What one transcription pass stores.
     struct TranscriptWrite

@@ -306,15 +306,26 @@ bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &w
 
 QVariantList RecordingManager::getSpeakers(int recordingId)
 {
+    return speakerMaps(recordingId,
+                       QStringLiteral("SELECT s.id, s.label, s.display_name, s.color_index, COUNT(t.id), "
+                                      "COALESCE(SUM(t.end_time - t.start_time), 0) FROM speakers s "
+                                      "LEFT JOIN timecodes t ON t.speaker_id = s.id WHERE s.recording_id = ? "
+                                      "GROUP BY s.id ORDER BY s.color_index ASC, s.id ASC"));
+}
+
+QVariantList RecordingManager::speakerList(int recordingId)
+{
+    return speakerMaps(recordingId, QStringLiteral("SELECT s.id, s.label, s.display_name, s.color_index, 0, 0 "
+                                                   "FROM speakers s WHERE s.recording_id = ? "
+                                                   "ORDER BY s.color_index ASC, s.id ASC"));
+}
+
+QVariantList RecordingManager::speakerMaps(int recordingId, const QString &statement)
+{
     QVariantList speakers;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!store::exec(query,
-                     QStringLiteral("SELECT s.id, s.label, s.display_name, s.color_index, COUNT(t.id), "
-                                    "COALESCE(SUM(t.end_time - t.start_time), 0) FROM speakers s "
-                                    "LEFT JOIN timecodes t ON t.speaker_id = s.id WHERE s.recording_id = ? "
-                                    "GROUP BY s.id ORDER BY s.color_index ASC, s.id ASC"),
-                     recordingId)) {
+    if (!store::exec(query, statement, recordingId)) {
         store::log(Logger::Warning, QStringLiteral("Failed to query speakers: %1").arg(store::errorText(query)));
         return speakers;
     }

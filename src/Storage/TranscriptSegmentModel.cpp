@@ -3,6 +3,8 @@
 #include "RecordingManager.h"
 #include "TranscriptRowReader.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 TranscriptSegmentModel::TranscriptSegmentModel(RecordingManager *store, QObject *parent)
@@ -219,6 +221,23 @@ int TranscriptSegmentModel::indexAtTime(double seconds) const
     const auto it = std::upper_bound(m_rows.cbegin(), m_rows.cend(), seconds,
                                      [](double t, const TranscriptRow &r) { return r.endTime > t; });
     return int(std::min<qsizetype>(it - m_rows.cbegin(), m_rows.size() - 1));
+}
+
+QVariantMap TranscriptSegmentModel::speakerFigures() const
+{
+    QHash<int, std::pair<int, double>> figures;
+    for (const TranscriptRow &row : m_rows) {
+        if (row.speakerId < 0)
+            continue;
+        auto &figure = figures[row.speakerId];
+        ++figure.first;
+        figure.second += row.endTime - row.startTime;
+    }
+    QVariantMap out;
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        out.insert(QString::number(it.key()), QVariantMap{{QStringLiteral("segments"), it->first},
+                                                           {QStringLiteral("talkTime"), it->second}});
+    return out;
 }
 
 QVariantList TranscriptSegmentModel::matches(const QString &query) const

@@ -68,6 +68,9 @@ public:
     // put into the rows shown of `recordingId` at once, so that a rename shows before the rows
     // read again after it come in; nothing for another recording's rows.
     Q_INVOKABLE void applySpeakerNames(int recordingId, const QVariantList &speakers);
+    // Each speaker's figures in the rows, as getSpeakers counts them over the timecodes: an object
+    // keyed by speaker id, each {segments, talkTime (seconds)}; speakers without rows are absent.
+    Q_INVOKABLE QVariantMap speakerFigures() const;
     // Rows given as plain objects (the keys of get(); those missing take their defaults).
     Q_INVOKABLE void setSegments(const QVariantList &segments);
 

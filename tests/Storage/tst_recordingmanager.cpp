@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Records the names of the store's signals in the order they come.
@@ -222,6 +224,47 @@ private slots:
         std::unique_ptr<Recording> row(m->getRecordingForList(transcribed));
         QVERIFY(row && row->hasTranscription());
         QVERIFY(!std::unique_ptr<Recording>(m->getRecordingForList(9999)));
+    }
+
+    // The screen's read of a recording leaves the transcript's text in the library: every other
+    // field as getRecording reads it, and whether there is a transcript.
+    void recordingWithoutTranscript_data()
+    {
+        QTest::addColumn<QString>("transcript");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("nothing yet") << QString() << QString() << QString();
+        QTest::newRow("emptied transcript") << u""_s << QString() << QString();
+        QTest::newRow("transcript") << u"Long words."_s << QString() << QString();
+        QTest::newRow("all three") << u"Long words."_s << u"## Points\n\n- one"_s << u"Edited words."_s;
+    }
+
+    void recordingWithoutTranscript()
+    {
+        QFETCH(QString, transcript);
+        QFETCH(QString, summary);
+        QFETCH(QString, edited);
+        const int id = m->addRecording(u"Weekly <b>&amp;"_s, u"/r/w.flac"_s, 61, false);
+        QVERIFY(m_lib->exec(u"UPDATE recordings SET transcription = %1 WHERE id = %2"_s
+                                .arg(transcript.isNull() ? u"NULL"_s : u"'"_s + transcript + u"'"_s)
+                                .arg(id)));
+        if (!summary.isEmpty())
+            QVERIFY(m->updateSummary(id, summary));
+        if (!edited.isEmpty())
+            QVERIFY(m->updateEditedTranscription(id, edited));
+        QVERIFY(m->setRecordingFolder(id, m->createFolder(u"Team"_s)));
+        const std::unique_ptr<Recording> whole(m->getRecording(id));
+        const std::unique_ptr<Recording> light(m->getRecordingWithoutTranscript(id));
+        QVERIFY(whole && light);
+        QCOMPARE(light->hasTranscription(), !transcript.isEmpty());
+        QCOMPARE(light->transcription(), transcript.isEmpty() ? QString() : u"\u2026"_s);
+        for (const char *name : {"id", "title", "filePath", "createdAt", "transcriptionCreatedAt", "summary",
+                                 "summaryCreatedAt", "needsProcessing", "queuedAt", "processingStatus",
+                                 "durationSeconds", "editedTranscription", "folderId", "hasSummary",
+                                 "hasEditedTranscription"})
+            QVERIFY2(light->property(name) == whole->property(name), name);
+        QCOMPARE(light->editedTranscription(), edited);
+        QVERIFY(!std::unique_ptr<Recording>(m->getRecordingWithoutTranscript(id + 100)));
     }
 
     void preview_data()

@@ -154,6 +154,43 @@ private slots:
         QCOMPARE(model.originalText(), u"Me: Welcome.\n\nMe: Thanks\n\nAnn: Shall we start?\n\nYes.\n\nMe: Back to me."_s);
     }
 
+    // The screen lists the speakers without their figures and counts them in the rows it read:
+    // the same figures as the store's count over the timecodes, a speaker without a row and rows
+    // without a speaker included.
+    void speakerFiguresAsTheStoreCountsThem()
+    {
+        RecordingManager *m = m_lib->manager.get();
+        const int id = addRecording({{0, u"Welcome."_s, u"me"_s}, {2, u"Thanks"_s, u"me"_s},
+                                     {4, u"Shall we start?"_s, u"speaker_1"_s}, {6, u"Yes."_s, {}},
+                                     {8, u"Back to me."_s, u"me"_s}});
+        const int other = addRecording({{0, u"Elsewhere."_s, u"speaker_1"_s}}, u"other"_s);
+        // A speaker of the recording nobody's row points at, and a shorter row.
+        QVERIFY(m_lib->exec(u"INSERT INTO speakers (recording_id, label) VALUES (%1, 'speaker_2')"_s.arg(id)));
+        QVERIFY(m_lib->exec(u"UPDATE timecodes SET end_time = start_time + 0.5 WHERE recording_id = %1 AND start_time = 2"_s.arg(id)));
+        TranscriptSegmentModel model(m);
+        QVERIFY(loadNow(model, id));
+        const QVariantMap figures = model.speakerFigures();
+        const QVariantList counted = m->getSpeakers(id);
+        const QVariantList listed = m->speakerList(id);
+        QCOMPARE(counted.size(), 3);
+        QCOMPARE(listed.size(), counted.size());
+        int withRows = 0;
+        for (qsizetype i = 0; i < counted.size(); ++i) {
+            QVariantMap expected = counted[i].toMap();
+            const QVariantMap figure = figures.value(expected.value(u"id"_s).toString()).toMap();
+            QCOMPARE(figure.value(u"segments"_s, 0).toInt(), expected.value(u"segments"_s).toInt());
+            QCOMPARE(figure.value(u"talkTime"_s, 0.0).toDouble(), expected.value(u"talkTime"_s).toDouble());
+            withRows += figure.isEmpty() ? 0 : 1;
+            expected[u"segments"_s] = 0;
+            expected[u"talkTime"_s] = 0.0;
+            QCOMPARE(listed[i].toMap(), expected);
+        }
+        QCOMPARE(withRows, 2);
+        QCOMPARE(figures.size(), 2); // nothing for the row without a speaker or the other recording
+        QCOMPARE(figures.value(counted[0].toMap().value(u"id"_s).toString()).toMap().value(u"talkTime"_s).toDouble(), 4.5);
+        QVERIFY(other > 0);
+    }
+
     // A transcript without timecodes comes cut into rows, off the window thread; the rows rejoin
     // to the stored text, and the Document tab's text is the whole text's.
     void transcriptWithoutTimecodesIsCutIntoRows()

@@ -1,0 +1,318 @@
+// The whole program's window over a library that holds a 6-hour meeting (10,800 segments, three
+// speakers, a summary), a meeting of 40,000 segments and 50 short recordings: "qrc:/Qml/MainScreen.qml"
+// on the real services and a temporary SQLCipher library, as main loads it. For each step the
+// longest stall of the window thread (the widest gap between two turns of its event loop, as a
+// 1 ms timer sees them), from the step's start until a second after it settled:
+//   - the library list appearing (load to the list's first drawn frame);
+//   - opening each meeting from the list, switching to the other one and back;
+//   - scrolling the transcript, a search as typed and ten steps through its matches;
+//   - the Document tab, a Markdown export, a speaker rename;
+//   - three seconds of playing (the meetings' audio is silence of their length);
+//   - the speakers' turns of a speaker identification applied to the meeting on screen: the
+//     store's reads and rewrite the apply makes, then the announcement the screen reloads on;
+//   - before that, what the store's reads on the window thread cost at each size.
+// Run under the test environment's X server:
+//   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
+#include "FrameTiming.h"
+#include "MainScreenServices.h"
+#include "TranscriptionTypes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalBlocker>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs the event loop until `done` or `ms` have passed; whether `done` held.
+bool runUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+void settle(int ms)
+{
+    runUntil([] { return false; }, ms);
+}
+
+// Silence of `seconds` as FLAC (small however long), so that the player has a real file to play.
+QString silence(const QString &path, int seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                               u"anullsrc=r=8000:cl=mono"_s, u"-t"_s, QString::number(seconds), path});
+    ffmpeg.waitForFinished(300000);
+    return path;
+}
+
+const QString kSummary = u"## Decisions\n\n"_s + u"- The plan's next item was agreed, with its owner and its date.\n"_s.repeated(60)
+                         + u"\n## Open questions\n\n"_s + u"1. Who reviews the figures before the board meets?\n"_s.repeated(40);
+
+int addMeeting(RecordingManager &library, const QString &folder, int count)
+{
+    const QString path = silence(folder + u"/meeting%1.flac"_s.arg(count), count * 2);
+    const int id = library.addRecording(u"Meeting of %1 segments"_s.arg(count), path, count * 2, false);
+    QList<TranscriptionSegment> segments;
+    const QStringList labels{u"speaker_1"_s, u"speaker_2"_s, u"speaker_3"_s};
+    QStringList segmentLabels;
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        TranscriptionSegment s;
+        s.start = i * 2.0;
+        s.end = s.start + 1.9;
+        s.text = u"Segment %1 talks about item %2 of the plan, and what comes after it."_s.arg(i).arg(i % 97);
+        segments << s;
+        texts << s.text;
+        segmentLabels << labels.at((i / 4) % 3);
+    }
+    QHash<QString, int> ids;
+    library.rewriteSpeakerTurns(id, labels, u"bench"_s, &segments, segmentLabels, &ids);
+    library.updateTranscription(id, texts.join(u' '));
+    library.updateSummary(id, kSummary);
+    library.updateProcessingStatus(id, u"completed"_s);
+    return id;
+}
+
+// What a speaker identification's result does on the window thread when it is applied
+// (DiarizationManager's turn application, whose engine run the bench has no models for): the
+// speakers and rows read, the turns (here: speakers moved by one segment) rewritten, the change
+// announced.
+void applyTurns(RecordingManager &library, int id)
+{
+    QHash<int, QString> names;
+    for (const QVariant &speaker : library.speakerList(id))
+        names.insert(speaker.toMap().value(u"id"_s).toInt(), speaker.toMap().value(u"displayName"_s).toString());
+    QList<TranscriptionSegment> segments;
+    QStringList segmentLabels;
+    const QStringList labels{u"speaker_1"_s, u"speaker_2"_s, u"speaker_3"_s};
+    const TranscriptRows rows = library.transcriptRows(id);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        TranscriptionSegment s;
+        s.start = rows[i].startTime;
+        s.end = rows[i].endTime;
+        s.text = rows[i].text;
+        segments << s;
+        segmentLabels << labels.at((i / 5) % 3);
+    }
+    QHash<QString, int> ids;
+    library.rewriteSpeakerTurns(id, labels, u"diarization"_s, &segments, segmentLabels, &ids);
+    Q_EMIT library.speakersUpdated(id);
+}
+
+// The same without the announcement, before any window listens.
+void applyTurnsQuietly(RecordingManager &library, int id)
+{
+    const QSignalBlocker quiet(&library);
+    applyTurns(library, id);
+}
+
+struct Table
+{
+    QTextStream &out;
+    void row(const QString &step, double stallMs, const QString &note = QString())
+    {
+        out << "  " << step.leftJustified(38) << QString::number(stallMs, 'f', 0).rightJustified(6) << " ms"
+            << (note.isEmpty() ? QString() : u"   "_s + note) << '\n';
+        out.flush();
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
+    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QQuickStyle::setStyle(u"Material"_s);
+    registerTranscriptionMetaTypes();
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << std::max(100, atoi(argv[i]));
+    if (sizes.isEmpty())
+        sizes = {10800, 40000};
+    QTextStream out(stdout);
+    Table table{out};
+
+    MainServices services;
+    services.start(u"5f0c2d8e9a1b4c7d6e3f2a1b0c9d8e7f6a5b4c3d2e1f0a9b8c7d6e5f4a3b2c1d"_s);
+    RecordingManager &library = *services.library->manager;
+    const QString records = services.library->folder(u"Records"_s);
+    for (int i = 0; i < 50; ++i)
+        library.addRecording(u"Short note %1"_s.arg(i), records + u"/note%1.flac"_s.arg(i), 60, false);
+    QList<int> ids;
+    for (const int n : sizes)
+        ids << addMeeting(library, records, n);
+    services.model->refresh();
+
+    // What the window thread's store calls cost at each size, read twice (the second from the cache).
+    for (int k = 0; k < sizes.size(); ++k) {
+        const auto time = [](const std::function<void()> &call) {
+            call();
+            QElapsedTimer t;
+            t.start();
+            call();
+            return QString::number(t.nsecsElapsed() / 1e6, 'f', 1);
+        };
+        out << sizes[k] << " segments, store calls: getRecording "
+            << time([&] { delete library.getRecording(ids[k]); }) << " ms, getSpeakers "
+            << time([&] { library.getSpeakers(ids[k]); }) << " ms, getTimecodes "
+            << time([&] { library.getTimecodes(ids[k]); }) << " ms, speakerList "
+            << time([&] { library.speakerList(ids[k]); }) << " ms, transcriptRows "
+            << time([&] { library.transcriptRows(ids[k]); }) << " ms, turns applied (reads and rewrite) "
+            << time([&] { applyTurnsQuietly(library, ids[k]); }) << " ms\n";
+    }
+
+    QQmlApplicationEngine engine;
+    services.publish(engine.rootContext());
+    StallMeter watch;
+    out << "the program's window, 1200x800; the longest stall of the window thread per step\n";
+
+    watch.start();
+    engine.load(QUrl(u"qrc:/Qml/MainScreen.qml"_s));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window) {
+        out << "the window did not load\n";
+        return 1;
+    }
+    window->resize(1200, 800);
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+    QObject *list = window->findChild<QObject *>(u"libraryList"_s);
+    const int total = 50 + sizes.size();
+    runUntil([&] { return list && list->property("count").toInt() == total; }, 600000);
+    swapped = false;
+    window->requestUpdate();
+    runUntil([&] { return swapped; }, 600000);
+    settle(1000);
+    table.row(u"library list appearing"_s, watch.stopMs());
+
+    // The review screen builds in the background a few seconds after start.
+    QObject *loader = window->findChild<QObject *>(u"reviewScreenLoader"_s);
+    runUntil([&] { return loader->property("status").toInt() == 1; }, 600000);
+    auto *screen = loader->property("item").value<QQuickItem *>();
+    QObject *rows = screen->property("transcriptSegmentsModel").value<QObject *>();
+    settle(500);
+
+    // Opens `id` from the list as a click does; the worst gap until a second after its rows drew.
+    const auto open = [&](int id) {
+        watch.start();
+        bool called = false;
+        QTimer::singleShot(0, window, [&] {
+            QMetaObject::invokeMethod(window, "openRecording", Q_ARG(QVariant, id));
+            called = true;
+        });
+        runUntil([&] { return called && !rows->property("loading").toBool(); }, 600000);
+        swapped = false;
+        window->requestUpdate();
+        runUntil([&] { return swapped; }, 600000);
+        settle(1000);
+        return watch.stopMs();
+    };
+
+    for (int k = 0; k < sizes.size(); ++k) {
+        const int id = ids[k];
+        const int other = ids[(k + 1) % ids.size()];
+        out << sizes[k] << " segments\n";
+        screen->setProperty("activeTab", 0);
+        table.row(u"open from the list"_s, open(id));
+        if (other != id) {
+            table.row(u"switch to the other meeting"_s, open(other));
+            table.row(u"switch back"_s, open(id));
+        }
+
+        QQuickItem *view = screen->property("transcriptListView").value<QQuickItem *>();
+        watch.start();
+        for (int step = 0; step < 300; ++step) {
+            QTimer::singleShot(0, view, [&] { view->setProperty("contentY", view->property("contentY").toDouble() + 400); });
+            settle(5);
+        }
+        table.row(u"scroll (300 steps of 400 px)"_s, watch.stopMs());
+
+        watch.start();
+        const QString typed = u"item 42 of"_s;
+        for (int i = 1; i <= typed.size(); ++i) {
+            QTimer::singleShot(0, screen, [&, i] {
+                screen->setProperty("searchQuery", typed.left(i));
+                QMetaObject::invokeMethod(screen, "performSearch");
+            });
+            settle(30);
+        }
+        for (int i = 0; i < 10; ++i) {
+            QTimer::singleShot(0, screen, [&] { QMetaObject::invokeMethod(screen, "navigateToNextMatch"); });
+            settle(30);
+        }
+        settle(500);
+        const int matches = screen->property("searchMatches").toList().size();
+        table.row(u"search as typed, ten matches stepped"_s, watch.stopMs(), u"%1 matches"_s.arg(matches));
+        QMetaObject::invokeMethod(screen, "clearSearch");
+        settle(300);
+
+        QObject *feed = screen->property("documentTextFeed").value<QObject *>();
+        watch.start();
+        QTimer::singleShot(0, screen, [&] { screen->setProperty("activeTab", 1); });
+        settle(50);
+        runUntil([&] { return !feed->property("filling").toBool(); }, 600000);
+        settle(1000);
+        table.row(u"Document tab"_s, watch.stopMs());
+        screen->setProperty("activeTab", 0);
+        settle(300);
+
+        QObject *exports = screen->property("exports").value<QObject *>();
+        const QString path = services.library->folder(u"export%1.md"_s.arg(k));
+        bool saved = false;
+        watch.start();
+        QTimer::singleShot(0, screen, [&] {
+            QMetaObject::invokeMethod(exports, "exportAccepted", Q_ARG(QVariant, u"md"_s),
+                                      Q_ARG(QVariant, QUrl::fromLocalFile(path)));
+            saved = true;
+        });
+        runUntil([&] { return saved && !services.exporter->property("exporting").toBool(); }, 600000);
+        settle(500);
+        table.row(u"export as Markdown"_s, watch.stopMs(), u"%1 KiB"_s.arg(QFileInfo(path).size() / 1024));
+
+        const QVariantList speakers = library.getSpeakers(id);
+        QObject *dialog = screen->property("speakerRenameDialog").value<QObject *>();
+        watch.start();
+        QTimer::singleShot(0, screen, [&] {
+            dialog->setProperty("pendingSpeakerId", speakers.value(0).toMap().value(u"id"_s));
+            QMetaObject::invokeMethod(dialog, "confirmed", Q_ARG(QString, u"Anna Weber"_s));
+        });
+        settle(1500);
+        table.row(u"speaker rename"_s, watch.stopMs());
+
+        QObject *player = screen->property("audioPlayer").value<QObject *>();
+        runUntil([&] { return player->property("duration").toLongLong() > 0; }, 20000);
+        watch.start();
+        QTimer::singleShot(0, screen, [&] { QMetaObject::invokeMethod(screen, "togglePlayPause"); });
+        settle(3000);
+        const qint64 position = player->property("position").toLongLong();
+        QMetaObject::invokeMethod(screen, "togglePlayPause");
+        settle(500);
+        table.row(u"playing 3 s"_s, watch.stopMs(), u"reached %1 ms"_s.arg(position));
+
+        watch.start();
+        QTimer::singleShot(0, screen, [&] { applyTurns(library, id); });
+        settle(100);
+        runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
+        settle(1000);
+        table.row(u"speakers' turns applied"_s, watch.stopMs());
+    }
+    delete window;
+    return 0;
+}
