@@ -128,6 +128,9 @@ public:
     // The same read on `db`, a connection the calling thread owns (any thread); false in *ok
     // when the query failed (logged).
     static TranscriptRows readTranscriptRows(QSqlDatabase &db, int recordingId, bool *ok = nullptr);
+    // The recording's transcript text (the transcription column) on `db`, as readTranscriptRows
+    // reads its rows; empty when it has none.
+    static QString readTranscriptText(QSqlDatabase &db, int recordingId, bool *ok = nullptr);
     // A list model of one recording's transcript over this store, owned by `parent` (the review
     // screen that shows it).
     Q_INVOKABLE QObject *createTranscriptModel(QObject *parent);
