@@ -184,7 +184,7 @@ Rectangle {
     function loadRecording(recordingId) {
         // Looked up first: a recording deleted since keeps the one on screen (and its id), so no
         // edit goes to an id whose content is not shown.
-        const recording = recordingManager.getRecording(recordingId)
+        const recording = recordingManager.getRecordingWithoutTranscript(recordingId)
         if (!recording) {
             console.error("Recording not found:", recordingId)
             showNotice(qsTr("Recording not found"),
@@ -212,7 +212,7 @@ Rectangle {
         applyDocumentState(recording)
         syncLive()
 
-        chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "", recordingId)
+        chatEngine.setRecordingContext(recordingId)
         if (chatInput)
             chatInput.text = ""
         chatMissedWhileHidden = false
@@ -320,7 +320,7 @@ Rectangle {
     }
 
     function applyTranscriptState(recordingId, recording) {
-        transcriptSegmentsModel.load(recordingId, recording.hasTranscription, recording.transcription)
+        transcriptSegmentsModel.load(recordingId, recording.hasTranscription)
 
         // The speakers' figures are counted in the rows when they come in (applySpeakerFigures);
         // until then a speaker still listed keeps the ones it showed.
@@ -396,15 +396,14 @@ Rectangle {
 
     // The whole recording read again after it changed while the screen was hidden.
     function reloadAfterHidden() {
-        const recording = recordingManager.getRecording(currentRecordingId)
+        const recording = recordingManager.getRecordingWithoutTranscript(currentRecordingId)
         if (!recording)
             return
         applyRecordingHeader(recording, false)
         applyTranscriptState(currentRecordingId, recording)
         applySummaryState(recording)
         applyDocumentState(recording)
-        chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "",
-                                           currentRecordingId)
+        chatEngine.setRecordingContext(currentRecordingId)
         if (searchActive)
             performSearch()
     }
@@ -678,7 +677,7 @@ Rectangle {
     function reloadSpeakers() {
         if (currentRecordingId < 0)
             return
-        const recording = recordingManager.getRecording(currentRecordingId)
+        const recording = recordingManager.getRecordingWithoutTranscript(currentRecordingId)
         if (!recording)
             return
         const segments = transcriptSegmentsModel
@@ -687,8 +686,7 @@ Rectangle {
         restoreListAnchor(transcriptListView, place)
         if (!currentRecordingHasEdits)
             applyDocumentState(recording)
-        chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "",
-                                           currentRecordingId)
+        chatEngine.setRecordingContext(currentRecordingId)
     }
 
     // Called by the Document view on each change of its text.
@@ -948,7 +946,7 @@ Rectangle {
                 root.staleWhileHidden = true
                 return
             }
-            const recording = recordingManager.getRecording(recordingId)
+            const recording = recordingManager.getRecordingWithoutTranscript(recordingId)
             if (!recording)
                 return
             const anchor = root.liveAnchor
@@ -958,7 +956,7 @@ Rectangle {
             root.applyTranscriptState(recordingId, recording)
             root.applySummaryState(recording)
             root.applyDocumentState(recording)
-            chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "", recordingId)
+            chatEngine.setRecordingContext(recordingId)
             if (root.searchActive)
                 root.performSearch()
             root.restoreListAnchor(root.transcriptListView, anchor)

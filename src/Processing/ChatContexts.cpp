@@ -68,14 +68,16 @@ void ChatEngine::buildTimecodedContext()
     // A long meeting's rows take a while to read: never on the window thread.
     if (!m_rowReader) {
         m_rowReader = std::make_unique<TranscriptRowReader>();
-        connect(m_rowReader.get(), &TranscriptRowReader::rowsRead, this,
-                [this](quint64 read, int, const TranscriptRows &rows) { postReadContext(read, rows); });
+        connect(m_rowReader.get(), &TranscriptRowReader::rowsAndTextRead, this,
+                [this](quint64 read, int, const TranscriptRows &rows, const QString &text, bool) {
+                    postReadContext(read, rows, text);
+                });
     }
     m_contextReading = true;
-    m_rowReader->read(serial, m_recordingId);
+    m_rowReader->readWithText(serial, m_recordingId);
 }
 
-void ChatEngine::postReadContext(quint64 serial, const TranscriptRows &rows)
+void ChatEngine::postReadContext(quint64 serial, const TranscriptRows &rows, const QString &storedText)
 {
     ChatWorker *worker = m_worker;
     if (serial != m_contextSerial || !worker)
@@ -83,8 +85,9 @@ void ChatEngine::postReadContext(quint64 serial, const TranscriptRows &rows)
     m_contextReading = false;
     QMetaObject::invokeMethod(
         worker,
-        [worker, serial, plain = m_transcript, rows, labelled = m_contextLabelled] {
-            worker->buildContext(serial, plain, RecordingManager::timecodeMaps(rows), labelled);
+        [worker, serial, plain = m_textFromLibrary ? storedText : m_transcript, rows, labelled = m_contextLabelled] {
+            // Trimmed here, off the window thread: a long stored text takes a while to copy.
+            worker->buildContext(serial, plain.trimmed(), RecordingManager::timecodeMaps(rows), labelled);
         },
         Qt::QueuedConnection);
     if (m_heldRequest) {
@@ -111,6 +114,7 @@ void ChatEngine::onContextBuilt(quint64 serial, const ChatRecordingContext &cont
         return;
     const bool had = hasTranscript();
     m_transcript = context.transcript;
+    m_transcriptAwaited = false;
     m_segments = context.segments;
     if (had != hasTranscript()) emit hasTranscriptChanged();
 }

@@ -158,6 +158,21 @@ void ChatEngine::abandonReply()
 
 void ChatEngine::setTranscriptionContext(const QString &transcription, int recordingId)
 {
+    switchContext(transcription, recordingId, false, false);
+}
+
+void ChatEngine::setRecordingContext(int recordingId)
+{
+    if (!m_recordingManager || recordingId < 0) {
+        switchContext(QString(), recordingId, false, false);
+        return;
+    }
+    const std::unique_ptr<Recording> recording(m_recordingManager->getRecordingWithoutTranscript(recordingId));
+    switchContext(QString(), recordingId, true, recording && recording->hasTranscription());
+}
+
+void ChatEngine::switchContext(const QString &transcription, int recordingId, bool fromLibrary, bool awaited)
+{
     // A reload of the recording whose answer is streaming (a rename, new speakers, a new
     // transcript, opening it again) lets the answer finish: its question is already stored and the
     // history read back below holds it. Any other recording ends the answer as stopped, stored
@@ -172,6 +187,8 @@ void ChatEngine::setTranscriptionContext(const QString &transcription, int recor
     m_recordingId = recordingId;
     const bool had = hasTranscript();
     m_transcript = transcription.trimmed();
+    m_textFromLibrary = fromLibrary;
+    m_transcriptAwaited = awaited;
     if (had != hasTranscript()) emit hasTranscriptChanged();
 
     if (!keepReply) {

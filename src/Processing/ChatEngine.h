@@ -63,11 +63,15 @@ public:
     int folderId() const { return m_folderId; }
     QString folderName() const { return m_folderName; }
     QStringList searchedRecordings() const { return m_searchedRecordings; }
-    bool hasTranscript() const { return !m_transcript.isEmpty(); }
+    bool hasTranscript() const { return m_transcriptAwaited || !m_transcript.isEmpty(); }
 
     Q_INVOKABLE QVariantList citationsFor(const QString &answer);
     Q_INVOKABLE void setTranscriptionContext(const QString &transcription, int recordingId);
     Q_INVOKABLE void setTranscriptionContext(const QString &transcription);
+    // As setTranscriptionContext with the recording's stored transcript, its text read with its
+    // rows off the window thread (a long transcript holds megabytes); hasTranscript holds from
+    // here when the recording has one.
+    Q_INVOKABLE void setRecordingContext(int recordingId);
     Q_INVOKABLE QVariantList loadChatHistory();
     // The visible text of the answer under way, for a screen that shows the conversation again
     // while it streams; empty when none is.
@@ -106,6 +110,9 @@ private slots:
 
 private:
     void refreshFolder();
+    // The recording whose context questions read from now on: `transcription`, or the stored text
+    // when `fromLibrary` (`awaited` telling whether there is one until it is read).
+    void switchContext(const QString &transcription, int recordingId, bool fromLibrary, bool awaited);
     void loadHistoryContext();
     // Removes the question of a reply that ended without an answer, from the history and from
     // the recording it was stored under.
@@ -118,7 +125,7 @@ private:
     void buildTimecodedContext();
     void postContext(quint64 serial, const QString &plain, const QVariantList &rows, bool labelled);
     // The rows of the recording's context, read off the window thread, on to the worker.
-    void postReadContext(quint64 serial, const TranscriptRows &rows);
+    void postReadContext(quint64 serial, const TranscriptRows &rows, const QString &storedText);
     // Ends the engine's side of the running reply at once (clear, another recording): its late
     // signals no longer match.
     void abandonReply();
@@ -154,6 +161,8 @@ private:
     quint64 m_contextSerial = 0;   // the context last asked of the worker
     bool m_contextLabelled = false; // whether that context's rows name speakers
     bool m_contextReading = false;  // its rows are still being read
+    bool m_textFromLibrary = false; // its plain text is the stored one, read with the rows
+    bool m_transcriptAwaited = false; // the stored one is not empty and still on its way
     // A question asked while they are: sent once the context is on its way to the worker, so that
     // the worker builds the context before it answers.
     std::optional<ChatRequest> m_heldRequest;

@@ -130,6 +130,9 @@ public:
     static TranscriptRows readTranscriptRows(QSqlDatabase &db, int recordingId, bool *ok = nullptr);
     // This store's connection, for a write on the calling (main) thread that must share it.
     QSqlDatabase database() const { return m_db; }
+    // The recording's transcript text (the transcription column) on `db`, as readTranscriptRows
+    // reads its rows; empty when it has none.
+    static QString readTranscriptText(QSqlDatabase &db, int recordingId, bool *ok = nullptr);
     // A list model of one recording's transcript over this store, owned by `parent` (the review
     // screen that shows it).
     Q_INVOKABLE QObject *createTranscriptModel(QObject *parent);

@@ -158,6 +158,20 @@ TranscriptRows RecordingManager::readTranscriptRows(QSqlDatabase &db, int record
     return rows;
 }
 
+QString RecordingManager::readTranscriptText(QSqlDatabase &db, int recordingId, bool *ok)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const bool read = store::exec(query, QStringLiteral("SELECT transcription FROM recordings WHERE id = ?"), recordingId);
+    if (ok)
+        *ok = read;
+    if (!read) {
+        qCritical() << "Failed to get the transcript text:" << query.lastError().text();
+        return QString();
+    }
+    return query.next() ? query.value(0).toString() : QString();
+}
+
 QObject *RecordingManager::createTranscriptModel(QObject *parent)
 {
     return new TranscriptSegmentModel(this, parent);

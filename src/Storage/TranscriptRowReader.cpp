@@ -41,16 +41,30 @@ TranscriptRowReader::~TranscriptRowReader()
     delete m_context;
 }
 
-void TranscriptRowReader::read(quint64 serial, int recordingId, const QString &untimedText)
+void TranscriptRowReader::read(quint64 serial, int recordingId)
 {
-    QMetaObject::invokeMethod(m_context, [this, serial, recordingId, untimedText, connection = m_connection] {
+    QMetaObject::invokeMethod(m_context, [this, serial, recordingId, connection = m_connection] {
         bool ok = connection->ensureOpen();
         TranscriptRows rows = ok ? RecordingManager::readTranscriptRows(connection->db, recordingId, &ok)
                                  : TranscriptRows();
-        if (rows.isEmpty())
-            rows = UntimedTranscript::rows(untimedText);
+        if (ok && rows.isEmpty())
+            rows = UntimedTranscript::rows(RecordingManager::readTranscriptText(connection->db, recordingId, &ok));
         QMetaObject::invokeMethod(
             this, [this, serial, recordingId, rows, ok] { emit rowsRead(serial, recordingId, rows, ok); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TranscriptRowReader::readWithText(quint64 serial, int recordingId)
+{
+    QMetaObject::invokeMethod(m_context, [this, serial, recordingId, connection = m_connection] {
+        bool ok = connection->ensureOpen();
+        const TranscriptRows rows = ok ? RecordingManager::readTranscriptRows(connection->db, recordingId, &ok)
+                                       : TranscriptRows();
+        const QString text = ok ? RecordingManager::readTranscriptText(connection->db, recordingId, &ok) : QString();
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial, recordingId, rows, text, ok] { emit rowsAndTextRead(serial, recordingId, rows, text, ok); },
             Qt::QueuedConnection);
     });
 }

@@ -27,9 +27,13 @@ public:
 
     // Reads the recording's rows (RecordingManager::readTranscriptRows); rowsRead(serial, …)
     // follows once for each call, with ok false when the library could not be read. When it has
-    // none (no timecodes, or a library that could not be read), the rows are `untimedText` cut
-    // for display (UntimedTranscript), none for an empty one.
-    void read(quint64 serial, int recordingId, const QString &untimedText = QString());
+    // no timecodes, the rows are its transcript text, read here too, cut for display
+    // (UntimedTranscript); none for an empty text or a library that could not be read.
+    void read(quint64 serial, int recordingId);
+    // The rows as the library holds them (none without timecodes) and the whole transcript text
+    // beside them, which a long untimed transcript holds in megabytes: for a chat's context.
+    // rowsAndTextRead(serial, …) follows once for each call.
+    void readWithText(quint64 serial, int recordingId);
     // Every occurrence of query in rows (findMatches); matchesFound(serial, …) follows unless
     // another search() was made before this one ended.
     void search(quint64 serial, const TranscriptRows &rows, const QString &query);
@@ -42,6 +46,7 @@ public:
 
 signals:
     void rowsRead(quint64 serial, int recordingId, const TranscriptRows &rows, bool ok);
+    void rowsAndTextRead(quint64 serial, int recordingId, const TranscriptRows &rows, const QString &text, bool ok);
     void matchesFound(quint64 serial, const QString &query, const QVariantList &matches);
 
 private:

@@ -103,7 +103,7 @@ void TranscriptSegmentModel::setRows(const TranscriptRows &rows)
     setLoading(false);
 }
 
-void TranscriptSegmentModel::load(int recordingId, bool hasTranscription, const QString &transcription)
+void TranscriptSegmentModel::load(int recordingId, bool hasTranscription)
 {
     if (!hasTranscription || !m_store) {
         m_recordingId = recordingId;
@@ -116,7 +116,7 @@ void TranscriptSegmentModel::load(int recordingId, bool hasTranscription, const 
         replaceRows({});
     m_recordingId = recordingId;
     setLoading(true);
-    reader()->read(m_rowsSerial, recordingId, transcription);
+    reader()->read(m_rowsSerial, recordingId);
 }
 
 void TranscriptSegmentModel::takeReadRows(quint64 serial, int recordingId, const TranscriptRows &rows)

@@ -58,11 +58,11 @@ public:
     void setRows(const TranscriptRows &rows);
 
     // Starts reading the recording's segments from the library; a transcript without timecodes
-    // is its whole text (`transcription`) cut into untimed rows on the reader's thread
-    // (UntimedTranscript), one empty row for an empty text; none when `hasTranscription` is false
-    // (at once, without a read). Rows of another recording are cleared at once; the same
-    // recording's stay until the new ones replace them in one reset.
-    Q_INVOKABLE void load(int recordingId, bool hasTranscription, const QString &transcription);
+    // is its whole text, read and cut into untimed rows on the reader's thread (UntimedTranscript),
+    // one empty row for an empty text; none when `hasTranscription` is false (at once, without a
+    // read). Rows of another recording are cleared at once; the same recording's stay until the
+    // new ones replace them in one reset.
+    Q_INVOKABLE void load(int recordingId, bool hasTranscription);
     Q_INVOKABLE void clear();
     // The speakers' names as the store now has them ([{id, name}], RecordingManager::getSpeakers)
     // put into the rows shown of `recordingId` at once, so that a rename shows before the rows

@@ -114,7 +114,7 @@ void notifyRecordingReady(RecordingManager *library, NotificationManager *notifi
                           bool summary)
 {
     QString title;
-    if (const std::unique_ptr<Recording> recording(library->getRecording(recordingId)); recording)
+    if (const std::unique_ptr<Recording> recording(library->getRecordingWithoutTranscript(recordingId)); recording)
         title = recording->title();
     notifications->showProcessingNotification(recordingId, title, summary);
 }

@@ -83,7 +83,8 @@ ProcessingFigures ShellUsageEvents::figures() const
 
 Recording *ShellUsageEvents::recording(int recordingId) const
 {
-    return m_recordings ? m_recordings->getRecording(recordingId) : nullptr;
+    // The events read the figures and whether there is a transcript, never its text.
+    return m_recordings ? m_recordings->getRecordingWithoutTranscript(recordingId) : nullptr;
 }
 
 void ShellUsageEvents::trackRecordingCompleted(int durationSeconds)

@@ -9,10 +9,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include <sched.h>
@@ -174,6 +176,70 @@ private slots:
         QCOMPARE(log.events.count(QStringLiteral("hasTranscript")), 1);
         QVERIFY(engine->loadChatHistory().isEmpty());
         QCOMPARE(engine->scope(), QStringLiteral("recording"));
+    }
+
+    // The recording's stored text, read with its rows off the window thread, makes the context
+    // the screen's own text made: a transcript without timecodes, and one with timecodes but no
+    // speakers (whose context is the plain text). hasTranscript holds at once when there is one.
+    void recordingContextIsReadFromTheLibrary_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("timecodes");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("untimed") << QStringLiteral("Me: The launch moves to May, after the budget review. ").repeated(40)
+                                 << false << true;
+        QTest::newRow("timecodes, no speakers") << QStringLiteral("The plain words of the whole meeting. ").repeated(25)
+                                                << true << true;
+        QTest::newRow("no transcript") << QString() << false << false;
+    }
+
+    void recordingContextIsReadFromTheLibrary()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, timecodes);
+        QFETCH(bool, has);
+        const int id = addRecording(QStringLiteral("Planning"), QStringLiteral("2026-01-05"), stored);
+        if (timecodes) {
+            m->addTimecode(id, 0.0, 4.0, QStringLiteral("First point"));
+            m->addTimecode(id, 4.0, 9.0, QStringLiteral("Second point"));
+        }
+        const QRegularExpression tokens(QStringLiteral("\\[ChatEngine\\] mode=\\w+ transcript=(\\d+) tokens"));
+        // One question asked at once: how many prompts it made, the transcript's size in the
+        // last one, hasTranscript right after the context was set and once answered.
+        struct Asked
+        {
+            int prompts = 0;
+            int tokens = -1;
+            bool atOnce = false;
+            bool after = false;
+        };
+        const auto ask = [&](const std::function<void(ChatEngine &)> &setContext, Asked &asked) {
+            auto engine = makeEngine(m_answering);
+            setContext(*engine);
+            asked.atOnce = engine->hasTranscript();
+            EngineLog log(engine.get());
+            const int before = int(logText().count(tokens));
+            engine->sendMessage(QStringLiteral("When is the launch?"));
+            QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("complete")), 60000);
+            asked.prompts = int(logText().count(tokens)) - before;
+            QRegularExpressionMatch last;
+            for (auto it = tokens.globalMatch(logText()); it.hasNext();)
+                last = it.next();
+            asked.tokens = last.captured(1).toInt();
+            asked.after = engine->hasTranscript();
+        };
+        Asked screen;
+        Asked read;
+        ask([&](ChatEngine &e) { e.setTranscriptionContext(stored, id); }, screen);
+        ask([&](ChatEngine &e) { e.setRecordingContext(id); }, read);
+        QCOMPARE(screen.prompts, 1);
+        QCOMPARE(read.prompts, 1);
+        QCOMPARE(screen.atOnce, has);
+        QCOMPARE(read.atOnce, has);
+        QCOMPARE(screen.after, has);
+        QCOMPARE(read.after, has);
+        QCOMPARE(read.tokens, screen.tokens);
+        QCOMPARE(read.tokens > 100, has);
     }
 
     void whitespaceQuestionDoesNothing()

@@ -48,10 +48,10 @@ struct Deliveries
 };
 
 // Loads and waits until the rows are in.
-bool loadNow(TranscriptSegmentModel &model, int id, const QString &text = QString())
+bool loadNow(TranscriptSegmentModel &model, int id)
 {
     QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
-    model.load(id, true, text);
+    model.load(id, true);
     return loaded.wait(kDeadlineMs) || loaded.count() == 1;
 }
 
@@ -114,7 +114,7 @@ private slots:
         TranscriptSegmentModel model(m_lib->manager.get());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy length(&model, &TranscriptSegmentModel::lengthChanged);
-        QVERIFY(loadNow(model, id, u"ignored while timecodes exist"_s));
+        QVERIFY(loadNow(model, id));
         QVERIFY(!model.loading());
         QCOMPARE(model.length(), 5);
         QCOMPARE(length.count(), 1);
@@ -141,7 +141,7 @@ private slots:
         // names go into them at once; another recording's names do not.
         QVERIFY(m_lib->manager->renameSpeaker(model.get(2).value(u"speakerId"_s).toInt(), u"Ann"_s));
         QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
-        model.load(id, true, QString());
+        model.load(id, true);
         QVERIFY(model.loading());
         QCOMPARE(model.length(), 5);
         model.applySpeakerNames(id + 1, m_lib->manager->getSpeakers(id));
@@ -203,7 +203,7 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const int id = m_lib->manager->addRecording(u"Plain"_s, m_lib->folder(u"Records/p.flac"_s), 60, false);
         QVERIFY(m_lib->manager->updateTranscription(id, text));
-        QVERIFY(loadNow(model, id, text));
+        QVERIFY(loadNow(model, id));
         QVERIFY2(model.length() > 5000, qPrintable(QString::number(model.length())));
         QString joined;
         for (int i = 0; i < model.length(); ++i) {
@@ -221,10 +221,10 @@ private slots:
         QCOMPARE(::found(model.matches(u"ZEPPELIN"_s)), (Found{{model.length() - 1, 4, 12}}));
         // An empty text is still a transcript: one empty row; none without a transcript.
         QVERIFY(m_lib->manager->updateTranscription(id, QString()));
-        QVERIFY(loadNow(model, id, QString()));
+        QVERIFY(loadNow(model, id));
         QCOMPARE(model.length(), 1);
         QCOMPARE(model.get(0).value(u"text"_s).toString(), QString());
-        model.load(id, false, QString());
+        model.load(id, false);
         QCOMPARE(model.length(), 0);
         QVERIFY(!model.loading());
     }
@@ -237,7 +237,7 @@ private slots:
         const int id = addRecording({{0, u"Secret plan."_s, u"speaker_1"_s}, {2, u"Agreed."_s, {}}});
         QVERIFY(id > 0);
         TranscriptSegmentModel model(m_lib->manager.get());
-        QVERIFY(loadNow(model, id, u"not this"_s));
+        QVERIFY(loadNow(model, id));
         QCOMPARE(column(model, TranscriptSegmentModel::TextRole), (QVariantList{u"Secret plan."_s, u"Agreed."_s}));
     }
 
@@ -256,10 +256,10 @@ private slots:
         connect(&model, &QAbstractItemModel::modelReset, &model,
                 [&] { shown << (model.length() ? model.get(0).value(u"text"_s).toString() : u"(none)"_s); });
         QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
-        model.load(b, true, QString());
+        model.load(b, true);
         QCOMPARE(model.length(), 0);
         QVERIFY(model.loading());
-        model.load(a, true, QString());
+        model.load(a, true);
         QTRY_COMPARE_WITH_TIMEOUT(delivered.count, 2, kDeadlineMs);
         QCOMPARE(shown, (QStringList{u"(none)"_s, u"Alpha one."_s}));
         QCOMPARE(loaded.count(), 1);
@@ -295,7 +295,7 @@ private slots:
         TranscriptSegmentModel model(m_lib->manager.get());
         Deliveries delivered(model);
         QSignalSpy loaded(&model, &TranscriptSegmentModel::rowsLoaded);
-        model.load(id, true, QString());
+        model.load(id, true);
         switch (edit) {
         case Edit::RowsGiven:
             model.setSegments({QVariantMap{{u"text"_s, u"Live text."_s}}});
@@ -304,11 +304,11 @@ private slots:
             model.clear();
             break;
         case Edit::NoTranscript:
-            model.load(id, false, QString());
+            model.load(id, false);
             break;
         case Edit::StoreEditedAndReadAgain:
             QVERIFY(m_lib->manager->renameSpeaker(speaker, u"Ann"_s));
-            model.load(id, true, QString());
+            model.load(id, true);
             break;
         }
         QTRY_COMPARE_WITH_TIMEOUT(delivered.count, reads, kDeadlineMs);
