@@ -180,12 +180,15 @@ std::vector<Stretch> stretchesOf(QStringView piece)
 // them at least; its links are taken but one reaching its end, and the next window starts where
 // the last one taken ends (where the reading's text after a link starts), or, without one, just
 // after the window's last "@" but one, which ends any address before the last "@". So a mail
-// address is linked as a reading of the whole run links it. A web or "www." address runs on to
-// the end of the run in the reading, and so to the end of its window: one starting in the run's
-// last window is linked, an earlier one stays text.
+// address is linked as a reading of the whole run links it, unless a web address before it in
+// the run would take it in. A web or "www." address, which the
+// reading runs on to the end of the run, is too long for an address anyone means and stays text
+// (a PDF of a link of 2 MB took minutes), and so does a run without an "@".
 std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownTree::ReadingMemory &memory)
 {
     std::vector<Address> addresses;
+    if (!run.contains(u'@'))
+        return addresses;
     qsizetype start = 0;
     while (start < run.size()) {
         qsizetype end = start;
@@ -203,7 +206,8 @@ std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownT
         qsizetype next = -1;
         if (mayHoldAddress(window)) {
             for (Address &address : addressesInPiece(window.toString(), start == 0 && wwwMayStart, memory)) {
-                if (end < run.size() && address.start + address.length >= window.size())
+                if ((end < run.size() && address.start + address.length >= window.size())
+                    || !address.destination.startsWith(u"mailto:"))
                     continue;
                 address.start += start;
                 next = address.start + address.length;
