@@ -253,6 +253,10 @@ void TestMarkdownTree::addressLinks_data()
         }
         QTest::newRow("a long run of mail addresses without white space") << run << links + u'\n';
     }
+    // A web address runs on to the run's end, the mail address in it too: too long a link to make.
+    QTest::newRow("a long run's web address stays text")
+        << u"https://x.test/"_qs + u"ab/"_qs.repeated(1500) + u",bob@x.test"_qs
+        << u"https:&#47;/x.test/"_qs + u"ab/"_qs.repeated(1500) + u",bob@x.test\n"_qs;
     // GitHub's reading links these too, which no link of an export may lead to; a mail link only to
     // an e-mail address.
     QTest::newRow("other schemes stay text")
