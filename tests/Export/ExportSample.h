@@ -65,6 +65,20 @@ struct HostileMarkdown
     QString markdown;
 };
 
+// A run without white space of more than 12,000 characters of touching mail, web and "www."
+// addresses.
+inline QString touchingAddresses()
+{
+    QString run;
+    for (int i = 0; run.size() <= 3 * 4096; ++i) {
+        const QString n = QString::number(i);
+        run += i % 3 == 0 ? QString(QStringLiteral("bob") + n + QStringLiteral("@x.test"))
+               : i % 3 == 1 ? QString(QStringLiteral("https://x.test/") + n)
+                            : QString(QStringLiteral("www.site") + n + QStringLiteral(".test"));
+    }
+    return run;
+}
+
 inline const QList<HostileMarkdown> &hostileMarkdown()
 {
     static const QList<HostileMarkdown> texts = {
@@ -108,6 +122,8 @@ inline const QList<HostileMarkdown> &hostileMarkdown()
         {"a web address before a tag", QStringLiteral("see http://x.test/<img src=x onerror=alert(1)> and www.x.test<b>b</b>")},
         {"mail addresses", QStringLiteral("[étienne@x.test](mailto:étienne@x.test) [!--x@x.test](mailto:!--x@x.test)\n\n"
                                           "[a@x.test](mailto:a@x.test)")},
+        // Read in windows, a long run is linked in pieces: no link may reach into the next.
+        {"a long run of touching addresses", touchingAddresses()},
     };
     return texts;
 }

@@ -117,6 +117,8 @@ private slots:
     void inert();
     void addressLinks_data();
     void addressLinks();
+    void longRunLinksAsWhole_data();
+    void longRunLinksAsWhole();
     void hostileTextsWrittenBack_data();
     void hostileTextsWrittenBack();
     void generatedTextsWrittenBack();
@@ -239,6 +241,22 @@ void TestMarkdownTree::addressLinks_data()
         << "[see www\\.x.test and http:&#47;/y.test](https://z.test/) `www.q.test http://r.test`\n\n```  \nhttp://s.test\n```\n";
     QTest::newRow("in a link's text after a code span of a backtick")
         << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a &#96; www\\.q.test`<b>`](http://y.test)\n";
+    // A run of addresses without white space longer than a stretch read at once, each linked whole
+    // (of differing lengths, so that the windows it is read in end inside addresses), so that the
+    // reader's own autolinks meet short texts between the links.
+    {
+        QString run, links;
+        for (int i = 0; run.size() <= 3 * 4096; ++i) {
+            const QString address = u"bob"_qs + QString::number(i * 37) + u"@x.test"_qs;
+            run += address + u',';
+            links += u'[' + address + u"](mailto:"_qs + address + u"),"_qs;
+        }
+        QTest::newRow("a long run of mail addresses without white space") << run << links + u'\n';
+    }
+    // A web address runs on to the run's end, the mail address in it too: too long a link to make.
+    QTest::newRow("a long run's web address stays text")
+        << u"https://x.test/"_qs + u"ab/"_qs.repeated(1500) + u",bob@x.test"_qs
+        << u"https:&#47;/x.test/"_qs + u"ab/"_qs.repeated(1500) + u",bob@x.test\n"_qs;
     // GitHub's reading links these too, which no link of an export may lead to; a mail link only to
     // an e-mail address.
     QTest::newRow("other schemes stay text")
@@ -256,6 +274,51 @@ void TestMarkdownTree::addressLinks()
     QCOMPARE(text, expected);
     QCOMPARE(lessThanOutsideCode(text.toUtf8()), 0);
     QCOMPARE(autolinkStartsOutsideCode(text.toUtf8()), 0);
+}
+
+void TestMarkdownTree::longRunLinksAsWhole_data()
+{
+    QTest::addColumn<QString>("run");
+    const auto run = [](const std::function<QString(int)> &piece) {
+        QString text;
+        for (int i = 0; text.size() <= 3 * 4096; ++i)
+            text += piece(i);
+        return text;
+    };
+    QTest::newRow("mail, web and www. addresses") << touchingAddresses();
+    // Long names keep the run below the 500 links after which GitHub's reading links no more.
+    // Each address's name runs on from the one before: only the last is one GitHub links.
+    QTest::newRow("touching without a separator")
+        << run([](int i) -> QString { return u"someone.of.some.team"_qs + QString::number(i) + u"@x.test"_qs; });
+    // A "+" ends an address but not the name of the next: which ends the link before it decides.
+    QTest::newRow("separated by + and .") << run([](int i) -> QString {
+        return u"someone.of.some.team"_qs + QString::number(i) + (i % 2 ? u"@x.test+"_qs : u"@y.test."_qs);
+    });
+    QTest::newRow("a few, far apart") << run([](int i) -> QString {
+        return i % 40 ? QString(u"wordish-"_qs) : u",c"_qs + QString::number(i) + u"@x.test,"_qs;
+    });
+}
+
+// A long run without white space is read in windows; the mail addresses they link are those
+// GitHub's reading of the whole run links.
+void TestMarkdownTree::longRunLinksAsWhole()
+{
+    QFETCH(QString, run);
+    const auto mailLinks = [](cmark_node *root) {
+        QStringList links;
+        MarkdownTree::walk(root, [&](cmark_node *node, bool entering) {
+            const QString url = QString::fromUtf8(cmark_node_get_url(node));
+            if (entering && cmark_node_get_type(node) == CMARK_NODE_LINK && url.startsWith(u"mailto:"))
+                links << url;
+        });
+        return links;
+    };
+    const MarkdownTree::Tree whole = MarkdownTree::read(run.toUtf8(), MarkdownTree::Dialect::GitHub);
+    const QStringList expected = mailLinks(whole.get());
+    QVERIFY(!expected.isEmpty());
+    const MarkdownTree::Tree linked = MarkdownTree::parseInert(run);
+    MarkdownAddressLinks::link(linked.get());
+    QCOMPARE(mailLinks(linked.get()), expected);
 }
 
 void TestMarkdownTree::hostileTextsWrittenBack_data()

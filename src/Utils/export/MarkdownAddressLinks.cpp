@@ -134,36 +134,91 @@ bool mayHoldAddress(QStringView text)
 // How long a stretch of text is read at once. cmark-gfm's autolink extension copies the rest of a
 // text for each mail address it links, so a long line of them cost its length a thousand times
 // over (a line of 1 MB of mail addresses took 1.2 GB). No address holds white space, so a long
-// piece is read in stretches that end at a space or tab; a run longer than this without one is
-// too long for an address anyone means and stays text.
+// piece is read in stretches that end at a space or tab, and a longer run without one in windows
+// (see addressesInRun).
 constexpr qsizetype kStretch = 4096;
+
+struct Stretch
+{
+    QStringView text;
+    bool run = false; // a run of more than kStretch characters without white space
+};
 
 // The stretches of `piece` as above, each up to kStretch characters and ending at white space
 // (or at the piece's end), but for the runs without white space longer than kStretch, which are
-// left out.
-std::vector<QStringView> stretchesOf(QStringView piece)
+// stretches of their own.
+std::vector<Stretch> stretchesOf(QStringView piece)
 {
-    std::vector<QStringView> stretches;
+    std::vector<Stretch> stretches;
     qsizetype start = 0;
     while (start < piece.size()) {
         if (piece.size() - start <= kStretch) {
-            stretches.push_back(piece.mid(start));
+            stretches.push_back({piece.mid(start)});
             break;
         }
         qsizetype end = start + kStretch;
         while (end > start && piece.at(end - 1) != u' ' && piece.at(end - 1) != u'\t')
             --end;
-        if (end == start) { // no white space within reach: skip the run
+        if (end == start) { // no white space within reach: the run up to the next
             end = start + kStretch;
             while (end < piece.size() && piece.at(end) != u' ' && piece.at(end) != u'\t')
                 ++end;
+            stretches.push_back({piece.mid(start, end - start), true});
             start = end;
             continue;
         }
-        stretches.push_back(piece.mid(start, end - start));
+        stretches.push_back({piece.mid(start, end - start)});
         start = end;
     }
     return stretches;
+}
+
+// Where the reading links an address in `run`, a run of more than kStretch characters without
+// white space (a line of touching addresses), read in windows of about kStretch characters, so
+// that a file linking them holds short texts between its links, which the reader's own autolinks
+// read cheaply. A window ends just after an "@", which no mail address ends in, and holds two of
+// them at least; its links are taken but one reaching its end, and the next window starts where
+// the last one taken ends (where the reading's text after a link starts), or, without one, just
+// after the window's last "@" but one, which ends any address before the last "@". So a mail
+// address is linked as a reading of the whole run links it, unless a web address before it in
+// the run would take it in. A web or "www." address, which the
+// reading runs on to the end of the run, is too long for an address anyone means and stays text
+// (a PDF of a link of 2 MB took minutes), and so does a run without an "@".
+std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownTree::ReadingMemory &memory)
+{
+    std::vector<Address> addresses;
+    if (!run.contains(u'@'))
+        return addresses;
+    qsizetype start = 0;
+    while (start < run.size()) {
+        qsizetype end = start;
+        qsizetype lastAt = -1;
+        qsizetype atBefore = -1; // the "@" before lastAt
+        while (end < run.size()) {
+            if (run.at(end++) != u'@')
+                continue;
+            atBefore = lastAt;
+            lastAt = end - 1;
+            if (atBefore >= 0 && end - start >= kStretch)
+                break;
+        }
+        const QStringView window = run.mid(start, end - start);
+        qsizetype next = -1;
+        if (mayHoldAddress(window)) {
+            for (Address &address : addressesInPiece(window.toString(), start == 0 && wwwMayStart, memory)) {
+                if ((end < run.size() && address.start + address.length >= window.size())
+                    || !address.destination.startsWith(u"mailto:"))
+                    continue;
+                address.start += start;
+                next = address.start + address.length;
+                addresses.push_back(std::move(address));
+            }
+        }
+        if (end == run.size())
+            break;
+        start = next > start ? next : atBefore + 1;
+    }
+    return addresses;
 }
 
 // Where GitHub's reading links an address in `text`, a text node's literal, read in its pieces
@@ -173,13 +228,15 @@ std::vector<Address> addressesIn(const QString &text, bool wwwMayStart, Markdown
     std::vector<Address> addresses;
     qsizetype pieceStart = 0;
     for (const QStringView piece : QStringView(text).split(u'<')) {
-        for (const QStringView stretch : stretchesOf(piece)) {
-            const qsizetype start = stretch.data() - text.data();
-            if (!mayHoldAddress(stretch))
+        for (const Stretch &stretch : stretchesOf(piece)) {
+            const qsizetype start = stretch.text.data() - text.data();
+            if (!mayHoldAddress(stretch.text))
                 continue;
             // A stretch after the piece's first follows white space, where a "www." may start.
             const bool first = start == pieceStart;
-            for (Address &address : addressesInPiece(stretch.toString(), !first || (pieceStart == 0 && wwwMayStart), memory)) {
+            const bool mayStart = !first || (pieceStart == 0 && wwwMayStart);
+            for (Address &address : stretch.run ? addressesInRun(stretch.text, mayStart, memory)
+                                                : addressesInPiece(stretch.text.toString(), mayStart, memory)) {
                 address.start += start;
                 addresses.push_back(std::move(address));
             }

@@ -660,8 +660,7 @@ bool escapeKnownToAll(QChar c)
 // - "[" and "]" in a link's text: marked read an escaped "\[h\](javascript:x)" there as a link;
 // - the line and paragraph separators U+2028 and U+2029: JavaScript's readers end a line there,
 //   and showdown then cut a table's row in two, or read a link definition or an HTML block from
-//   the middle of a paragraph;
-// - "@" in a long text (see below).
+//   the middle of a paragraph.
 // The "." of "www." is escaped, so that no reader links a "www." address of the text. A link's
 // text is written so too: marked reads no link whose text holds a code span of a backtick, and
 // then links what the text holds. With `AllPunctuation`, every other ASCII punctuation character
@@ -695,13 +694,6 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
     case 0x2028:
     case 0x2029:
         return reference(c);
-    case u'@':
-        // GitHub's reading copies the rest of a text for each mail address it links in it (up to
-        // a thousand), so a long text of them costs a thousand times its length to read back; a
-        // reference is read as a text of its own, before which no address ends.
-        if (text.size() > 4096)
-            return reference(c);
-        break;
     case u'.':
         if (at >= 3 && QStringView(text).mid(at - 3, 3).compare(QLatin1String("www"), Qt::CaseInsensitive) == 0)
             return QStringLiteral("\\.");
@@ -715,8 +707,8 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
 
 // Whether writtenAs() may write any character of the UTF-8 text `utf8` otherwise, read on its
 // bytes: most text holds none of those characters, and is then left as it is without being
-// decoded. It may say yes where writtenAs() finds nothing (any byte that starts U+2028 or U+2029,
-// a "@" in a text whose bytes are more than its characters), never the other way round.
+// decoded. It may say yes where writtenAs() finds nothing (any byte that starts U+2028 or U+2029),
+// never the other way round.
 bool mayBeWrittenOtherwise(const char *utf8, MarkdownTree::Escapes escapes, bool lineStart, bool inLink)
 {
     const bool all = escapes == MarkdownTree::Escapes::AllPunctuation;
@@ -737,10 +729,6 @@ bool mayBeWrittenOtherwise(const char *utf8, MarkdownTree::Escapes escapes, bool
             break;
         case '[': case ']':
             if (inLink)
-                return true;
-            break;
-        case '@':
-            if (length > 4096) // a text of more than 4096 characters has more bytes
                 return true;
             break;
         case '.':
