@@ -603,7 +603,19 @@ Rectangle {
     function navigateToCurrentMatch() {
         if (currentMatchIndex < 0 || currentMatchIndex >= searchMatches.length || !transcriptListView)
             return
-        transcriptListView.positionViewAtIndex(searchMatches[currentMatchIndex].segmentIndex, ListView.Center)
+        const match = searchMatches[currentMatchIndex]
+        const list = transcriptListView
+        if (match.endSegmentIndex === undefined) {
+            list.positionViewAtIndex(match.segmentIndex, ListView.Center)
+            return
+        }
+        // A match across the cut of a long paragraph: the joint in the middle, so that the end of
+        // the row it starts in and the start of the row it ends in are both shown.
+        list.positionViewAtIndex(match.endSegmentIndex, ListView.Beginning)
+        const ending = list.itemAtIndex(match.endSegmentIndex)
+        if (ending)
+            list.contentY = Math.max(list.originY, Math.min(ending.y - list.height / 2,
+                                                            list.originY + list.contentHeight - list.height))
     }
 
     function navigateToPreviousMatch() {
@@ -645,7 +657,8 @@ Rectangle {
         const first = TranscriptSearch.firstMatchOf(searchMatches, segmentIndex)
         if (first < 0)
             return escapeHtml(plain)
-        return TranscriptSearch.highlighted(plain, TranscriptSearch.occurrences(plain, matchedQuery),
+        return TranscriptSearch.highlighted(plain, TranscriptSearch.rangesIn(searchMatches, first, segmentIndex,
+                                                                             plain.length),
                                             currentMatchIndex - first, String(Colors.highlightCurrent),
                                             String(Colors.highlightOther))
     }

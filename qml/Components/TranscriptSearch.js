@@ -1,49 +1,17 @@
 .pragma library
 
-// The transcript search's text rules for one row, free of items so that tests call them directly.
-// The segment model finds the matches over all rows in C++. A match is one occurrence of the
-// query: the counter counts what the rows highlight, and stepping moves from one highlighted
-// occurrence to the next, also inside one segment.
+// The transcript search's highlights for one row, free of items so that tests call them directly.
+// The segment model finds the matches over all rows in C++ and the rows highlight just those. A
+// match is one occurrence of the query: the counter counts what the rows highlight, and stepping
+// moves from one highlighted occurrence to the next, also inside one segment.
 
 function escapeHtml(text) {
     return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
 }
 
-// Where `query` occurs in `text`, case-insensitively and literally: [start, end] pairs in order,
-// never overlapping.
-function occurrences(text, query) {
-    const plain = text === undefined || text === null ? "" : String(text)
-    const ranges = []
-    if (query === undefined || query === null || String(query).length === 0)
-        return ranges
-    const wanted = String(query)
-    const lower = plain.toLowerCase()
-    const lowerQuery = wanted.toLowerCase()
-    if (lower.length === plain.length && lowerQuery.length === wanted.length) {
-        let from = 0
-        for (;;) {
-            const at = lower.indexOf(lowerQuery, from)
-            if (at < 0)
-                break
-            ranges.push([at, at + lowerQuery.length])
-            from = at + lowerQuery.length
-        }
-    } else {
-        // Lower-casing changed a length (a few letters outside ASCII): positions come from a
-        // case-insensitive literal pattern instead.
-        const pattern = new RegExp(wanted.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"), "gi")
-        let m
-        while ((m = pattern.exec(plain)) !== null) {
-            if (m[0].length === 0)
-                break
-            ranges.push([m.index, m.index + m[0].length])
-        }
-    }
-    return ranges
-}
-
-// The index in `found` (in transcript order, as the segment model's matches()) of the segment's
-// first occurrence; -1 when the segment has none. A binary search: each row shown asks, and a
+// The index in `found` (the segment model's matches, in transcript order) of the first match the
+// segment shows a part of: one that runs on into it from the row before (a long paragraph cut into
+// rows), else its own first; -1 when it has none. A binary search: each row shown asks, and a
 // common word in a long meeting has tens of thousands of occurrences.
 function firstMatchOf(found, segmentIndex) {
     const list = found || []
@@ -56,7 +24,23 @@ function firstMatchOf(found, segmentIndex) {
         else
             hi = mid
     }
+    if (lo > 0 && list[lo - 1].endSegmentIndex >= segmentIndex)
+        return lo - 1
     return lo < list.length && list[lo].segmentIndex === segmentIndex ? lo : -1
+}
+
+// The [start, end] ranges in the segment's text (`length` characters) of the matches from
+// `first` (firstMatchOf) on that it shows: a match across rows is its part in each.
+function rangesIn(found, first, segmentIndex, length) {
+    const ranges = []
+    for (let i = first; i >= 0 && i < found.length && found[i].segmentIndex <= segmentIndex; ++i) {
+        const match = found[i]
+        const endRow = match.endSegmentIndex === undefined ? match.segmentIndex : match.endSegmentIndex
+        const start = match.segmentIndex < segmentIndex ? 0 : match.start
+        const end = endRow > segmentIndex ? length : match.end
+        ranges.push([Math.min(start, length), Math.min(end, length)])
+    }
+    return ranges
 }
 
 // The text escaped, each range wrapped in a coloured span: `currentColour` for the range numbered

@@ -91,28 +91,55 @@ QVariantList TranscriptRowReader::findMatches(const TranscriptRows &rows, const 
     QVariantList found;
     if (query.isEmpty())
         return found;
-    // As the rows highlight them (TranscriptSearch.js): lower-cased text against the lower-cased
-    // query, or a case-insensitive comparison where lower-casing changed a length.
+    // Lower-cased text against the lower-cased query, or a case-insensitive comparison where
+    // lower-casing changed a length.
     const QString lowerQuery = query.toLower();
     const bool queryKeepsLength = lowerQuery.size() == query.size();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (stop && i % kSearchSlice == 0 && stop())
-            break;
-        const QString &text = rows.at(i).text;
-        const QString lower = text.toLower();
-        const bool byLowerCase = queryKeepsLength && lower.size() == text.size();
+    qsizetype nextLook = 0;
+    for (qsizetype first = 0; first < rows.size();) {
+        if (stop && first >= nextLook) {
+            if (stop())
+                break;
+            nextLook = first + kSearchSlice;
+        }
+        // The rows a long paragraph was cut into are searched as the one text they were cut
+        // from, so that a phrase across a cut is found; starts[k] is where row first + k begins.
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1).continuesPrevious)
+            ++last;
+        QString joined;
+        QList<qsizetype> starts{0};
+        for (qsizetype i = first; i <= last; ++i) {
+            if (i > first)
+                starts << joined.size();
+            joined += rows.at(i).text;
+        }
+        const QString lower = joined.toLower();
+        const bool byLowerCase = queryKeepsLength && lower.size() == joined.size();
         qsizetype from = 0;
+        qsizetype row = 0;
         for (;;) {
             const qsizetype at = byLowerCase ? lower.indexOf(lowerQuery, from)
-                                             : text.indexOf(query, from, Qt::CaseInsensitive);
+                                             : joined.indexOf(query, from, Qt::CaseInsensitive);
             if (at < 0)
                 break;
             const qsizetype end = at + (byLowerCase ? lowerQuery.size() : query.size());
-            found.append(QVariantMap{{QStringLiteral("segmentIndex"), int(i)},
-                                     {QStringLiteral("start"), int(at)},
-                                     {QStringLiteral("end"), int(end)}});
+            while (row + 1 < starts.size() && starts.at(row + 1) <= at)
+                ++row;
+            qsizetype endRow = row;
+            while (endRow + 1 < starts.size() && starts.at(endRow + 1) < end)
+                ++endRow;
+            // `end` is in the row the match ends in: endSegmentIndex, given only when that is
+            // another row than the one it starts in.
+            QVariantMap match{{QStringLiteral("segmentIndex"), int(first + row)},
+                              {QStringLiteral("start"), int(at - starts.at(row))},
+                              {QStringLiteral("end"), int(end - starts.at(endRow))}};
+            if (endRow != row)
+                match.insert(QStringLiteral("endSegmentIndex"), int(first + endRow));
+            found.append(match);
             from = end;
         }
+        first = last + 1;
     }
     return found;
 }

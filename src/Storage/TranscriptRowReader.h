@@ -39,7 +39,9 @@ public:
     void search(quint64 serial, const TranscriptRows &rows, const QString &query);
 
     // Every occurrence of `query` in the rows' texts, case-insensitively and literally, in order:
-    // [{segmentIndex, start, end}]; empty for an empty query. Gives up (and returns what it found
+    // [{segmentIndex, start, end}]; empty for an empty query. Rows that continue the one before
+    // are searched with it as one text: a match across them also has endSegmentIndex, the row
+    // its `end` is in. Gives up (and returns what it found
     // so far) once `stop` says so, asked every few hundred rows. Any thread.
     static QVariantList findMatches(const TranscriptRows &rows, const QString &query,
                                     const std::function<bool()> &stop = {});

@@ -81,7 +81,9 @@ public:
     // when there are no rows.
     Q_INVOKABLE int indexAtTime(double seconds) const;
     // Every occurrence of `query` in the rows' texts, case-insensitively and literally, in order:
-    // [{segmentIndex, start, end}]. Empty for an empty query. Walks all rows on the calling thread.
+    // [{segmentIndex, start, end}], and endSegmentIndex for one that runs on into the rows a long
+    // paragraph was cut into (TranscriptRowReader::findMatches). Empty for an empty query. Walks
+    // all rows on the calling thread.
     Q_INVOKABLE QVariantList matches(const QString &query) const;
     // The same off the window thread, through a snapshot of the rows: matchesFound(query, …)
     // follows for the newest search only, and none for a search the rows changed under; an empty

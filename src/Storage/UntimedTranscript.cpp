@@ -62,21 +62,24 @@ TranscriptRows rows(const QString &text, qsizetype longest)
 {
     longest = qMax<qsizetype>(longest, 2);
     TranscriptRows out;
-    const auto add = [&](qsizetype from, qsizetype to) {
+    const auto add = [&](qsizetype from, qsizetype to, bool continuesPrevious) {
         TranscriptRow row;
         row.text = text.mid(from, to - from);
         row.untimed = true;
+        row.continuesPrevious = continuesPrevious;
         out.append(row);
     };
     qsizetype from = 0;
     while (from < text.size()) {
         const qsizetype end = paragraphEnd(text, from);
+        bool cut = false;
         while (end - from > longest) {
-            const qsizetype cut = cutBefore(text, from, from + longest);
-            add(from, cut);
-            from = cut;
+            const qsizetype at = cutBefore(text, from, from + longest);
+            add(from, at, cut);
+            from = at;
+            cut = true;
         }
-        add(from, end);
+        add(from, end, cut);
         from = end;
     }
     return out;

@@ -7,7 +7,8 @@
 // paragraph longer than `longest` characters cut at its last line break, else sentence end,
 // else space before that length (else at it, never between the two halves of a surrogate pair).
 // Each row keeps the separators that follow it, so the rows' texts joined are `text` exactly.
-// Rows are marked untimed and have no times, timecode or speaker. No rows for an empty text.
+// Rows are marked untimed and have no times, timecode or speaker; a row after a cut is marked as
+// continuing the one before. No rows for an empty text.
 //
 // Walks the text once: call it off the window thread for a long one. Any thread.
 namespace UntimedTranscript {

@@ -22,7 +22,8 @@ struct Turn
     QString speaker; // label; empty: nobody
 };
 
-using Found = QList<QList<int>>; // [segmentIndex, start, end] per occurrence
+// [segmentIndex, start, end] per occurrence, and endSegmentIndex after them for one across rows
+using Found = QList<QList<int>>;
 
 // Generous: the suite runs on two loaded cores.
 constexpr int kDeadlineMs = 30000;
@@ -33,6 +34,8 @@ Found found(const QVariantList &matches)
     for (const QVariant &v : matches) {
         const QVariantMap m = v.toMap();
         got << QList<int>{m.value(u"segmentIndex"_s).toInt(), m.value(u"start"_s).toInt(), m.value(u"end"_s).toInt()};
+        if (m.contains(u"endSegmentIndex"_s))
+            got.last() << m.value(u"endSegmentIndex"_s).toInt();
     }
     return got;
 }
@@ -352,6 +355,7 @@ private slots:
         QTest::newRow("occurrences do not overlap") << u"aa"_s << Found{{2, 0, 2}, {2, 2, 4}};
         QTest::newRow("letters outside ASCII") << u"är"_s << Found{{3, 0, 2}, {3, 11, 13}};
         QTest::newRow("nothing") << u"zebra"_s << Found{};
+        QTest::newRow("timed rows are not joined") << u"hereaa"_s << Found{};
         QTest::newRow("empty query") << QString() << Found{};
     }
 
@@ -369,6 +373,59 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, kDeadlineMs);
         QCOMPARE(answered.at(0).at(0).toString(), query);
         QCOMPARE(::found(answered.at(0).at(1).toList()), found);
+    }
+
+    // A long paragraph without timecodes is cut into rows, "budget " ending one and "review"
+    // starting the next: the search still reads it as one text, so a phrase across the cut is one
+    // match with its part in each row, and a match up to or from the cut stays in its row.
+    void phraseAcrossACut_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<Found>("found");
+        QTest::newRow("across the cut") << u"budget review"_s << Found{{1, 1990, 6, 2}};
+        QTest::newRow("in another case") << u"BUDGET Review"_s << Found{{1, 1990, 6, 2}};
+        QTest::newRow("up to the cut") << u"word budget "_s << Found{{1, 1985, 1997}};
+        QTest::newRow("from the cut") << u"review of"_s << Found{{2, 0, 9}};
+        QTest::newRow("across the cut, then in a row") << u"T R"_s << Found{{1, 1995, 1, 2}, {2, 31, 34}};
+    }
+
+    void phraseAcrossACut()
+    {
+        QFETCH(QString, query);
+        QFETCH(Found, found);
+        QString filler;
+        for (int i = 0; i < 398; ++i)
+            filler += u"word "_s;
+        const QString text = u"Opening words.\n\n"_s + filler + u"budget review of the plan, and the next round "_s
+                             + filler + filler + u"the end."_s;
+        TranscriptSegmentModel model(m_lib->manager.get());
+        const int id = m_lib->manager->addRecording(u"Cut"_s, m_lib->folder(u"Records/cut.flac"_s), 60, false);
+        QVERIFY(m_lib->manager->updateTranscription(id, text));
+        QVERIFY(loadNow(model, id));
+        QCOMPARE(model.length(), 5);
+        QVERIFY(model.get(1).value(u"text"_s).toString().endsWith(u"budget "_s));
+        QVERIFY(model.get(2).value(u"text"_s).toString().startsWith(u"review of"_s));
+        QCOMPARE(::found(model.matches(query)), found);
+        QSignalSpy answered(&model, &TranscriptSegmentModel::matchesFound);
+        model.search(query);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, kDeadlineMs);
+        QCOMPARE(::found(answered.at(0).at(1).toList()), found);
+    }
+
+    // A query longer than a row runs across three of them: it ends in the third.
+    void phraseOverAWholeRow()
+    {
+        QString text;
+        for (int i = 0; text.size() < 5000; ++i)
+            text += u"word%1 "_s.arg(i);
+        TranscriptSegmentModel model(m_lib->manager.get());
+        const int id = m_lib->manager->addRecording(u"Long"_s, m_lib->folder(u"Records/long.flac"_s), 60, false);
+        QVERIFY(m_lib->manager->updateTranscription(id, text));
+        QVERIFY(loadNow(model, id));
+        QCOMPARE(model.length(), 3);
+        const QString first = model.get(0).value(u"text"_s).toString();
+        const QString query = first.right(4) + model.get(1).value(u"text"_s).toString() + u"wo"_s;
+        QCOMPARE(::found(model.matches(query)), (Found{{0, int(first.size()) - 4, 2, 2}}));
     }
 
     // Queries typed while older ones run: only the newest one's matches come back, and none of a

@@ -76,6 +76,18 @@ private slots:
         QCOMPARE(texts(cut).join(QString()), text);
     }
 
+    // A row after a cut continues its paragraph (the search reads the two as one text); a row
+    // that starts a paragraph does not, nor does the first.
+    void cutRowsContinueTheirParagraph()
+    {
+        const TranscriptRows cut = UntimedTranscript::rows(u"One.\n\naaaa bbbb. cc\ncccc dddd eeee\n\nTwo."_s, 20);
+        QCOMPARE(texts(cut), (QStringList{u"One.\n\n"_s, u"aaaa bbbb. cc\n"_s, u"cccc dddd eeee\n\n"_s, u"Two."_s}));
+        QList<bool> continuing;
+        for (const TranscriptRow &row : cut)
+            continuing << row.continuesPrevious;
+        QCOMPARE(continuing, (QList<bool>{false, false, true, false}));
+    }
+
     // Long texts at the bound the screen uses: every row under it, the rows rejoin to the text,
     // and the Document tab and the exports read the text as they did when it was one row.
     void longTextsReadAsBefore_data()

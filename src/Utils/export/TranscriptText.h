@@ -18,6 +18,9 @@ struct TranscriptRow
     // A part of a transcript without timecodes, cut so that no row holds a long text: the texts
     // of a run of such rows, joined as they stand, are the transcript's text.
     bool untimed = false;
+    // An untimed row cut from the same paragraph as the row before it (not a paragraph of its
+    // own): the search reads the two as one text.
+    bool continuesPrevious = false;
 };
 
 // Implicitly shared: handing a 6-hour transcript to an export thread copies no row.

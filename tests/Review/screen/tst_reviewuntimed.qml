@@ -5,7 +5,8 @@ import QtTest
 // A transcript stored without timecodes (imported text, older recordings) on the real screen and
 // library: 6.5 MB of "**Speaker N:** …" paragraphs a blank line apart shows its first screenful
 // as rows of a paragraph each, a search finds a word near the end and shows its row, the list
-// keeps its place when the rows are read again, and an edit in the Document tab saves the whole
+// keeps its place when the rows are read again, a phrase across the cut of a long paragraph is
+// found as one match, and an edit in the Document tab saves the whole
 // text with just that change.
 Item {
     id: top
@@ -95,6 +96,51 @@ Item {
             verify(onScreen(list, found), "row at " + found.y + ", view at " + list.contentY)
             const html = findChild(found, "segmentText").text
             verify(html.indexOf(">zeppelin</span>") > 0, html)
+        }
+
+        // A paragraph too long for one row is cut after "budget ": the phrase across the cut is
+        // one match, counted once, both its parts highlighted and shown, and it steps as one.
+        function test_phraseAcrossACut() {
+            let text = ""
+            for (let i = 0; i < 200; ++i)
+                text += paragraph(i).replace("budget review", "plan")
+            const cutRow = 200
+            text += "word ".repeat(398) + "budget review of the plan.\n\nClosing budget review."
+            const id = reviewFixture.addPlain("Cut minutes", text)
+            verify(id > 0)
+            screen.loadRecording(id)
+            verify(uiTest.waitForRows(screen, 60000))
+            const model = screen.transcriptSegmentsModel
+            verify(model.get(cutRow).text.endsWith("word budget "), model.get(cutRow).text.slice(-20))
+            compare(model.get(cutRow + 1).text.substring(0, 10), "review of ")
+            const list = screen.transcriptListView
+            list.positionViewAtBeginning()
+
+            screen.searchQuery = "budget review"
+            screen.performSearch()
+            tryCompare(screen, "matchedQuery", "budget review", 20000)
+            const counter = findChild(screen, "matchCounter")
+            compare(counter.text, "1/2")
+            const html = row => findChild(builtRows(list)[row], "segmentText").text
+            const current = "#ff9500; padding: 2px 4px; border-radius: 2px;\">"
+            const other = "#ffeb3b; padding: 2px 4px; border-radius: 2px;\">"
+            tryVerify(() => builtRows(list)[cutRow] !== undefined && builtRows(list)[cutRow + 1] !== undefined, 20000)
+            verify(html(cutRow).endsWith(current + "budget </span>"), html(cutRow).slice(-120))
+            verify(html(cutRow + 1).startsWith("<span style=\"background-color: " + current + "review</span>"),
+                   html(cutRow + 1).substring(0, 120))
+            // The joint between the two rows is on screen with room on both sides.
+            const joint = () => builtRows(list)[cutRow + 1].y
+            tryVerify(() => joint() - list.contentY >= 60 && list.contentY + list.height - joint() >= 60, 10000,
+                      "joint at " + joint() + ", view at " + list.contentY)
+
+            screen.navigateToNextMatch()
+            compare(counter.text, "2/2")
+            verify(html(cutRow).endsWith(other + "budget </span>"), html(cutRow).slice(-120))
+            verify(html(cutRow + 1).indexOf(other + "review</span>") > 0, html(cutRow + 1).substring(0, 120))
+            verify(html(cutRow + 2).indexOf(current + "budget review</span>") > 0, html(cutRow + 2))
+            screen.navigateToNextMatch()
+            compare(counter.text, "1/2")
+            verify(html(cutRow + 1).indexOf(current + "review</span>") > 0, html(cutRow + 1).substring(0, 120))
         }
 
         // Rows read again (a speaker change reloads them) keep the list where it was: rows
