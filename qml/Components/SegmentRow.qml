@@ -17,6 +17,12 @@ Rectangle {
                                      && segment.showSpeaker === true
     readonly property string speakerName: segment && segment.speakerName ? segment.speakerName : ""
     readonly property bool isMe: speakerName === qsTr("Me")
+    // Rows cut from one long paragraph of a transcript without timecodes read as that paragraph:
+    // no gap where it was cut.
+    readonly property bool continuesPrevious: !live && segment !== null && segment !== undefined
+                                              && segment.continuesPrevious === true
+    readonly property bool continuedByNext: !live && segment !== null && segment !== undefined
+                                            && segment.continuedByNext === true
 
     function rangeText() {
         if (!root || !segment)
@@ -28,7 +34,7 @@ Rectangle {
     width: ListView.view ? ListView.view.width : implicitWidth
     // From the text's own height, which follows its width at once: a height that came from a
     // layout's later pass moved the rows above a row the list had just been positioned at.
-    height: (headLine.visible ? headLine.height + 6 : 0) + segmentText.height + 24
+    height: segmentText.y + segmentText.height + (continuedByNext ? 0 : 12)
     radius: 8
     color: segmentMouseArea.containsMouse ? Colors.blueBg : "transparent"
 
@@ -96,7 +102,9 @@ Rectangle {
         id: segmentText
         objectName: "segmentText"
         x: 12
-        y: headLine.visible ? headLine.y + headLine.height + 6 : 12
+        // A row continuing a paragraph takes the list's 8 px spacing back and keeps a line's gap.
+        y: headLine.visible ? headLine.y + headLine.height + 6
+                            : segmentRow.continuesPrevious ? Math.round(font.pixelSize * 0.5) - 8 : 12
         width: parent.width - 24
         wrapMode: Text.Wrap
         textFormat: segmentRow.live ? Text.PlainText : Text.RichText

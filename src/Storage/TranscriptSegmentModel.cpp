@@ -56,6 +56,10 @@ QVariant TranscriptSegmentModel::data(const QModelIndex &index, int role) const
         return row.showSpeaker;
     case UntimedRole:
         return row.untimed;
+    case ContinuesPreviousRole:
+        return row.continuesPrevious;
+    case ContinuedByNextRole:
+        return index.row() + 1 < m_rows.size() && m_rows.at(index.row() + 1).continuesPrevious;
     default:
         return QVariant();
     }
@@ -72,6 +76,8 @@ QHash<int, QByteArray> TranscriptSegmentModel::roleNames() const
         {SpeakerNameRole, "speakerName"},
         {ShowSpeakerRole, "showSpeaker"},
         {UntimedRole, "untimed"},
+        {ContinuesPreviousRole, "continuesPrevious"},
+        {ContinuedByNextRole, "continuedByNext"},
     };
 }
 

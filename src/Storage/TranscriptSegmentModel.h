@@ -40,6 +40,9 @@ public:
         SpeakerNameRole,
         ShowSpeakerRole,
         UntimedRole,
+        // A row cut from the same paragraph as the one before / after it: shown without a gap.
+        ContinuesPreviousRole,
+        ContinuedByNextRole,
     };
     Q_ENUM(Roles)
 

@@ -132,6 +132,17 @@ Item {
             const joint = () => builtRows(list)[cutRow + 1].y
             tryVerify(() => joint() - list.contentY >= 60 && list.contentY + list.height - joint() >= 60, 10000,
                       "joint at " + joint() + ", view at " + list.contentY)
+            // Read as the paragraph it was cut from: a line's gap at the cut, a paragraph's before the next.
+            const textAt = row => {
+                const built = builtRows(list)[row]
+                const shown = findChild(built, "segmentText")
+                return { top: built.y + shown.y, bottom: built.y + shown.y + shown.height }
+            }
+            tryVerify(() => builtRows(list)[cutRow + 2] !== undefined, 10000)
+            const atCut = textAt(cutRow + 1).top - textAt(cutRow).bottom
+            verify(atCut >= 0 && atCut <= 12, "the gap at the cut: " + atCut)
+            const atParagraph = textAt(cutRow + 2).top - textAt(cutRow + 1).bottom
+            verify(atParagraph >= 24, "the gap between paragraphs: " + atParagraph)
 
             screen.navigateToNextMatch()
             compare(counter.text, "2/2")
