@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -158,19 +159,8 @@ int main(int argc, char **argv)
         const int timeoutMs = probe.waiting() ? 50 : int(std::max<decltype(untilPing)>(0, untilPing));
         pollfd fds[2] = {{probe.fd(), POLLIN, 0}, {control.fd(), POLLIN, 0}};
         ::poll(fds, control.ended() ? 1 : 2, timeoutMs);
-        if (fds[0].revents) {
-            const Clock::time_point sent = probe.sentAt();
-            const PingProbe::Events events = probe.readEvents();
-            if (events.answered)
-                log.record(msBetween(start, sent), std::chrono::duration<double, std::milli>(*events.answered).count());
-            if (events.targetGone) {
-                std::cout << "stallprobe: the window went at " << msBetween(start, Clock::now()) / 1000 << " s"
-                          << std::endl;
-                closePhase();
-                running = false;
-            }
-        }
-        if (running && !control.ended() && fds[1].revents) {
+        // The phase lines first: an answer that came with them belongs to the phase they begin.
+        if (!control.ended() && fds[1].revents) {
             for (const std::string &line : control.read()) {
                 closePhase();
                 if (line == "end") {
@@ -180,6 +170,19 @@ int main(int argc, char **argv)
                 log.beginPhase(line, msBetween(start, Clock::now()));
             }
             if (control.ended()) {
+                closePhase();
+                running = false;
+            }
+        }
+        // Every turn, not only when the socket is readable: xcb may hold events it read earlier.
+        if (running) {
+            const Clock::time_point sent = probe.sentAt();
+            const PingProbe::Events events = probe.readEvents();
+            if (events.answered)
+                log.record(msBetween(start, sent), std::chrono::duration<double, std::milli>(*events.answered).count());
+            if (events.targetGone) {
+                std::printf("stallprobe: the window went at %.2f s\n", msBetween(start, Clock::now()) / 1000);
+                std::fflush(stdout);
                 closePhase();
                 running = false;
             }
