@@ -149,7 +149,7 @@ sleep 3
 shot 09-list
 
 phase "open the recording with the 1 MB summary"
-click 577 361
+click 577 401 # its row, below the player's bar that the playing put above the list
 sleep 8
 shot 10-summary
 

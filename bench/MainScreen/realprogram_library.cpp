@@ -131,6 +131,8 @@ int main(int argc, char *argv[])
         if (!library.init())
             return fail(u"the library store did not start"_s);
         const QString records = opening.location.recordsDir;
+        if (!QDir().mkpath(records))
+            return fail(u"cannot make "_s + records);
         for (int i = 0; i < 50; ++i) {
             const QString path = records + u"/note%1.flac"_s.arg(i);
             const int id = library.addRecording(u"Short note %1"_s.arg(i), silentAudio(path, 5), 5, false);
