@@ -45,9 +45,12 @@ cp "$build/testdata/diarization/segmentation.onnx" "$build/testdata/diarization/
 "$build/src/main/morvid" >"$work/program.log" 2>&1 &
 program_pid=$!
 mkfifo "$work/phases"
+exec 7<>"$work/phases" # read-write: opening it does not wait for the probe
+phase() { echo "$1" >&7; }
+# The first phase is there before the probe finds the window: it begins with the first ping.
+phase "start: from the window shown, 5 s"
 "$build/tools/stallprobe/stallprobe" --pid "$program_pid" --phases "$work/phases" --wait 180 >"$work/probe.txt" &
 probe_pid=$!
-exec 7>"$work/phases"
 
 # The window once the probe has found it (it waits for the window to show and take pings).
 for _ in $(seq 1800); do grep -q '^stallprobe: window' "$work/probe.txt" 2>/dev/null && break; sleep 0.1; done
@@ -55,23 +58,36 @@ window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Morvid' | he
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 echo "window at $X,$Y, $WIDTH x $HEIGHT"
 
-phase() { echo "$1" >&7; }
 at() { xdotool mousemove $((X + $1)) $((Y + $2)); } # a point of the window
 click() { at "$1" "$2"; xdotool click 1; }
 shot() {
   xwd -root -silent -out "$work/screen.xwd"
   ffmpeg -v error -y -i "$work/screen.xwd" -vf "crop=$WIDTH:$HEIGHT:$X:$Y" "$shots/$1.png"
 }
-# Waits for a file to appear (at most `seconds`) and says after how long it did.
-appears() { # file seconds
-  local start=$SECONDS
-  for _ in $(seq $(($2 * 20))); do [ -s "$1" ] && { echo "  $(basename "$1"): there after about $((SECONDS - start)) s"; return 0; }; sleep 0.05; done
-  echo "  $(basename "$1"): not there after $2 s"
+# After Save: when the writer began (the first new file in the folder: an export writes beside its
+# target under a short name of its own and puts it in the target's place once complete) and when
+# the file was complete, polled every 50 ms for at most `seconds`.
+save_and_watch() { # file seconds
+  local folder before start now began=""
+  folder=$(dirname "$1")
+  before=$(ls -A "$folder" | wc -l)
+  start=$(date +%s%N)
+  xdotool key Return
+  for _ in $(seq $(($2 * 20))); do
+    now=$(date +%s%N)
+    if [ -z "$began" ] && [ "$(ls -A "$folder" | wc -l)" -gt "$before" ]; then
+      began=$(((now - start) / 1000000))
+    fi
+    if [ -s "$1" ]; then
+      echo "  $(basename "$1"): writer began ${began:-?} ms and the file was complete $(((now - start) / 1000000)) ms after Save"
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "  $(basename "$1"): not there $2 s after Save"
 }
 
-# From the window's showing: the rest of the start, the library list drawn.
-phase "start: from the window shown, 5 s"
-sleep 5
+sleep 5 # the rest of the start, the library list drawn
 shot 01-library
 
 phase "library at rest"
@@ -124,8 +140,7 @@ click 1054 228
 sleep 3
 shot 07-export-dialog
 phase "export Markdown: Save, the file written"
-xdotool key Return
-appears "$home/Meeting of 10800 segments.md" 120
+save_and_watch "$home/Meeting of 10800 segments.md" 120
 sleep 3
 
 phase "export PDF: menu and dialog"
@@ -134,8 +149,7 @@ sleep 1.5
 click 1054 86
 sleep 3
 phase "export PDF: Save, the file written"
-xdotool key Return
-appears "$home/Meeting of 10800 segments.pdf" 300
+save_and_watch "$home/Meeting of 10800 segments.pdf" 300
 sleep 3
 shot 08-exported
 
