@@ -12,6 +12,11 @@
 # diarization_test_models (a build with -DMORVID_BUILD_BENCH=ON). Pictures of the steps go to
 # <build>/screenshots/realprogram/; look at them to be sure that the clicks hit. The clicks are at
 # places of the window's default size (1200 x 800) and English texts.
+#
+# The first step runs from the window's showing: the window thread waits there for the window's
+# first frame, which Mesa's software renderer (the environment's) draws only after compiling its
+# shaders, on a fresh account without its shader cache (about 0.9 s on two cores; 0.4 s when the
+# cache is there). No other step waits on anything of that kind.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
