@@ -14,6 +14,7 @@
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
 #include "FrameTiming.h"
+#include "LongMeeting.h"
 #include "MainScreenServices.h"
 #include "SpeakerTurnWriter.h"
 #include "TranscriptionTypes.h"
@@ -50,41 +51,13 @@ void settle(int ms)
     runUntil([] { return false; }, ms);
 }
 
-// Silence of `seconds` as FLAC (small however long), so that the player has a real file to play.
-QString silence(const QString &path, int seconds)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                               u"anullsrc=r=8000:cl=mono"_s, u"-t"_s, QString::number(seconds), path});
-    ffmpeg.waitForFinished(300000);
-    return path;
-}
-
 const QString kSummary = u"## Decisions\n\n"_s + u"- The plan's next item was agreed, with its owner and its date.\n"_s.repeated(60)
                          + u"\n## Open questions\n\n"_s + u"1. Who reviews the figures before the board meets?\n"_s.repeated(40);
 
 int addMeeting(RecordingManager &library, const QString &folder, int count)
 {
-    const QString path = silence(folder + u"/meeting%1.flac"_s.arg(count), count * 2);
-    const int id = library.addRecording(u"Meeting of %1 segments"_s.arg(count), path, count * 2, false);
-    QList<TranscriptionSegment> segments;
-    const QStringList labels{u"speaker_1"_s, u"speaker_2"_s, u"speaker_3"_s};
-    QStringList segmentLabels;
-    QStringList texts;
-    for (int i = 0; i < count; ++i) {
-        TranscriptionSegment s;
-        s.start = i * 2.0;
-        s.end = s.start + 1.9;
-        s.text = u"Segment %1 talks about item %2 of the plan, and what comes after it."_s.arg(i).arg(i % 97);
-        segments << s;
-        texts << s.text;
-        segmentLabels << labels.at((i / 4) % 3);
-    }
-    QHash<QString, int> ids;
-    library.rewriteSpeakerTurns(id, labels, u"bench"_s, &segments, segmentLabels, &ids);
-    library.updateTranscription(id, texts.join(u' '));
+    const int id = addLongMeeting(library, silentAudio(folder + u"/meeting%1.flac"_s.arg(count), count * 2), count);
     library.updateSummary(id, kSummary);
-    library.updateProcessingStatus(id, u"completed"_s);
     return id;
 }
 

@@ -12,6 +12,7 @@
 
 #include "DatabaseManager.h"
 #include "FrameTiming.h"
+#include "LongMeeting.h"
 #include "LibraryPaths.h"
 #include "RecordingManager.h"
 #include "ReviewScreenServices.h"
@@ -38,25 +39,7 @@ int addMeeting(RecordingManager &library, const QString &folder, int count)
     const QString path = folder + u"/meeting%1.flac"_s.arg(count);
     QFile file(path);
     file.open(QIODevice::WriteOnly); // the player reports it unreadable; the screen does not wait for it
-    const int id = library.addRecording(u"Meeting of %1 segments"_s.arg(count), path, int(count * 2), false);
-    QList<TranscriptionSegment> segments;
-    const QStringList labels{u"speaker_1"_s, u"speaker_2"_s, u"speaker_3"_s};
-    QStringList segmentLabels;
-    QStringList texts;
-    for (int i = 0; i < count; ++i) {
-        TranscriptionSegment s;
-        s.start = i * 2.0;
-        s.end = s.start + 1.9;
-        s.text = u"Segment %1 talks about item %2 of the plan, and what comes after it."_s.arg(i).arg(i % 97);
-        segments << s;
-        texts << s.text;
-        segmentLabels << labels.at((i / 4) % 3);
-    }
-    QHash<QString, int> ids;
-    library.rewriteSpeakerTurns(id, labels, u"bench"_s, &segments, segmentLabels, &ids);
-    library.updateTranscription(id, texts.join(u' '));
-    library.updateProcessingStatus(id, u"completed"_s);
-    return id;
+    return addLongMeeting(library, path, count);
 }
 
 // Runs the event loop until `done` or `ms` have passed.

@@ -10,6 +10,7 @@
 
 #include "DatabaseManager.h"
 #include "FrameTiming.h"
+#include "LongMeeting.h"
 #include "LibraryPaths.h"
 #include "RecordingManager.h"
 #include "ReviewScreenServices.h"
@@ -52,15 +53,6 @@ int addRecording(RecordingManager &library, const QString &folder, const QString
     library.updateSummary(id, summary);
     library.updateProcessingStatus(id, u"completed"_s);
     return id;
-}
-
-QString tableSummary(int rows)
-{
-    QStringList lines{u"# Minutes"_s, QString(), u"Decisions and owners, row by row."_s, QString(),
-                      u"| # | Speaker | Said |"_s, u"|---|---|---|"_s};
-    for (int r = 0; r < rows; ++r)
-        lines << u"| %1 | Speaker %2 | A point about item %1 of the plan |"_s.arg(r).arg(r % 7);
-    return lines.join(u'\n');
 }
 
 QString ordinarySummary()
