@@ -15,14 +15,15 @@
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen [sizes...]
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen --tour
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen --no-tour
+#include "BenchApplication.h"
 #include "MainScreenServices.h"
+#include "MainWindowLoad.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -117,12 +118,9 @@ void measure(int size, QTextStream &out)
 
     QElapsedTimer clock;
     clock.start();
-    engine.load(QUrl(u"qrc:/Qml/MainScreen.qml"_s));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window) {
-        out << "the window did not load\n";
+    auto *window = loadMainWindow(engine, out);
+    if (!window)
         return;
-    }
     QObject *repeater = window->findChild<QObject *>(u"libraryList"_s);
     QObject *proxy = window->findChild<QObject *>(u"mainProxyModel"_s);
     const qint64 loadMs = clock.elapsed();
@@ -215,12 +213,9 @@ void measureTour(bool tour, QTextStream &out)
     const double before = residentMb();
     QElapsedTimer clock;
     clock.start();
-    engine.load(QUrl(u"qrc:/Qml/MainScreen.qml"_s));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window) {
-        out << "the window did not load\n";
+    auto *window = loadMainWindow(engine, out);
+    if (!window)
         return;
-    }
     const qint64 loadMs = clock.elapsed();
     const qint64 drawnMs = untilDrawn(window, [] { return true; });
     const qint64 firstFrameMs = drawnMs < 0 ? -1 : loadMs + drawnMs;
@@ -265,10 +260,7 @@ void measureTour(bool tour, QTextStream &out)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setApplicationName(u"Morvid"_s);
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-    QQuickStyle::setStyle(u"Material"_s);
+    setUpBenchApplication(u"Morvid"_s);
     QTextStream out(stdout);
     if (argc > 1 && (qstrcmp(argv[1], "--tour") == 0 || qstrcmp(argv[1], "--no-tour") == 0)) {
         measureTour(qstrcmp(argv[1], "--tour") == 0, out);

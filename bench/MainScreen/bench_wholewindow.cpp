@@ -13,9 +13,14 @@
 //   - before that, what the store's reads on the window thread cost at each size.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
+#include "BenchApplication.h"
+#include "BenchMeetings.h"
 #include "FrameTiming.h"
 #include "LongMeeting.h"
 #include "MainScreenServices.h"
+#include "MainWindowLoad.h"
+#include "ReviewScreenSteps.h"
+#include "RunLoop.h"
 #include "SpeakerTurnWriter.h"
 #include "TranscriptionTypes.h"
 
@@ -24,7 +29,6 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSqlDatabase>
 #include <QTextStream>
@@ -36,29 +40,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Runs the event loop until `done` or `ms` have passed; whether `done` held.
-bool runUntil(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
-
-void settle(int ms)
-{
-    runUntil([] { return false; }, ms);
-}
-
 const QString kSummary = u"## Decisions\n\n"_s + u"- The plan's next item was agreed, with its owner and its date.\n"_s.repeated(60)
                          + u"\n## Open questions\n\n"_s + u"1. Who reviews the figures before the board meets?\n"_s.repeated(40);
 
 int addMeeting(RecordingManager &library, const QString &folder, int count)
 {
-    const int id = addLongMeeting(library, silentAudio(folder + u"/meeting%1.flac"_s.arg(count), count * 2), count);
-    library.updateSummary(id, kSummary);
-    return id;
+    const QString path = silentAudio(folder + u"/meeting%1.flac"_s.arg(count), count * 2);
+    return ::addMeeting(library, u"Meeting of %1 segments"_s.arg(count), path, count * 2, count, 2.0, 3, kSummary);
 }
 
 // A speaker identification's turns for a meeting (whose engine run the bench has no models for):
@@ -96,11 +84,7 @@ struct Table
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-    QQuickStyle::setStyle(u"Material"_s);
-    registerTranscriptionMetaTypes();
+    setUpBenchApplication();
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << std::max(100, atoi(argv[i]));
@@ -144,12 +128,9 @@ int main(int argc, char *argv[])
     out << "the program's window, 1200x800; the longest stall of the window thread per step\n";
 
     watch.start();
-    engine.load(QUrl(u"qrc:/Qml/MainScreen.qml"_s));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window) {
-        out << "the window did not load\n";
+    auto *window = loadMainWindow(engine, out);
+    if (!window)
         return 1;
-    }
     window->resize(1200, 800);
     bool swapped = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
@@ -198,25 +179,12 @@ int main(int argc, char *argv[])
 
         QQuickItem *view = screen->property("transcriptListView").value<QQuickItem *>();
         watch.start();
-        for (int step = 0; step < 300; ++step) {
-            QTimer::singleShot(0, view, [&] { view->setProperty("contentY", view->property("contentY").toDouble() + 400); });
-            settle(5);
-        }
+        scrollDown(view, 300, 400);
         table.row(u"scroll (300 steps of 400 px)"_s, watch.stopMs());
 
         watch.start();
-        const QString typed = u"item 42 of"_s;
-        for (int i = 1; i <= typed.size(); ++i) {
-            QTimer::singleShot(0, screen, [&, i] {
-                screen->setProperty("searchQuery", typed.left(i));
-                QMetaObject::invokeMethod(screen, "performSearch");
-            });
-            settle(30);
-        }
-        for (int i = 0; i < 10; ++i) {
-            QTimer::singleShot(0, screen, [&] { QMetaObject::invokeMethod(screen, "navigateToNextMatch"); });
-            settle(30);
-        }
+        typeSearch(screen, u"item 42 of"_s);
+        stepThroughMatches(screen, 10);
         settle(500);
         const int matches = screen->property("searchMatches").toList().size();
         table.row(u"search as typed, ten matches stepped"_s, watch.stopMs(), u"%1 matches"_s.arg(matches));

@@ -10,21 +10,18 @@
 // --qml loads the screen from a folder of QML files (another version's qml/, for a comparison)
 // instead of the program's own.
 
-#include "DatabaseManager.h"
+#include "BenchApplication.h"
+#include "BenchLibrary.h"
+#include "BenchMeetings.h"
 #include "FrameTiming.h"
-#include "LongMeeting.h"
-#include "LibraryPaths.h"
-#include "RecordingManager.h"
 #include "ReviewScreenServices.h"
-#include "TranscriptionTypes.h"
-#include "sqldriver/SqlCipherDriver.h"
+#include "ReviewScreenSteps.h"
+#include "RunLoop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -32,40 +29,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-int addMeeting(RecordingManager &library, const QString &folder, int count)
-{
-    const QString path = folder + u"/meeting%1.flac"_s.arg(count);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly); // the player reports it unreadable; the screen does not wait for it
-    return addLongMeeting(library, path, count);
-}
-
-// Runs the event loop until `done` or `ms` have passed.
-void runUntil(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void settle(int ms)
-{
-    runUntil([] { return false; }, ms);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
-    QQuickStyle::setStyle(u"Material"_s);
-    registerTranscriptionMetaTypes();
+    setUpBenchApplication();
     QList<int> sizes;
     QUrl screenUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s);
     for (int i = 1; i < argc; ++i) {
@@ -78,33 +45,19 @@ int main(int argc, char **argv)
         sizes = {10800, 40000};
     QTextStream out(stdout);
 
-    QTemporaryDir dir;
-    SqlCipherDriver::registerDriver();
-    QSqlDatabase db;
-    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s), u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
-    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
+    BenchLibrary bench;
     {
-        RecordingManager library;
-        library.init();
-        const QString records = dir.filePath(u"Morvid/Records"_s);
-        QDir().mkpath(records);
+        RecordingManager &library = *bench.recordings;
         QList<int> ids;
         for (int n : sizes)
-            ids << addMeeting(library, records, n);
+            ids << addMeeting(library, u"Meeting of %1 segments"_s.arg(n), bench.unreadableAudio(u"meeting%1.flac"_s.arg(n)),
+                              n * 2, n, 2.0, 3);
 
         ReviewScreenServices services(library);
         QQuickView view;
-        services.publish(*view.engine());
-        view.resize(1200, 800);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(screenUrl);
-        QQuickItem *screen = view.rootObject();
-        if (!screen) {
-            for (const auto &e : view.errors())
-                out << e.toString() << '\n';
+        QQuickItem *screen = services.show(view, out, QSize(1200, 800), screenUrl);
+        if (!screen)
             return 1;
-        }
-        view.show();
         settle(500);
         QObject *exports = screen->property("exports").value<QObject *>();
         StallMeter watch;
@@ -143,28 +96,13 @@ int main(int argc, char **argv)
             // Scroll: 300 steps of 400 px, one a turn.
             QQuickItem *list = screen->property("transcriptListView").value<QQuickItem *>();
             watch.start();
-            for (int step = 0; step < 300; ++step) {
-                QTimer::singleShot(0, list, [&] {
-                    list->setProperty("contentY", list->property("contentY").toDouble() + 400);
-                });
-                settle(5);
-            }
+            scrollDown(list, 300, 400);
             const double scrollStall = watch.stopMs();
 
             // Search as typed, then ten steps through the matches.
             watch.start();
-            const QString typed = u"item 42 of"_s;
-            for (int i = 1; i <= typed.size(); ++i) {
-                QTimer::singleShot(0, screen, [&, i] {
-                    screen->setProperty("searchQuery", typed.left(i));
-                    QMetaObject::invokeMethod(screen, "performSearch");
-                });
-                settle(30);
-            }
-            for (int i = 0; i < 10; ++i) {
-                QTimer::singleShot(0, screen, [&] { QMetaObject::invokeMethod(screen, "navigateToNextMatch"); });
-                settle(30);
-            }
+            typeSearch(screen, u"item 42 of"_s);
+            stepThroughMatches(screen, 10);
             settle(300);
             const double searchStall = watch.stopMs();
             QMetaObject::invokeMethod(screen, "clearSearch");
@@ -191,7 +129,7 @@ int main(int argc, char **argv)
             // Export as Markdown: Save to the writer's start, and the worst gap until the file is
             // written.
             QObject *exporter = view.engine()->rootContext()->contextProperty(u"textExporter"_s).value<QObject *>();
-            const QString path = dir.filePath(u"export%1.md"_s.arg(k));
+            const QString path = bench.dir.filePath(u"export%1.md"_s.arg(k));
             double toWriterMs = -1;
             watch.start();
             QTimer::singleShot(0, screen, [&] {
@@ -216,6 +154,5 @@ int main(int argc, char **argv)
             out.flush();
         }
     }
-    DatabaseManager::close(db);
     return 0;
 }

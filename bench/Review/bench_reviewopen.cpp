@@ -5,20 +5,16 @@
 // in a temporary folder) and the real services; run under the test environment's X server:
 //   scripts/test-env.sh build/bench/Review/bench_reviewopen [opens]
 
-#include "DatabaseManager.h"
-#include "LibraryPaths.h"
+#include "BenchApplication.h"
+#include "BenchLibrary.h"
+#include "BenchMeetings.h"
 #include "Recording.h"
-#include "RecordingManager.h"
 #include "ReviewScreenServices.h"
-#include "TranscriptionTypes.h"
-#include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -27,32 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int addLongRecording(RecordingManager &library, const QString &folder, int n, int count)
-{
-    const QString path = folder + u"/long%1.flac"_s.arg(n);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly); // the player reports it unreadable; the screen does not wait for it
-    const int id = library.addRecording(u"Three hours %1"_s.arg(n), path, 3 * 3600, false);
-    QList<TranscriptionSegment> segments;
-    QStringList labels{u"speaker_1"_s, u"speaker_2"_s};
-    QStringList segmentLabels;
-    QStringList texts;
-    for (int i = 0; i < count; ++i) {
-        TranscriptionSegment s;
-        s.start = i * 3.6;
-        s.end = s.start + 3.5;
-        s.text = u"Segment %1 talks about item %2 of the plan, and what comes after it."_s.arg(i).arg(i % 97);
-        segments << s;
-        texts << s.text;
-        segmentLabels << labels.at((i / 4) % 2);
-    }
-    QHash<QString, int> ids;
-    library.rewriteSpeakerTurns(id, labels, u"bench"_s, &segments, segmentLabels, &ids);
-    library.updateTranscription(id, texts.join(u' '));
-    library.updateProcessingStatus(id, u"completed"_s);
-    return id;
-}
 
 // Milliseconds from `action` to the next swapped frame.
 double timeToFrame(QQuickView &view, const std::function<void()> &action)
@@ -79,43 +49,28 @@ double median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
-    QQuickStyle::setStyle(u"Material"_s);
-    registerTranscriptionMetaTypes();
+    setUpBenchApplication();
     const int opens = argc > 1 ? std::max(3, atoi(argv[1])) : 20;
     QTextStream out(stdout);
 
-    QTemporaryDir dir;
-    SqlCipherDriver::registerDriver();
-    QSqlDatabase db;
-    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s), u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
-    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
+    BenchLibrary bench;
     {
-        RecordingManager library;
-        library.init();
-        const QString records = dir.filePath(u"Morvid/Records"_s);
-        QDir().mkpath(records);
-        const int first = addLongRecording(library, records, 1, 3000);
-        const int second = addLongRecording(library, records, 2, 3000);
+        RecordingManager &library = *bench.recordings;
+        auto addLongRecording = [&](int n) {
+            return addMeeting(library, u"Three hours %1"_s.arg(n), bench.unreadableAudio(u"long%1.flac"_s.arg(n)),
+                              3 * 3600, 3000, 3.6, 2);
+        };
+        const int first = addLongRecording(1);
+        const int second = addLongRecording(2);
 
         ReviewScreenServices services(library);
         QQuickView view;
-        services.publish(*view.engine());
-        view.resize(1200, 800);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
         QElapsedTimer build;
         build.start();
-        view.setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
-        QQuickItem *screen = view.rootObject();
-        if (!screen) {
-            for (const auto &e : view.errors())
-                out << e.toString() << '\n';
+        QQuickItem *screen = services.show(view, out);
+        if (!screen)
             return 1;
-        }
-        view.show();
         QElapsedTimer settle;
         settle.start();
         while (settle.elapsed() < 500)
@@ -176,6 +131,5 @@ int main(int argc, char **argv)
             << " ms (of which the paragraphs " << QString::number(textMs, 'f', 1) << " ms)\n";
         out.flush();
     }
-    DatabaseManager::close(db);
     return 0;
 }

@@ -9,12 +9,9 @@
 // redraws with each position report, by design). Threads that took 5 % of a core or more are
 // listed under each line.
 
-#include "DatabaseManager.h"
-#include "LibraryPaths.h"
-#include "RecordingManager.h"
+#include "BenchApplication.h"
+#include "BenchLibrary.h"
 #include "ReviewScreenServices.h"
-#include "TranscriptionTypes.h"
-#include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -24,9 +21,7 @@
 #include <QMap>
 #include <QMediaPlayer>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -118,12 +113,8 @@ void runFor(int ms)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
-    QQuickStyle::setStyle(u"Material"_s);
-    registerTranscriptionMetaTypes();
+    setUpBenchApplication();
     const QStringList args = app.arguments();
     const int seconds = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 60;
     const bool pointerOverText = args.contains(u"--pointer"_s);
@@ -131,16 +122,10 @@ int main(int argc, char **argv)
     const bool playing = args.contains(u"--playing"_s);
     QTextStream out(stdout);
 
-    QTemporaryDir dir;
-    SqlCipherDriver::registerDriver();
-    QSqlDatabase db;
-    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s), u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
-    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
+    BenchLibrary bench;
     {
-        RecordingManager library;
-        library.init();
-        const QString records = dir.filePath(u"Morvid/Records"_s);
-        QDir().mkpath(records);
+        RecordingManager &library = *bench.recordings;
+        const QString &records = bench.records;
         QList<QPair<int, int>> recordings; // id, characters
         for (int length : {50000, 500}) {
             const QString audio = records + u"/rest-%1.wav"_s.arg(length);
@@ -156,17 +141,9 @@ int main(int argc, char **argv)
 
         ReviewScreenServices services(library);
         QQuickView view;
-        services.publish(*view.engine());
-        view.resize(1200, 800);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
-        QQuickItem *screen = view.rootObject();
-        if (!screen) {
-            for (const auto &e : view.errors())
-                out << e.toString() << '\n';
+        QQuickItem *screen = services.show(view, out);
+        if (!screen)
             return 1;
-        }
-        view.show();
         // Counted on the thread that swaps them (the render thread).
         std::atomic<int> frames{0};
         QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&frames] { ++frames; }, Qt::DirectConnection);
@@ -218,6 +195,5 @@ int main(int argc, char **argv)
                 QMetaObject::invokeMethod(control, "pause");
         }
     }
-    DatabaseManager::close(db);
     return 0;
 }

@@ -8,22 +8,18 @@
 // folder) and the real services; run under the test environment's X server:
 //   scripts/test-env.sh build/bench/Review/bench_summarystall [width height]
 
-#include "DatabaseManager.h"
+#include "BenchApplication.h"
+#include "BenchLibrary.h"
 #include "FrameTiming.h"
 #include "LongMeeting.h"
-#include "LibraryPaths.h"
-#include "RecordingManager.h"
 #include "ReviewScreenServices.h"
-#include "TranscriptionTypes.h"
-#include "sqldriver/SqlCipherDriver.h"
+#include "RunLoop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -34,13 +30,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int addRecording(RecordingManager &library, const QString &folder, const QString &title, const QString &summary)
+int addRecording(BenchLibrary &bench, const QString &title, const QString &summary)
 {
     static int n = 0;
-    const QString path = folder + u"/summary%1.flac"_s.arg(++n);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly); // the player reports it unreadable; the screen does not wait for it
-    const int id = library.addRecording(title, path, 600, false);
+    RecordingManager &library = *bench.recordings;
+    const int id = library.addRecording(title, bench.unreadableAudio(u"summary%1.flac"_s.arg(++n)), 600, false);
     QList<TranscriptionSegment> segments;
     TranscriptionSegment segment;
     segment.start = 0;
@@ -86,14 +80,6 @@ double cpuSeconds()
 }
 
 // Runs the event loop for `ms` milliseconds.
-void spin(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // Waits `ms` milliseconds in the event loop, asleep while there is nothing to do: what the process
 // spends meanwhile is the screen's own work.
 void idle(int ms)
@@ -155,49 +141,29 @@ double untilShown(QQuickView &view, const std::function<bool()> &done)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
-    QQuickStyle::setStyle(u"Material"_s);
-    registerTranscriptionMetaTypes();
+    setUpBenchApplication();
     const int width = argc > 2 ? atoi(argv[1]) : 1200;
     const int height = argc > 2 ? atoi(argv[2]) : 800;
     QTextStream out(stdout);
 
-    QTemporaryDir dir;
-    SqlCipherDriver::registerDriver();
-    QSqlDatabase db;
-    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s), u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
-    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
+    BenchLibrary bench;
     {
-        RecordingManager library;
-        library.init();
-        const QString records = dir.filePath(u"Morvid/Records"_s);
-        QDir().mkpath(records);
-        const int ordinary = addRecording(library, records, u"Ordinary"_s, ordinarySummary());
+        const int ordinary = addRecording(bench, u"Ordinary"_s, ordinarySummary());
         const QString table300 = tableSummary(300);
         const QString megabyte = tableSummary(20000);
-        const int withTable = addRecording(library, records, u"Table of 300 rows"_s, table300);
-        const int large = addRecording(library, records, u"One megabyte"_s, megabyte);
+        const int withTable = addRecording(bench, u"Table of 300 rows"_s, table300);
+        const int large = addRecording(bench, u"One megabyte"_s, megabyte);
 
-        ReviewScreenServices services(library);
+        ReviewScreenServices services(*bench.recordings);
         QQuickView view;
-        services.publish(*view.engine());
-        view.resize(width, height);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
-        QQuickItem *screen = view.rootObject();
-        if (!screen) {
-            for (const auto &e : view.errors())
-                out << e.toString() << '\n';
+        QQuickItem *screen = services.show(view, out, QSize(width, height));
+        if (!screen)
             return 1;
-        }
-        view.show();
         screen->setProperty("chatPanelVisible", true);
         if (screen->property("compactLayout").toBool())
             QMetaObject::invokeMethod(screen, "toggleChatPanel");
-        spin(500);
+        settle(500);
 
         auto load = [&](int id) { QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id)); };
         // The summary shown: converted (where the view converts off the thread) and drawn.
@@ -217,11 +183,11 @@ int main(int argc, char **argv)
             const qsizetype size = sizes.at(i);
             load(ordinary);
             untilShown(view, summaryShown);
-            spin(300);
+            settle(300);
             stall.start();
             load(id);
             const double shownMs = untilShown(view, summaryShown);
-            spin(300);
+            settle(300);
             const double openStall = stall.stopMs();
 
             // Scrolled through a screen at a time (at most 60 screens), then to the end and back.
@@ -233,12 +199,12 @@ int main(int argc, char **argv)
             for (int step = 1; step <= 60; ++step) {
                 area->setProperty("contentY", step * page);
                 view.update();
-                spin(16);
+                settle(16);
             }
             area->setProperty("contentY", std::max<qreal>(0, area->property("contentHeight").toReal() - page));
-            spin(200);
+            settle(200);
             area->setProperty("contentY", 0);
-            spin(200);
+            settle(200);
             const double scrollStall = stall.stopMs();
             out << "  " << name << " (" << size / 1024 << " KB) after an ordinary one: first frame "
                 << QString::number(shownMs, 'f', 0) << " ms, longest stall opening " << QString::number(openStall, 'f', 0)
@@ -271,7 +237,7 @@ int main(int argc, char **argv)
         for (; sent < answer.size() && streaming.elapsed() < 180000; sent += 5) {
             chatArea->setProperty("streamingContent", answer.left(sent + 5));
             QMetaObject::invokeMethod(screen, "scrollChatToEnd");
-            spin(5);
+            settle(5);
         }
         sent = std::min(sent, answer.size());
         if (sent < answer.size())
@@ -297,6 +263,5 @@ int main(int argc, char **argv)
             << " frames and " << QString::number(settled.cpu * 100, 'f', 1) << " % in the next 3 s\n";
         out.flush();
     }
-    DatabaseManager::close(db);
     return 0;
 }

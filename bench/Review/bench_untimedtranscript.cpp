@@ -8,39 +8,23 @@
 // --one-row shows the transcript as one row of its whole text once it is open, as the screen did
 // before it was cut into rows, for a comparison (a few megabytes take minutes).
 
-#include "DatabaseManager.h"
+#include "BenchApplication.h"
+#include "BenchLibrary.h"
 #include "FrameTiming.h"
-#include "LibraryPaths.h"
-#include "RecordingManager.h"
 #include "ReviewScreenServices.h"
-#include "TranscriptionTypes.h"
-#include "sqldriver/SqlCipherDriver.h"
+#include "ReviewScreenSteps.h"
+#include "RunLoop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void runUntil(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void settle(int ms)
-{
-    runUntil([] { return false; }, ms);
-}
 
 QString paragraphs(double megabytes)
 {
@@ -60,12 +44,8 @@ QString paragraphs(double megabytes)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Lortex Labs"_s);
-    QCoreApplication::setApplicationName(u"Morvid Bench"_s);
-    QQuickStyle::setStyle(u"Material"_s);
-    registerTranscriptionMetaTypes();
+    setUpBenchApplication();
     bool oneRow = false;
     double megabytes = 6.5;
     for (int i = 1; i < argc; ++i) {
@@ -76,37 +56,19 @@ int main(int argc, char **argv)
     }
     QTextStream out(stdout);
 
-    QTemporaryDir dir;
-    SqlCipherDriver::registerDriver();
-    QSqlDatabase db;
-    DatabaseManager::init(db, dir.filePath(u"Morvid/.morvid.sqlite3"_s), u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s);
-    LibraryPaths::setLibraryRoot(dir.filePath(u"Morvid"_s));
+    BenchLibrary bench;
     {
-        RecordingManager library;
-        library.init();
-        const QString records = dir.filePath(u"Morvid/Records"_s);
-        QDir().mkpath(records);
-        const QString audio = records + u"/plain.flac"_s;
-        QFile file(audio);
-        file.open(QIODevice::WriteOnly); // the player reports it unreadable; the screen does not wait for it
+        RecordingManager &library = *bench.recordings;
         const QString text = paragraphs(megabytes);
-        const int id = library.addRecording(u"Imported text"_s, audio, 3600, false);
+        const int id = library.addRecording(u"Imported text"_s, bench.unreadableAudio(u"plain.flac"_s), 3600, false);
         library.updateTranscription(id, text);
         library.updateProcessingStatus(id, u"completed"_s);
 
         ReviewScreenServices services(library);
         QQuickView view;
-        services.publish(*view.engine());
-        view.resize(1200, 800);
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(u"qrc:/Qml/RecordingReviewScreen.qml"_s));
-        QQuickItem *screen = view.rootObject();
-        if (!screen) {
-            for (const auto &e : view.errors())
-                out << e.toString() << '\n';
+        QQuickItem *screen = services.show(view, out);
+        if (!screen)
             return 1;
-        }
-        view.show();
         settle(500);
         StallMeter watch;
         bool swapped = false;
@@ -145,10 +107,7 @@ int main(int argc, char **argv)
 
         // Scroll to the end: 100 steps of 400 px, then the end itself.
         watch.start();
-        for (int step = 0; step < 100; ++step) {
-            QTimer::singleShot(0, list, [&] { list->setProperty("contentY", list->property("contentY").toDouble() + 400); });
-            settle(5);
-        }
+        scrollDown(list, 100, 400);
         QTimer::singleShot(0, list, [&] { QMetaObject::invokeMethod(list, "positionViewAtEnd"); });
         settle(1000);
         const double scrollStall = watch.stopMs();
@@ -159,13 +118,7 @@ int main(int argc, char **argv)
         watch.start();
         clock.restart();
         const QString typed = u"zeppelin"_s;
-        for (int i = 1; i <= typed.size(); ++i) {
-            QTimer::singleShot(0, screen, [&, i] {
-                screen->setProperty("searchQuery", typed.left(i));
-                QMetaObject::invokeMethod(screen, "performSearch");
-            });
-            settle(30);
-        }
+        typeSearch(screen, typed);
         runUntil([&] { return screen->property("matchedQuery").toString() == typed; }, 600000);
         const double matchedMs = clock.nsecsElapsed() / 1e6;
         settle(1000);
@@ -183,6 +136,5 @@ int main(int argc, char **argv)
             << QString::number(matchedMs, 'f', 0) << " ms)\n";
         out.flush();
     }
-    DatabaseManager::close(db);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "ApplicationIdentity.h"
 #include "FrameTiming.h"
 #include "MainScreenServices.h"
+#include "MainWindowLoad.h"
 #include "QmlEngineSetup.h"
 #include "UpdateChecker.h"
 
@@ -93,12 +94,9 @@ int child(QTextStream &out)
     QQmlApplicationEngine engine;
     services.publish(engine.rootContext());
     engine.rootContext()->setContextProperty(u"updateChecker"_s, &updateChecker);
-    engine.load(QUrl(u"qrc:/Qml/MainScreen.qml"_s));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window) {
-        out << "the window did not load\n";
+    auto *window = loadMainWindow(engine, out);
+    if (!window)
         return 1;
-    }
     window->resize(1200, 800);
     FrameWatch watch(window);
     QElapsedTimer clock;

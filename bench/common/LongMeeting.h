@@ -2,8 +2,7 @@
 // for the benchmarks that measure the window on them.
 #pragma once
 
-#include "RecordingManager.h"
-#include "TranscriptionTypes.h"
+#include "BenchMeetings.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -25,25 +24,7 @@ inline QString silentAudio(const QString &path, int seconds)
 // of four segments; its id.
 inline int addLongMeeting(RecordingManager &library, const QString &audioPath, int count)
 {
-    const int id = library.addRecording(QStringLiteral("Meeting of %1 segments").arg(count), audioPath, count * 2, false);
-    QList<TranscriptionSegment> segments;
-    const QStringList labels{QStringLiteral("speaker_1"), QStringLiteral("speaker_2"), QStringLiteral("speaker_3")};
-    QStringList segmentLabels;
-    QStringList texts;
-    for (int i = 0; i < count; ++i) {
-        TranscriptionSegment s;
-        s.start = i * 2.0;
-        s.end = s.start + 1.9;
-        s.text = QStringLiteral("Segment %1 talks about item %2 of the plan, and what comes after it.").arg(i).arg(i % 97);
-        segments << s;
-        texts << s.text;
-        segmentLabels << labels.at((i / 4) % 3);
-    }
-    QHash<QString, int> ids;
-    library.rewriteSpeakerTurns(id, labels, QStringLiteral("bench"), &segments, segmentLabels, &ids);
-    library.updateTranscription(id, texts.join(QLatin1Char(' ')));
-    library.updateProcessingStatus(id, QStringLiteral("completed"));
-    return id;
+    return addMeeting(library, QStringLiteral("Meeting of %1 segments").arg(count), audioPath, count * 2, count, 2.0, 3);
 }
 
 // Minutes as one Markdown table of `rows` rows (20,000 rows make about 1 MB).

@@ -20,6 +20,9 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTextStream>
 
 struct ReviewScreenServices
 {
@@ -51,6 +54,25 @@ struct ReviewScreenServices
         context->setContextProperty(QStringLiteral("textExporter"), &exporter);
         context->setContextProperty(QStringLiteral("localFiles"), &files);
         context->setContextProperty(QStringLiteral("markdownDisplay"), &markdown);
+    }
+
+    // Publishes the services to `view` and shows `screen` in it at `size`, resized with the view;
+    // the screen's root item, or null once the engine's errors are written to `out`.
+    QQuickItem *show(QQuickView &view, QTextStream &out, QSize size = QSize(1200, 800),
+                     const QUrl &screen = QUrl(QStringLiteral("qrc:/Qml/RecordingReviewScreen.qml")))
+    {
+        publish(*view.engine());
+        view.resize(size);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(screen);
+        QQuickItem *root = view.rootObject();
+        if (!root) {
+            for (const auto &e : view.errors())
+                out << e.toString() << '\n';
+            return nullptr;
+        }
+        view.show();
+        return root;
     }
 
     RecordingManager &library;

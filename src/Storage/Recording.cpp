@@ -22,7 +22,19 @@ void Recording::setFilePath(const QString &filePath) { assign(this, m_filePath, 
 void Recording::setCreatedAt(const QDateTime &at) { assignTime(m_createdAt, at, false, &Recording::createdAtChanged); }
 void Recording::setTranscription(const QString &text)
 {
-    assign(this, m_transcription, text, &Recording::transcriptionChanged);
+    if (text == m_transcription && m_hasTranscription == !text.isEmpty())
+        return;
+    m_transcription = text;
+    m_hasTranscription = !text.isEmpty();
+    emit transcriptionChanged();
+}
+void Recording::setTranscriptionUnread(bool hasTranscription)
+{
+    if (m_transcription.isEmpty() && m_hasTranscription == hasTranscription)
+        return;
+    m_transcription.clear();
+    m_hasTranscription = hasTranscription;
+    emit transcriptionChanged();
 }
 void Recording::setTranscriptionCreatedAt(const QDateTime &at)
 {

@@ -44,7 +44,9 @@ public:
     bool needsProcessing() const { return m_needsProcessing; }
     QDateTime queuedAt() const { return m_queuedAt.local(); }
     QString processingStatus() const { return m_processingStatus; }
-    bool hasTranscription() const { return !m_transcription.isEmpty(); }
+    // True also for a recording read without its transcript's text, whose transcription is empty
+    // (RecordingManager::getRecordingWithoutTranscript).
+    bool hasTranscription() const { return m_hasTranscription; }
     bool hasSummary() const { return !m_summary.isEmpty(); }
     int durationSeconds() const { return m_durationSeconds; }
     QString editedTranscription() const { return m_editedTranscription; }
@@ -66,6 +68,8 @@ public:
     // Not published to QML: only the store fills these.
     void setDurationSeconds(int seconds);
     void setEditedTranscription(const QString &text);
+    // A transcript left unread in the store: transcription empty, hasTranscription as given.
+    void setTranscriptionUnread(bool hasTranscription);
     // For the store: the four stored times as read (UTC). Their getters return them in local time,
     // as the setters above would have them, converted on first read; notifies as those setters do.
     void setStoredTimes(const QDateTime &createdAt, const QDateTime &transcriptionCreatedAt,
@@ -130,6 +134,7 @@ private:
     QString m_filePath;
     LocalTime m_createdAt;
     QString m_transcription;
+    bool m_hasTranscription = false;
     LocalTime m_transcriptionCreatedAt;
     QString m_summary;
     LocalTime m_summaryCreatedAt;

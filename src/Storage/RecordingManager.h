@@ -76,8 +76,8 @@ public:
     Q_INVOKABLE QString copyFileToRecordsDir(const QString &sourceFilePath, const QString &recordsDir);
     Q_INVOKABLE Recording *getRecording(int id);
     // As getRecording without reading the transcript's text, which a long meeting holds in
-    // megabytes: transcription is "…" (U+2026) when there is one, so that hasTranscription holds;
-    // the summary and the edited transcript are read.
+    // megabytes: transcription is empty and hasTranscription says whether there is one; the
+    // summary and the edited transcript are read.
     Q_INVOKABLE Recording *getRecordingWithoutTranscript(int id);
     Q_INVOKABLE QList<Recording *> getAllRecordings();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();

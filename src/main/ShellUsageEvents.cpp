@@ -191,13 +191,13 @@ void ShellUsageEvents::trackRecordingCancelled(int recordingId)
     const RecordingPtr rec(recording(recordingId));
     const QString stage = m_cancelledStage ? m_cancelledStage() : u"queued"_s;
     m_analytics->track(u"recording_cancelled"_s,
-                       {{u"stage"_s, stage}, {u"had_transcript"_s, rec && !rec->transcription().isEmpty()}});
+                       {{u"stage"_s, stage}, {u"had_transcript"_s, rec && rec->hasTranscription()}});
 }
 
 void ShellUsageEvents::trackDeletedBeforeTranscript(int recordingId)
 {
     const RecordingPtr rec(recording(recordingId));
-    if (!rec || !rec->transcription().isEmpty())
+    if (!rec || rec->hasTranscription())
         return;
     QVariantMap properties{{u"status"_s, rec->processingStatus()}, {u"source"_s, recordingSourceLabel(rec.get())}};
     if (rec->createdAt().isValid())

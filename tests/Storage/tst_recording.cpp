@@ -54,6 +54,15 @@ private slots:
         r.setEditedTranscription(QStringLiteral("x"));
         QCOMPARE(edited.count(), 1);
         QVERIFY(r.hasEditedTranscription());
+        // A transcript the store left unread: no text, yet there is one until a text is set.
+        QSignalSpy transcript(&r, &Recording::transcriptionChanged);
+        r.setTranscriptionUnread(true);
+        r.setTranscriptionUnread(true);
+        QCOMPARE(transcript.count(), 1);
+        QVERIFY(r.hasTranscription() && r.transcription().isEmpty());
+        r.setTranscription(QString());
+        QCOMPARE(transcript.count(), 2);
+        QVERIFY(!r.hasTranscription());
         QVERIFY(meta->indexOfProperty("durationSeconds") >= 0 && !meta->property(meta->indexOfProperty("durationSeconds")).isWritable());
     }
 

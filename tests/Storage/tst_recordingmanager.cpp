@@ -233,10 +233,12 @@ private slots:
         QTest::addColumn<QString>("transcript");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("edited");
-        QTest::newRow("nothing yet") << QString() << QString() << QString();
-        QTest::newRow("emptied transcript") << u""_s << QString() << QString();
-        QTest::newRow("transcript") << u"Long words."_s << QString() << QString();
-        QTest::newRow("all three") << u"Long words."_s << u"## Points\n\n- one"_s << u"Edited words."_s;
+        QTest::addColumn<bool>("undated");
+        QTest::newRow("nothing yet") << QString() << QString() << QString() << false;
+        QTest::newRow("emptied transcript") << u""_s << QString() << QString() << false;
+        QTest::newRow("transcript") << u"Long words."_s << QString() << QString() << false;
+        QTest::newRow("all three") << u"Long words."_s << u"## Points\n\n- one"_s << u"Edited words."_s << false;
+        QTest::newRow("transcript, no creation time") << u"Long words."_s << QString() << QString() << true;
     }
 
     void recordingWithoutTranscript()
@@ -244,7 +246,10 @@ private slots:
         QFETCH(QString, transcript);
         QFETCH(QString, summary);
         QFETCH(QString, edited);
+        QFETCH(bool, undated);
         const int id = m->addRecording(u"Weekly <b>&amp;"_s, u"/r/w.flac"_s, 61, false);
+        if (undated)
+            QVERIFY(m_lib->exec(u"UPDATE recordings SET created_at = NULL WHERE id = %1"_s.arg(id)));
         QVERIFY(m_lib->exec(u"UPDATE recordings SET transcription = %1 WHERE id = %2"_s
                                 .arg(transcript.isNull() ? u"NULL"_s : u"'"_s + transcript + u"'"_s)
                                 .arg(id)));
@@ -257,7 +262,7 @@ private slots:
         const std::unique_ptr<Recording> light(m->getRecordingWithoutTranscript(id));
         QVERIFY(whole && light);
         QCOMPARE(light->hasTranscription(), !transcript.isEmpty());
-        QCOMPARE(light->transcription(), transcript.isEmpty() ? QString() : u"\u2026"_s);
+        QVERIFY(light->transcription().isEmpty());
         for (const char *name : {"id", "title", "filePath", "createdAt", "transcriptionCreatedAt", "summary",
                                  "summaryCreatedAt", "needsProcessing", "queuedAt", "processingStatus",
                                  "durationSeconds", "editedTranscription", "folderId", "hasSummary",
