@@ -781,6 +781,8 @@ void TestTextExporter::markdownLineBreaks_data()
         << "transcript" << u"Ask "_qs + addresses("xmpp:a%1@x.test", 40) + u" today."_qs
         << u"<p>Ask "_qs + xmpp16 + u"\n"_qs + addresses("xmpp:a%1@x.test", 32).mid(xmpp16.size() + 1)
                + u"\nxmpp:a32@x.test"_qs;
+    QTest::newRow("the new line starts no list")
+        << "summary" << xmpp16 + u" 1. x xmpp:a16@x.test"_qs << u"<p>"_qs + xmpp16 + u"\n1. x xmpp:a16@x.test</p>"_qs;
     QTest::newRow("mail addresses stay on their line")
         << "answer" << addresses("b%1@x.test", 40)
         << u"b15@x.test</a> <a href=\"mailto:b16@x.test\">b16@x.test</a> <a href=\"mailto:b17@x.test\">"_qs;
