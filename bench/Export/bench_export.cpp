@@ -14,7 +14,8 @@
 //                                     texts of unusual shape (one line with no spaces, runs of
 //                                     emphasis markers, backticks, brackets, "<", "&#…;", "\\", "|",
 //                                     deep nesting, headings, short lines, CJK, emoji, U+2028/U+2029,
-//                                     controls, one long address, addresses that touch) of 1 MB and
+//                                     controls, one long address, addresses that touch, xmpp
+//                                     addresses apart) of 1 MB and
 //                                     of 2 MB, each as the summary, as the chat answer and as one
 //                                     transcript line: each export's time and peak RSS at both sizes
 //                                     and how its time grows (2 MB against 1 MB: about 2 when linear)
@@ -288,6 +289,8 @@ const Shape kShapes[] = {
              return u"bob"_qs + n + u"@x.test"_qs;
          return i % 3 == 1 ? QString(u"https://x.test/"_qs + n) : QString(u"www.site"_qs + n + u".test"_qs);
      }},
+    // addresses GitHub's reading links and the file may not, apart
+    {"xmpp-addresses", [](int i) -> QString { return u"xmpp:bob"_qs + QString::number(i) + u"@x.test "_qs; }},
 };
 
 QString shapeText(const QString &name, qsizetype bytes)

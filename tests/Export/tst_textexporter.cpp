@@ -764,6 +764,28 @@ void TestTextExporter::markdownLineBreaks_data()
     QTest::newRow("code in a list item's quote as text") << "answer" << "- item\n\n  > ```\n  > x\n  > y\n  > ```"
                                                          << "<p>&gt; ```<br />\n&gt; x<br />\n&gt; y<br />\n&gt; ```</p>";
     QTest::newRow("a transcript's breaks as written") << "transcript" << "a\nb" << "<p>a\nb</p>";
+    // A line of xmpp addresses, which GitHub's reading links and the file may not, goes on in a
+    // new line after each 16th: a soft break where a space was. Fewer stay on their line, and so
+    // do mail addresses, which the file links itself.
+    const auto addresses = [](const char *format, int count) {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << QString::fromLatin1(format).arg(i);
+        return out.join(u' ');
+    };
+    const QString xmpp16 = addresses("xmpp:a%1@x.test", 16);
+    QTest::newRow("16 xmpp addresses on their line") << "summary" << xmpp16 << u"<p>"_qs + xmpp16 + u"</p>"_qs;
+    QTest::newRow("a 17th xmpp address on a line of its own")
+        << "summary" << addresses("xmpp:a%1@x.test", 17) << u"<p>"_qs + xmpp16 + u"\nxmpp:a16@x.test</p>"_qs;
+    QTest::newRow("xmpp addresses of a transcript, among words")
+        << "transcript" << u"Ask "_qs + addresses("xmpp:a%1@x.test", 40) + u" today."_qs
+        << u"<p>Ask "_qs + xmpp16 + u"\n"_qs + addresses("xmpp:a%1@x.test", 32).mid(xmpp16.size() + 1)
+               + u"\nxmpp:a32@x.test"_qs;
+    QTest::newRow("the new line starts no list")
+        << "summary" << xmpp16 + u" 1. x xmpp:a16@x.test"_qs << u"<p>"_qs + xmpp16 + u"\n1. x xmpp:a16@x.test</p>"_qs;
+    QTest::newRow("mail addresses stay on their line")
+        << "answer" << addresses("b%1@x.test", 40)
+        << u"b15@x.test</a> <a href=\"mailto:b16@x.test\">b16@x.test</a> <a href=\"mailto:b17@x.test\">"_qs;
 }
 
 // A summary's and an answer's single line breaks are new lines, and nothing else changes: code

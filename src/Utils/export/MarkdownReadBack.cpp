@@ -42,8 +42,10 @@ public:
     std::vector<TokenList> of(cmark_node *document)
     {
         std::vector<TokenList> blocks;
-        for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block))
+        for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
             blocks.push_back(ofBlock(block));
+            blocks.back().squeeze(); // kept while the file is read back
+        }
         return blocks;
     }
 

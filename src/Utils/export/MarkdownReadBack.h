@@ -46,6 +46,12 @@ public:
     // The token at `i`, empty where there is none.
     QStringView value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QStringView(); }
     bool operator==(const TokenList &other) const { return m_ends == other.m_ends && m_text == other.m_text; }
+    // Gives back what growing left unused: a list that is kept holds no more than its tokens.
+    void squeeze()
+    {
+        m_text.squeeze();
+        m_ends.squeeze();
+    }
 
 private:
     QString m_text;

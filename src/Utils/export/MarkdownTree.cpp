@@ -1016,32 +1016,36 @@ thread_local ReadingMemory *t_readingMemory = nullptr;
 // as usual, or with the memory that was the thread's when it was made (its header names it) when
 // its reading was dropped. Both come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut,
 // which a block handed out again after reuse() needs, and which touches no page the reading does
-// not use.
-constexpr std::size_t kHeader = 16; // keeps what follows aligned as malloc's
+// not use. A small one is aligned to 8 bytes, all that cmark's nodes, buffers and delimiters hold
+// needs: a node (168 bytes) then takes 176 of a block rather than the 192 of a 16-byte header and
+// alignment, which is 30 MB of a reading of two million nodes.
+constexpr std::size_t kSmallHeader = sizeof(std::size_t); // the size
+constexpr std::size_t kLargeHeader = 16; // the owner, then the size; keeps what follows aligned as malloc's
 constexpr std::size_t kSmall = 512;
 constexpr std::size_t kBlock = std::size_t(1) << 20;
 
 std::size_t &sizeOf(void *data)
 {
-    return *reinterpret_cast<std::size_t *>(static_cast<char *>(data) - kHeader);
+    return *reinterpret_cast<std::size_t *>(static_cast<char *>(data) - sizeof(std::size_t));
 }
 
 // The memory that keeps track of a large allocation, null for none.
 ReadingMemory *&ownerOf(void *data)
 {
-    return *reinterpret_cast<ReadingMemory **>(static_cast<char *>(data) - kHeader + sizeof(std::size_t));
+    return *reinterpret_cast<ReadingMemory **>(static_cast<char *>(data) - kLargeHeader);
 }
-static_assert(sizeof(std::size_t) + sizeof(ReadingMemory *) <= kHeader, "the header holds a size and an owner");
+static_assert(sizeof(std::size_t) + sizeof(ReadingMemory *) <= kLargeHeader, "the header holds a size and an owner");
+static_assert(kSmallHeader % alignof(void *) == 0 && kSmallHeader >= sizeof(std::size_t), "a small header keeps pointers aligned");
 } // namespace
 
 struct ReadingMemoryAccess
 {
     static void *allocateLarge(std::size_t size)
     {
-        char *block = static_cast<char *>(std::calloc(1, kHeader + size));
+        char *block = static_cast<char *>(std::calloc(1, kLargeHeader + size));
         if (!block)
             std::abort(); // as cmark's own allocator does
-        void *data = block + kHeader;
+        void *data = block + kLargeHeader;
         sizeOf(data) = size;
         ownerOf(data) = t_readingMemory;
         if (t_readingMemory)
@@ -1072,10 +1076,10 @@ struct ReadingMemoryAccess
             ReadingMemory *owner = ownerOf(data);
             if (owner)
                 owner->m_large.erase(data);
-            char *block = static_cast<char *>(std::realloc(static_cast<char *>(data) - kHeader, kHeader + size));
+            char *block = static_cast<char *>(std::realloc(static_cast<char *>(data) - kLargeHeader, kLargeHeader + size));
             if (!block)
                 std::abort();
-            void *moved = block + kHeader;
+            void *moved = block + kLargeHeader;
             sizeOf(moved) = size;
             if (owner)
                 owner->m_large.insert(moved);
@@ -1093,7 +1097,7 @@ struct ReadingMemoryAccess
             return;
         if (ReadingMemory *owner = ownerOf(data))
             owner->m_large.erase(data);
-        std::free(static_cast<char *>(data) - kHeader);
+        std::free(static_cast<char *>(data) - kLargeHeader);
     }
 };
 
@@ -1107,7 +1111,7 @@ ReadingMemory::~ReadingMemory()
 {
     t_readingMemory = m_before;
     for (void *data : m_large)
-        std::free(static_cast<char *>(data) - kHeader);
+        std::free(static_cast<char *>(data) - kLargeHeader);
     for (char *block : m_blocks)
         std::free(block);
 }
@@ -1126,7 +1130,7 @@ cmark_mem *ReadingMemory::mem()
 void ReadingMemory::reuse()
 {
     for (void *data : m_large) // of the readings dropped
-        std::free(static_cast<char *>(data) - kHeader);
+        std::free(static_cast<char *>(data) - kLargeHeader);
     m_large.clear();
     m_block = 0;
     m_free = nullptr;
@@ -1135,7 +1139,7 @@ void ReadingMemory::reuse()
 
 void *ReadingMemory::allocate(std::size_t size)
 {
-    const std::size_t needed = kHeader + ((size + kHeader - 1) / kHeader) * kHeader;
+    const std::size_t needed = kSmallHeader + ((size + kSmallHeader - 1) / kSmallHeader) * kSmallHeader;
     if (needed > m_left) {
         if (m_free)
             ++m_block;
@@ -1154,8 +1158,8 @@ void *ReadingMemory::allocate(std::size_t size)
         m_left = kBlock;
     }
     std::memset(m_free, 0, needed);
-    char *data = m_free + kHeader;
-    *reinterpret_cast<std::size_t *>(m_free) = size;
+    char *data = m_free + kSmallHeader;
+    sizeOf(data) = size;
     m_free += needed;
     m_left -= needed;
     return data;

@@ -125,6 +125,60 @@ MarkdownReadBack::Written datePart(const QString &date, Form form)
 
 enum class LineBreaks { AsWritten, Hard };
 
+// GitHub's reading links the mail and xmpp addresses of a text (its autolinks) by cutting the text
+// at each one and copying all that follows it into a text of its own, a thousand deep: one line of
+// 2 MB of xmpp addresses, which the file may not link itself, took 2 GB to read back that way. A
+// paragraph's text that holds more than kAddressesPerLine "@" goes on in a new line (a soft break,
+// which every reader shows as the space it stands for) at the first lone space after each
+// kAddressesPerLine of them, so that no text the reading copies holds more: ordinary texts, with
+// fewer, are written as they stand, and so are mail and web addresses, which are links of the tree
+// by then (MarkdownAddressLinks). Headings, table cells and links stay on their line.
+constexpr qsizetype kAddressesPerLine = 16;
+
+bool inParagraphText(cmark_node *text)
+{
+    for (cmark_node *parent = cmark_node_parent(text); parent; parent = cmark_node_parent(parent)) {
+        const cmark_node_type type = cmark_node_get_type(parent);
+        if (type == CMARK_NODE_PARAGRAPH)
+            return true;
+        if (type == CMARK_NODE_LINK || MarkdownTree::isBlock(parent))
+            return false;
+    }
+    return false;
+}
+
+void breakAddressRuns(cmark_node *document)
+{
+    std::vector<cmark_node *> texts;
+    MarkdownTree::walk(document, [&texts](cmark_node *node, bool entering) {
+        if (entering && cmark_node_get_type(node) == CMARK_NODE_TEXT && inParagraphText(node))
+            texts.push_back(node);
+    });
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    for (cmark_node *text : texts) {
+        const QString literal = MarkdownTree::literal(text);
+        if (literal.count(u'@') <= kAddressesPerLine)
+            continue;
+        qsizetype from = 0;
+        qsizetype addresses = 0;
+        for (qsizetype i = 0; i + 1 < literal.size(); ++i) {
+            if (literal.at(i) == u'@') {
+                ++addresses;
+            } else if (addresses >= kAddressesPerLine && i > from && literal.at(i) == u' ' && !isBlank(literal.at(i - 1))
+                       && !isBlank(literal.at(i + 1))) {
+                cmark_node *line = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node_set_literal(line, literal.sliced(from, i - from).toUtf8().constData());
+                cmark_node_insert_before(text, line);
+                cmark_node_insert_before(text, cmark_node_new(CMARK_NODE_SOFTBREAK));
+                from = i + 1;
+                addresses = 0;
+            }
+        }
+        if (from > 0)
+            cmark_node_set_literal(text, literal.sliced(from).toUtf8().constData());
+    }
+}
+
 // One section's body. As Markdown: the text's inert reading, written back by cmark as a document
 // of its own, so that nothing the text holds can open, close or join a section of the file (a
 // code block left open is closed, a reference definition is written into its links), its headings
@@ -168,10 +222,14 @@ MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreak
         MarkdownTree::keepHeadingsBelow(document.get(), 3);
         MarkdownTree::joinAdjacentLists(document.get());
         MarkdownAddressLinks::link(document.get());
+        breakAddressRuns(document.get()); // of the addresses left as text
         return written(std::move(document));
     }
-    case Form::Text:
-        return written(MarkdownTree::plainText(markdown), MarkdownTree::Escapes::AllPunctuation);
+    case Form::Text: {
+        MarkdownTree::Tree document = MarkdownTree::plainText(markdown);
+        breakAddressRuns(document.get());
+        return written(std::move(document), MarkdownTree::Escapes::AllPunctuation);
+    }
     case Form::Code:
         break;
     }
