@@ -10,11 +10,15 @@
 //   - three seconds of playing (the meetings' audio is silence of their length);
 //   - the speakers' turns of a speaker identification applied to the meeting on screen: rewritten
 //     on the writer's thread as the program does it, then the announcement the screen reloads on;
+//   - the same turns as the processing queue applies them with a fresh transcript: once as it was
+//     done on the window thread, once through the speaker manager's writer as it is done now;
 //   - before that, what the store's reads on the window thread cost at each size.
 // Run under the test environment's X server:
 //   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
+#include "DialogueFixtures.h"
 #include "FrameTiming.h"
 #include "MainScreenServices.h"
+#include "ModelCatalogue.h"
 #include "SpeakerTurnWriter.h"
 #include "TranscriptionTypes.h"
 
@@ -146,6 +150,13 @@ int main(int argc, char *argv[])
     for (const int n : sizes)
         ids << addMeeting(library, records, n);
     services.model->refresh();
+    // The speaker models, for the queue's road of applying turns (no engine run is made).
+    for (const auto &[from, to] : {std::pair{dialogue::segmentationModel(), ModelCatalogue::segmentationPath()},
+                                   std::pair{dialogue::embeddingModel(), ModelCatalogue::camPlusPlusPath()}}) {
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::copy(from, to);
+    }
+    services.modelSetup->checkStatus();
 
     // What the window thread's store calls cost at each size, read twice (the second from the cache).
     for (int k = 0; k < sizes.size(); ++k) {
@@ -311,6 +322,52 @@ int main(int argc, char *argv[])
         runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
         settle(1000);
         table.row(u"speakers' turns applied"_s, watch.stopMs());
+
+        // The processing queue's road: turns kept until the fresh transcript is stored, then
+        // applied with its segments. As it was, at once on the window thread (the store's apply,
+        // the announcement, the status), and as the queue now asks the manager for it.
+        const QList<DiarizationTurn> queueTurns = shiftedTurns(library, id);
+        QList<TranscriptionSegment> fresh;
+        for (const TranscriptRow &row : library.transcriptRows(id)) {
+            TranscriptionSegment segment;
+            segment.start = row.startTime;
+            segment.end = row.endTime;
+            segment.text = row.text;
+            fresh << segment;
+        }
+        watch.start();
+        QTimer::singleShot(0, screen, [&] {
+            QSqlDatabase db = library.database();
+            applySpeakerTurns(db, {id, queueTurns, fresh, false});
+            Q_EMIT library.speakersUpdated(id);
+            library.setDiarizationStatus(id, u"done"_s);
+        });
+        settle(100);
+        runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
+        settle(1000);
+        table.row(u"queue's turns, on the window thread"_s, watch.stopMs());
+
+        DiarizationManager &speakerRuns = *services.diarization;
+        // The engine's run is cancelled before it starts; the turns are handed in as its result.
+        const bool kept = speakerRuns.diarize(id, 0, false);
+        speakerRuns.cancel();
+        if (!kept
+            || !QMetaObject::invokeMethod(&speakerRuns, "onWorkerDone", Qt::DirectConnection, Q_ARG(int, id),
+                                          Q_ARG(QList<DiarizationTurn>, queueTurns), Q_ARG(int, 3), Q_ARG(bool, false))) {
+            out << "the speaker models are missing: " << speakerRuns.lastError() << '\n';
+            continue;
+        }
+        bool written = false;
+        const QMetaObject::Connection ended =
+            QObject::connect(&speakerRuns, &DiarizationManager::pendingApplied, screen, [&] { written = true; });
+        watch.start();
+        QTimer::singleShot(0, screen, [&] { speakerRuns.applyPendingLater(id, fresh); });
+        runUntil([&] { return written; }, 600000);
+        QObject::disconnect(ended);
+        settle(100);
+        runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
+        settle(1000);
+        table.row(u"queue's turns, on the writer's thread"_s, watch.stopMs());
     }
     delete window;
     return 0;

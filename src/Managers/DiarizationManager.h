@@ -145,6 +145,11 @@ public:
     // the library could not store them (the old speakers and timecodes stay, the status becomes
     // "failed" and lastError says so).
     int applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
+    // The same, rewritten off the window thread (a long meeting's rewrite takes a while): false
+    // when no turns are kept for the recording (nothing follows); else pendingApplied ends it,
+    // after the status and the change were written and announced as applyPendingWith does them.
+    // During a quit the rewrite is not started (the turns are dropped) and nothing follows either.
+    bool applyPendingLater(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
     // Drops the turns kept for the recording, if any. A stored status "running" that no run of
     // this manager stands behind any more (a kept result dropped, or a run of an earlier process
     // that ended with it) becomes "none", so the recording does not look busy for ever.
@@ -172,6 +177,8 @@ Q_SIGNALS:
     void requestRun(DiarizationRequest request);
     // The worker's choice for the current run, on this thread, before its end.
     void inputChosen(int recordingId, QString audioPath, DiarizationConfig config);
+    // The end of an applyPendingLater; speakerCount as applyPendingWith returns it.
+    void pendingApplied(int recordingId, int speakerCount);
 
 private Q_SLOTS:
     void onWorkerProgress(int recordingId, int percent);
@@ -203,6 +210,9 @@ private:
     int finishApply(const SpeakerTurnResult &result);
     // A failed rewrite: logged, status "failed", lastError set.
     void reportApplyFailure(int recordingId);
+    // The end of the pipeline's road once the rewrite's count is known: the status written, or the
+    // failure reported; returns the count.
+    int endPendingApply(int recordingId, int count);
 
     QPointer<RecordingManager> m_recordingManager;
     QPointer<ModelSetupManager> m_modelSetup;
@@ -211,6 +221,9 @@ private:
     // A run's result applied on finish is rewritten there, with its own connection.
     SpeakerTurnWriter *m_turnWriter = nullptr;
     bool m_applying = false; // the current run's turns are being rewritten
+    // Whom each job given to the writer is for, in the order given (it answers in that order):
+    // true for the pipeline's road, false for the run applied on finish.
+    QList<bool> m_writesForPipeline;
     int m_currentRecordingId = -1;
     int m_progress = 0;
     QString m_lastError;

@@ -321,7 +321,28 @@ int DiarizationManager::applyPendingWith(int recordingId, const QList<Transcript
         return 0;
     const QList<DiarizationTurn> turns = *pending;
     m_pendingTurns.erase(pending);
-    const int count = applyTurns(recordingId, turns, transcriptSegments);
+    return endPendingApply(recordingId, applyTurns(recordingId, turns, transcriptSegments));
+}
+
+bool DiarizationManager::applyPendingLater(int recordingId, const QList<TranscriptionSegment> &transcriptSegments)
+{
+    const auto pending = m_pendingTurns.find(recordingId);
+    if (pending == m_pendingTurns.end())
+        return false;
+    const QList<DiarizationTurn> turns = *pending;
+    m_pendingTurns.erase(pending);
+    if (!m_recordingManager)
+        return false; // no library: nothing to write
+    // A writer already stopped means the program is quitting: the run ends with it, as one whose
+    // rewrite was under way does.
+    if (m_turnWriter
+        && m_turnWriter->apply({recordingId, turns, transcriptSegments, m_runs.value(recordingId).otherSideSilent}))
+        m_writesForPipeline.append(true);
+    return true;
+}
+
+int DiarizationManager::endPendingApply(int recordingId, int count)
+{
     if (count < 0) {
         reportApplyFailure(recordingId);
         return -1;

@@ -849,13 +849,16 @@ private Q_SLOTS:
     void failedRewriteKeepsTheTranscript_data()
     {
         QTest::addColumn<bool>("applyOnFinish");
-        QTest::newRow("applied on finish") << true;
-        QTest::newRow("applied with the transcript") << false;
+        QTest::addColumn<bool>("later"); // the queue's road: on the writer's thread
+        QTest::newRow("applied on finish") << true << false;
+        QTest::newRow("applied with the transcript") << false << false;
+        QTest::newRow("applied later with the transcript") << false << true;
     }
 
     void failedRewriteKeepsTheTranscript()
     {
         QFETCH(bool, applyOnFinish);
+        QFETCH(bool, later);
         const int id = addRecording(m_short, false);
         const QHash<QString, int> channel = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
         const int me = channel.value(kMe);
@@ -876,9 +879,15 @@ private Q_SLOTS:
             QCOMPARE(failed.size(), 1);
             QCOMPARE(failed.first().at(1).toString(), m_diar->lastError());
             QVERIFY(finished.isEmpty());
-        } else {
+        } else if (!later) {
             QCOMPARE(finished.size(), 1);
             QCOMPARE(m_diar->applyPendingWith(id, {}), -1);
+        } else {
+            QCOMPARE(finished.size(), 1);
+            QSignalSpy applied(m_diar.get(), &DiarizationManager::pendingApplied);
+            QVERIFY(m_diar->applyPendingLater(id, {}));
+            QTRY_COMPARE_WITH_TIMEOUT(applied.size(), 1, 60000);
+            QCOMPARE(applied.first(), (QVariantList{id, -1}));
         }
         QCOMPARE(m_diar->lastError(), QStringLiteral("The speakers could not be saved in the library."));
         QCOMPARE(m->diarizationStatus(id), QStringLiteral("failed"));
@@ -972,6 +981,56 @@ private Q_SLOTS:
         QCOMPARE(labels.count(kMe), 100);
         QCOMPARE(labels.count(QStringLiteral("speaker_1")), 100);
         QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    // The queue's road and a run applied on finish share the writer: with both rewrites given
+    // before either could commit, each ends on its own road (pendingApplied for the kept turns,
+    // finished for the run), and a recording without kept turns starts nothing.
+    void bothRoadsShareTheWriter()
+    {
+        const int kept = addRecording(m_short, false);
+        const int ownRun = addRecording(m_short, false);
+        QList<DiarizationTurn> turns;
+        for (const int id : {kept, ownRun}) {
+            const int others = m->setSpeakers(id, {QStringLiteral("others")}, QStringLiteral("channel"))
+                                   .value(QStringLiteral("others"));
+            QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("a"), others),
+                                         segment(30, 60, QStringLiteral("b"), others)}));
+        }
+        turns << DiarizationTurn{0, 30, 0} << DiarizationTurn{30, 60, 1};
+        QSignalSpy applied(m_diar.get(), &DiarizationManager::pendingApplied);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QVERIFY(!m_diar->applyPendingLater(kept, {}));
+        QVERIFY(finishWith(kept, turns, false));
+        finished.clear();
+        const QString journal = m_lib->path() + QStringLiteral("-journal");
+        {
+            QSqlDatabase db = m->database();
+            QSqlQuery read(db);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(QStringLiteral("SELECT id FROM timecodes")));
+            QVERIFY(read.next());
+            // The run first: its start writes a status, which the window thread's connection could
+            // not do once the writer holds the library.
+            QVERIFY(finishWith(ownRun, turns, true, false));
+            QVERIFY(m_diar->applyPendingLater(kept, {}));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal), 30000);
+            QVERIFY(applied.isEmpty());
+            QVERIFY(finished.isEmpty());
+            QCOMPARE(m->diarizationStatus(kept), QStringLiteral("running"));
+            read.finish();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(applied.size(), 1, 60000);
+        QVERIFY2(failed.isEmpty(), qPrintable(m_diar->lastError()));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(applied.first(), (QVariantList{kept, 2}));
+        QCOMPARE(finished.first(), (QVariantList{ownRun, 2}));
+        for (const int id : {kept, ownRun}) {
+            QCOMPARE(timecodeLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2")}));
+            QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        }
+        QVERIFY(!m_diar->applyPendingLater(kept, {})); // taken once
     }
 
     // Quitting while the result is being rewritten: the rewrite runs to its end before the manager
