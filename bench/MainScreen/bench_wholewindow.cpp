@@ -364,10 +364,12 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, screen, [&] { speakerRuns.applyPendingLater(id, fresh); });
         runUntil([&] { return written; }, 600000);
         QObject::disconnect(ended);
+        table.row(u"queue's turns, on the writer's thread"_s, watch.stopMs(), u"until announced"_s);
+        watch.start();
         settle(100);
         runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
         settle(1000);
-        table.row(u"queue's turns, on the writer's thread"_s, watch.stopMs());
+        table.row(u"  the screen's reload after it"_s, watch.stopMs());
     }
     delete window;
     return 0;

@@ -6,7 +6,7 @@
 // speaker-embedding model and the clustering threshold that suit it. The manager writes the
 // recording's diarization status, and either applies the speaker turns to the stored transcript
 // at once (rewritten on the thread of its SpeakerTurnWriter; the run ends when that is done) or
-// keeps them until the pipeline hands over the fresh transcript.
+// keeps them until the pipeline hands over the fresh transcript (rewritten there as well).
 // DiarizationWorker runs the engine on that thread and, when mixed audio yields one speaker, tries
 // again with two.
 #pragma once
@@ -201,7 +201,7 @@ public:
     Q_INVOKABLE QVariantMap lastRunResult() const { return m_lastRunResult; }
 
 private:
-    // On this thread and its connection (the pipeline's road): the speakers written, 0 when there
+    // On this thread and its connection (applyPendingWith): the speakers written, 0 when there
     // was nothing to label, -1 when the rewrite failed (nothing changed).
     int applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
                    const QList<TranscriptionSegment> &transcriptSegments);
