@@ -12,15 +12,23 @@
 #include "ModelSetupManager.h"
 #include "SpeakerAttribution.h"
 #include "TestLibrary.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -55,6 +63,38 @@ TranscriptionSegment segment(double start, double end, const QString &text, int 
     s.words = words;
     return s;
 }
+
+// Holds a transaction of another thread's connection before its commit, every row written, while
+// armed: each connection opened after install() stops as its COMMIT statement starts (SQLite's
+// commit hook would be too late: the commit takes its lock before it).
+struct CommitGate
+{
+    static inline std::atomic<bool> armed{false};
+    static inline QSemaphore reached{0};
+    static inline QSemaphore release{0};
+
+    static void install()
+    {
+        static const bool installed = sqlite3_auto_extension(reinterpret_cast<void (*)()>(&hookUp)) == SQLITE_OK;
+        QVERIFY(installed);
+    }
+
+private:
+    static int hookUp(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &statementStarts, nullptr);
+        return SQLITE_OK;
+    }
+    static int statementStarts(unsigned, void *, void *statement, void *)
+    {
+        if (!armed || QThread::currentThread() == QCoreApplication::instance()->thread()
+            || qstrnicmp(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)), "COMMIT", 6) != 0)
+            return 0;
+        reached.release();
+        release.tryAcquire(1, 60000); // never for ever, whatever the test does
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -981,6 +1021,61 @@ private Q_SLOTS:
         QCOMPARE(labels.count(kMe), 100);
         QCOMPARE(labels.count(QStringLiteral("speaker_1")), 100);
         QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    // A long meeting's rewrite dirties more pages than a connection's page cache holds. Were they
+    // written to the file before the commit, the writer would hold the library's exclusive lock
+    // from then until its commit ends, and every read of the window thread would wait for it: with
+    // the rewrite held before its commit, all its rows written, the window thread's connection
+    // reads the stored transcript at once, without waiting for any lock.
+    void windowThreadReadsDuringTheRewrite()
+    {
+        CommitGate::install();
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> old = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        // Some 3 MB of timecodes, the size of a long meeting's rewrite next to the default cache.
+        const QString words = QStringLiteral("and then the figures of the quarter were read out once more ").repeated(12);
+        QList<TranscriptionSegment> lines;
+        QList<DiarizationTurn> turns;
+        for (int i = 0; i < 4000; ++i) {
+            lines << segment(i, i + 1, words + QString::number(i), old.value(i % 2 ? QStringLiteral("others") : kMe));
+            turns << DiarizationTurn{double(i), double(i + 1), i % 2};
+        }
+        QVERIFY(m->addTimecodes(id, lines));
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSqlDatabase db = m->database();
+        sqlite3 *window = SqlCipherDriver::nativeHandle(db);
+        QVERIFY(window);
+        const auto letGo = [window] {
+            sqlite3_busy_timeout(window, 5000); // the driver's own
+            if (CommitGate::armed.exchange(false))
+                CommitGate::release.release();
+        };
+        const auto letGoAtLast = qScopeGuard(letGo);
+        CommitGate::armed = true;
+        QVERIFY(finishWith(id, turns, true, false));
+        QVERIFY(CommitGate::reached.tryAcquire(1, 60000));
+
+        sqlite3_busy_timeout(window, 0); // a lock in the way fails the read at once
+        QSqlQuery read(db);
+        QVERIFY2(read.exec(QStringLiteral("SELECT count(*), count(DISTINCT speaker_id) FROM timecodes "
+                                          "WHERE recording_id = %1")
+                               .arg(id)),
+                 qPrintable(read.lastError().text()));
+        QVERIFY(read.next());
+        QCOMPARE(read.value(0).toInt(), 4000);
+        QCOMPARE(read.value(1).toInt(), 2); // the old speakers, as committed
+        read.finish();
+        QVERIFY(finished.isEmpty());
+        QVERIFY(m_diar->running());
+
+        letGo();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        const QStringList labels = timecodeLabels(id);
+        QCOMPARE(labels.size(), 4000);
+        QCOMPARE(labels.count(kMe), 2000);
+        QCOMPARE(labels.count(QStringLiteral("speaker_1")), 2000);
     }
 
     // The queue's road and a run applied on finish share the writer: with both rewrites given
