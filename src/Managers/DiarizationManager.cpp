@@ -376,7 +376,7 @@ void DiarizationManager::onTurnsApplied(const SpeakerTurnResult &result)
 {
     const int recordingId = result.recordingId;
     if (!m_writesForPipeline.isEmpty() && m_writesForPipeline.takeFirst()) {
-        const int count = endPendingApply(recordingId, finishApply(result));
+        const int count = finishApply(result);
         Q_EMIT pendingApplied(recordingId, count);
         return;
     }
@@ -385,14 +385,11 @@ void DiarizationManager::onTurnsApplied(const SpeakerTurnResult &result)
     m_applying = false;
     const int count = finishApply(result);
     if (count < 0) {
-        reportApplyFailure(recordingId);
         m_currentRecordingId = -1;
         Q_EMIT runningChanged();
         Q_EMIT failed(recordingId, m_lastError);
         return;
     }
-    if (m_recordingManager)
-        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
     m_currentRecordingId = -1;
     Q_EMIT runningChanged();
     Q_EMIT finished(recordingId, count);

@@ -205,14 +205,11 @@ private:
     // was nothing to label, -1 when the rewrite failed (nothing changed).
     int applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
                    const QList<TranscriptionSegment> &transcriptSegments);
-    // A rewrite's end on this thread: the summary logged and the change announced; its return as
-    // applyTurns'.
+    // A rewrite's end on this thread: the status "done" written, then the summary logged and the
+    // change announced; or the failure reported. Its return as applyTurns'.
     int finishApply(const SpeakerTurnResult &result);
     // A failed rewrite: logged, status "failed", lastError set.
     void reportApplyFailure(int recordingId);
-    // The end of the pipeline's road once the rewrite's count is known: the status written, or the
-    // failure reported; returns the count.
-    int endPendingApply(int recordingId, int count);
 
     QPointer<RecordingManager> m_recordingManager;
     QPointer<ModelSetupManager> m_modelSetup;

@@ -289,8 +289,13 @@ int DiarizationManager::finishApply(const SpeakerTurnResult &result)
     const int recordingId = result.recordingId;
     if (result.speakers < 0) {
         m_runs.remove(recordingId);
+        reportApplyFailure(recordingId);
         return -1;
     }
+    // Written before the change is announced: the screen reloads on it, reading the long transcript
+    // on a thread of its own, and a write of this thread's connection would wait for that read.
+    if (m_recordingManager)
+        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
     if (result.speakers == 0)
         return 0;
     const RunInfo run = m_runs.take(recordingId);
@@ -321,7 +326,7 @@ int DiarizationManager::applyPendingWith(int recordingId, const QList<Transcript
         return 0;
     const QList<DiarizationTurn> turns = *pending;
     m_pendingTurns.erase(pending);
-    return endPendingApply(recordingId, applyTurns(recordingId, turns, transcriptSegments));
+    return applyTurns(recordingId, turns, transcriptSegments);
 }
 
 bool DiarizationManager::applyPendingLater(int recordingId, const QList<TranscriptionSegment> &transcriptSegments)
@@ -339,17 +344,6 @@ bool DiarizationManager::applyPendingLater(int recordingId, const QList<Transcri
         && m_turnWriter->apply({recordingId, turns, transcriptSegments, m_runs.value(recordingId).otherSideSilent}))
         m_writesForPipeline.append(true);
     return true;
-}
-
-int DiarizationManager::endPendingApply(int recordingId, int count)
-{
-    if (count < 0) {
-        reportApplyFailure(recordingId);
-        return -1;
-    }
-    if (m_recordingManager)
-        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
-    return count;
 }
 
 void DiarizationManager::reportApplyFailure(int recordingId)

@@ -4,6 +4,7 @@
 
 #include "AudioFinalizer.h"
 #include "AudioFixtures.h"
+#include "DatabaseManager.h"
 #include "DiarizationManager.h"
 #include "DialogueFixtures.h"
 #include "LogCapture.h"
@@ -1076,6 +1077,66 @@ private Q_SLOTS:
         QCOMPARE(labels.size(), 4000);
         QCOMPARE(labels.count(kMe), 2000);
         QCOMPARE(labels.count(QStringLiteral("speaker_1")), 2000);
+    }
+
+    // The screen reloads on speakersUpdated, reading the transcript on a connection of its own
+    // while the window thread goes on, and a write of the window thread's connection waits for every
+    // read under way to end. The rewrite's status is written before that announcement, on both
+    // roads: here the reload's read is held open to the end and the window thread's connection may
+    // not wait for it.
+    void statusIsWrittenBeforeTheReload_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the queue's road") << true;
+        QTest::newRow("a run applied on finish") << false;
+    }
+    void statusIsWrittenBeforeTheReload()
+    {
+        QFETCH(bool, kept);
+        const int id = addRecording(m_short, false);
+        const int others =
+            m->setSpeakers(id, {QStringLiteral("others")}, QStringLiteral("channel")).value(QStringLiteral("others"));
+        QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("a"), others), segment(30, 60, QStringLiteral("b"), others)}));
+        const QList<DiarizationTurn> turns{{0, 30, 0}, {30, 60, 1}};
+        if (kept)
+            QVERIFY(finishWith(id, turns, false));
+
+        sqlite3 *window = SqlCipherDriver::nativeHandle(m->database());
+        QVERIFY(window);
+        const QString readerName = QStringLiteral("tst_reload");
+        QSqlDatabase reader;
+        std::unique_ptr<QSqlQuery> reload;
+        const auto cleanUp = qScopeGuard([&] {
+            sqlite3_busy_timeout(window, 5000); // the driver's own
+            reload.reset();
+            reader.close();
+            reader = QSqlDatabase();
+            QSqlDatabase::removeDatabase(readerName);
+        });
+        const QMetaObject::Connection reloads = connect(m, &RecordingManager::speakersUpdated, this, [&](int recordingId) {
+            if (recordingId != id || reload)
+                return;
+            if (!DatabaseManager::openReader(reader, readerName))
+                return;
+            reload = std::make_unique<QSqlQuery>(reader);
+            reload->setForwardOnly(true);
+            if (reload->exec(QStringLiteral("SELECT id FROM timecodes")))
+                reload->next(); // its lock is held until the statement ends
+            sqlite3_busy_timeout(window, 0); // from here on, a write that would wait fails
+        });
+        const auto unhook = qScopeGuard([&] { disconnect(reloads); });
+        QSignalSpy applied(m_diar.get(), &DiarizationManager::pendingApplied);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        if (kept)
+            QVERIFY(m_diar->applyPendingLater(id, {}));
+        else
+            QVERIFY(finishWith(id, turns, true, false));
+        QTRY_COMPARE_WITH_TIMEOUT(applied.size() + finished.size(), 1, 60000);
+        QCOMPARE(kept ? applied.first().at(1).toInt() : finished.first().at(1).toInt(), 2);
+        QVERIFY(reload && reload->isActive() && reload->isValid());
+        sqlite3_busy_timeout(window, 5000);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        QCOMPARE(timecodeLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2")}));
     }
 
     // The queue's road and a run applied on finish share the writer: with both rewrites given
