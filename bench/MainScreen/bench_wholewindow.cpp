@@ -13,14 +13,18 @@
 //   - the same turns as the processing queue applies them with a fresh transcript: once as it was
 //     done on the window thread, once through the speaker manager's writer as it is done now;
 //   - before that, what the store's reads on the window thread cost at each size.
-// Run under the test environment's X server:
-//   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
+// With --rounds=N the queue's road through the writer is measured N times over (median and worst),
+// with each wait of the window thread's connection for another connection's lock and the statement
+// it held up. Run under the test environment's X server:
+//   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...] [--rounds=N]
 #include "DialogueFixtures.h"
+#include "BusyWaits.h"
 #include "FrameTiming.h"
 #include "MainScreenServices.h"
 #include "ModelCatalogue.h"
 #include "SpeakerTurnWriter.h"
 #include "TranscriptionTypes.h"
+#include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,6 +37,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -133,8 +138,14 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(u"Material"_s);
     registerTranscriptionMetaTypes();
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << std::max(100, atoi(argv[i]));
+    int rounds = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(u"--rounds="_s))
+            rounds = std::max(1, arg.mid(9).toInt());
+        else
+            sizes << std::max(100, atoi(argv[i]));
+    }
     if (sizes.isEmpty())
         sizes = {10800, 40000};
     QTextStream out(stdout);
@@ -175,6 +186,10 @@ int main(int argc, char *argv[])
             << time([&] { library.transcriptRows(ids[k]); }) << " ms, turns applied (reads and rewrite) "
             << time([&] { applyTurnsQuietly(library, ids[k], shiftedTurns(library, ids[k])); }) << " ms\n";
     }
+
+    // Every wait of the window thread's connection for another's lock, with its statement.
+    BusyWaits busyWaits;
+    busyWaits.install(SqlCipherDriver::nativeHandle(library.database()), 5000);
 
     QQmlApplicationEngine engine;
     services.publish(engine.rootContext());
@@ -357,19 +372,53 @@ int main(int argc, char *argv[])
             out << "the speaker models are missing: " << speakerRuns.lastError() << '\n';
             continue;
         }
-        bool written = false;
-        const QMetaObject::Connection ended =
-            QObject::connect(&speakerRuns, &DiarizationManager::pendingApplied, screen, [&] { written = true; });
-        watch.start();
-        QTimer::singleShot(0, screen, [&] { speakerRuns.applyPendingLater(id, fresh); });
-        runUntil([&] { return written; }, 600000);
-        QObject::disconnect(ended);
-        table.row(u"queue's turns, on the writer's thread"_s, watch.stopMs(), u"until announced"_s);
-        watch.start();
-        settle(100);
-        runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
-        settle(1000);
-        table.row(u"  the screen's reload after it"_s, watch.stopMs());
+        // The whole road, `rounds` times over: the worst stall of each, until the announcement and
+        // in the reload after it, and how long the window thread's statements waited meanwhile for
+        // another connection's lock (the writer's, or a reader's of the screen).
+        QList<double> announced;
+        QList<double> reloads;
+        QList<double> waits;
+        for (int round = 0; round < rounds; ++round) {
+            if (round > 0) {
+                speakerRuns.diarize(id, 0, false);
+                speakerRuns.cancel();
+                QMetaObject::invokeMethod(&speakerRuns, "onWorkerDone", Qt::DirectConnection, Q_ARG(int, id),
+                                          Q_ARG(QList<DiarizationTurn>, queueTurns), Q_ARG(int, 3), Q_ARG(bool, false));
+            }
+            bool written = false;
+            const QMetaObject::Connection ended =
+                QObject::connect(&speakerRuns, &DiarizationManager::pendingApplied, screen, [&] { written = true; });
+            settle(100);
+            busyWaits.waits.clear();
+            watch.start();
+            QTimer::singleShot(0, screen, [&] { speakerRuns.applyPendingLater(id, fresh); });
+            runUntil([&] { return written; }, 600000);
+            QObject::disconnect(ended);
+            announced << watch.stopMs();
+            watch.start();
+            settle(100);
+            runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
+            settle(1000);
+            reloads << watch.stopMs();
+            waits << busyWaits.longestMs();
+            for (const BusyWaits::Wait &wait : std::as_const(busyWaits.waits)) {
+                if (wait.ms >= 5)
+                    out << "    round " << round + 1 << ": the window thread waited " << QString::number(wait.ms, 'f', 0)
+                        << " ms for a lock in: " << wait.statement << '\n';
+            }
+        }
+        const auto figures = [](QList<double> values) {
+            std::sort(values.begin(), values.end());
+            return u"%1 ms, worst %2 ms"_s.arg(values[values.size() / 2], 0, 'f', 0).arg(values.last(), 0, 'f', 0);
+        };
+        if (rounds == 1) {
+            table.row(u"queue's turns, on the writer's thread"_s, announced.first(), u"until announced"_s);
+            table.row(u"  the screen's reload after it"_s, reloads.first());
+        } else {
+            out << "  queue's turns, on the writer's thread, median of " << rounds << " rounds: until announced "
+                << figures(announced) << "; the screen's reload after it " << figures(reloads)
+                << "; the window thread's longest wait for a lock " << figures(waits) << '\n';
+        }
     }
     delete window;
     return 0;
