@@ -10,19 +10,27 @@
 //   - three seconds of playing (the meetings' audio is silence of their length);
 //   - the speakers' turns of a speaker identification applied to the meeting on screen: rewritten
 //     on the writer's thread as the program does it, then the announcement the screen reloads on;
+//   - the same turns as the processing queue applies them with a fresh transcript: once as it was
+//     done on the window thread, once through the speaker manager's writer as it is done now;
 //   - before that, what the store's reads on the window thread cost at each size.
-// Run under the test environment's X server:
-//   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...]
+// With --rounds=N the queue's road through the writer is measured N times over (median and worst),
+// with each wait of the window thread's connection for another connection's lock and the statement
+// it held up. Run under the test environment's X server:
+//   scripts/test-env.sh build/bench/MainScreen/bench_wholewindow [segments...] [--rounds=N]
 #include "BenchApplication.h"
 #include "BenchMeetings.h"
+#include "BusyWaits.h"
+#include "DialogueFixtures.h"
 #include "FrameTiming.h"
 #include "LongMeeting.h"
 #include "MainScreenServices.h"
 #include "MainWindowLoad.h"
+#include "ModelCatalogue.h"
 #include "ReviewScreenSteps.h"
 #include "RunLoop.h"
 #include "SpeakerTurnWriter.h"
 #include "TranscriptionTypes.h"
+#include "sqldriver/SqlCipherDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +42,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -86,8 +95,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpBenchApplication();
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << std::max(100, atoi(argv[i]));
+    int rounds = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(u"--rounds="_s))
+            rounds = std::max(1, arg.mid(9).toInt());
+        else
+            sizes << std::max(100, atoi(argv[i]));
+    }
     if (sizes.isEmpty())
         sizes = {10800, 40000};
     QTextStream out(stdout);
@@ -103,6 +118,13 @@ int main(int argc, char *argv[])
     for (const int n : sizes)
         ids << addMeeting(library, records, n);
     services.model->refresh();
+    // The speaker models, for the queue's road of applying turns (no engine run is made).
+    for (const auto &[from, to] : {std::pair{dialogue::segmentationModel(), ModelCatalogue::segmentationPath()},
+                                   std::pair{dialogue::embeddingModel(), ModelCatalogue::camPlusPlusPath()}}) {
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::copy(from, to);
+    }
+    services.modelSetup->checkStatus();
 
     // What the window thread's store calls cost at each size, read twice (the second from the cache).
     for (int k = 0; k < sizes.size(); ++k) {
@@ -121,6 +143,10 @@ int main(int argc, char *argv[])
             << time([&] { library.transcriptRows(ids[k]); }) << " ms, turns applied (reads and rewrite) "
             << time([&] { applyTurnsQuietly(library, ids[k], shiftedTurns(library, ids[k])); }) << " ms\n";
     }
+
+    // Every wait of the window thread's connection for another's lock, with its statement.
+    BusyWaits busyWaits;
+    busyWaits.install(SqlCipherDriver::nativeHandle(library.database()), 5000);
 
     QQmlApplicationEngine engine;
     services.publish(engine.rootContext());
@@ -252,6 +278,88 @@ int main(int argc, char *argv[])
         runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
         settle(1000);
         table.row(u"speakers' turns applied"_s, watch.stopMs());
+
+        // The processing queue's road: turns kept until the fresh transcript is stored, then
+        // applied with its segments. As it was, at once on the window thread (the store's apply,
+        // the announcement, the status), and as the queue now asks the manager for it.
+        const QList<DiarizationTurn> queueTurns = shiftedTurns(library, id);
+        QList<TranscriptionSegment> fresh;
+        for (const TranscriptRow &row : library.transcriptRows(id)) {
+            TranscriptionSegment segment;
+            segment.start = row.startTime;
+            segment.end = row.endTime;
+            segment.text = row.text;
+            fresh << segment;
+        }
+        watch.start();
+        QTimer::singleShot(0, screen, [&] {
+            QSqlDatabase db = library.database();
+            applySpeakerTurns(db, {id, queueTurns, fresh, false});
+            Q_EMIT library.speakersUpdated(id);
+            library.setDiarizationStatus(id, u"done"_s);
+        });
+        settle(100);
+        runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
+        settle(1000);
+        table.row(u"queue's turns, on the window thread"_s, watch.stopMs());
+
+        DiarizationManager &speakerRuns = *services.diarization;
+        // The engine's run is cancelled before it starts; the turns are handed in as its result.
+        const bool kept = speakerRuns.diarize(id, 0, false);
+        speakerRuns.cancel();
+        if (!kept
+            || !QMetaObject::invokeMethod(&speakerRuns, "onWorkerDone", Qt::DirectConnection, Q_ARG(int, id),
+                                          Q_ARG(QList<DiarizationTurn>, queueTurns), Q_ARG(int, 3), Q_ARG(bool, false))) {
+            out << "the speaker models are missing: " << speakerRuns.lastError() << '\n';
+            continue;
+        }
+        // The whole road, `rounds` times over: the worst stall of each, until the announcement and
+        // in the reload after it, and how long the window thread's statements waited meanwhile for
+        // another connection's lock (the writer's, or a reader's of the screen).
+        QList<double> announced;
+        QList<double> reloads;
+        QList<double> waits;
+        for (int round = 0; round < rounds; ++round) {
+            if (round > 0) {
+                speakerRuns.diarize(id, 0, false);
+                speakerRuns.cancel();
+                QMetaObject::invokeMethod(&speakerRuns, "onWorkerDone", Qt::DirectConnection, Q_ARG(int, id),
+                                          Q_ARG(QList<DiarizationTurn>, queueTurns), Q_ARG(int, 3), Q_ARG(bool, false));
+            }
+            bool written = false;
+            const QMetaObject::Connection ended =
+                QObject::connect(&speakerRuns, &DiarizationManager::pendingApplied, screen, [&] { written = true; });
+            settle(100);
+            busyWaits.waits.clear();
+            watch.start();
+            QTimer::singleShot(0, screen, [&] { speakerRuns.applyPendingLater(id, fresh); });
+            runUntil([&] { return written; }, 600000);
+            QObject::disconnect(ended);
+            announced << watch.stopMs();
+            watch.start();
+            settle(100);
+            runUntil([&] { return !rows->property("loading").toBool(); }, 600000);
+            settle(1000);
+            reloads << watch.stopMs();
+            waits << busyWaits.longestMs();
+            for (const BusyWaits::Wait &wait : std::as_const(busyWaits.waits)) {
+                if (wait.ms >= 5)
+                    out << "    round " << round + 1 << ": the window thread waited " << QString::number(wait.ms, 'f', 0)
+                        << " ms for a lock in: " << wait.statement << '\n';
+            }
+        }
+        const auto figures = [](QList<double> values) {
+            std::sort(values.begin(), values.end());
+            return u"%1 ms, worst %2 ms"_s.arg(values[values.size() / 2], 0, 'f', 0).arg(values.last(), 0, 'f', 0);
+        };
+        if (rounds == 1) {
+            table.row(u"queue's turns, on the writer's thread"_s, announced.first(), u"until announced"_s);
+            table.row(u"  the screen's reload after it"_s, reloads.first());
+        } else {
+            out << "  queue's turns, on the writer's thread, median of " << rounds << " rounds: until announced "
+                << figures(announced) << "; the screen's reload after it " << figures(reloads)
+                << "; the window thread's longest wait for a lock " << figures(waits) << '\n';
+        }
     }
     delete window;
     return 0;

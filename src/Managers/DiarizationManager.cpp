@@ -361,7 +361,8 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
         // Rewritten off the window thread; the run stays current (running) until it is, and the
         // worker has nothing more to say about it.
         m_applying = true;
-        m_turnWriter->apply({recordingId, turns, {}, m_runs.value(recordingId).otherSideSilent});
+        if (m_turnWriter->apply({recordingId, turns, {}, m_runs.value(recordingId).otherSideSilent}))
+            m_writesForPipeline.append(false);
         return;
     }
     // Kept until the pipeline hands over the fresh transcript; the status stays "running".
@@ -374,19 +375,21 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
 void DiarizationManager::onTurnsApplied(const SpeakerTurnResult &result)
 {
     const int recordingId = result.recordingId;
+    if (!m_writesForPipeline.isEmpty() && m_writesForPipeline.takeFirst()) {
+        const int count = finishApply(result);
+        Q_EMIT pendingApplied(recordingId, count);
+        return;
+    }
     if (!m_applying || recordingId != m_currentRecordingId)
         return;
     m_applying = false;
     const int count = finishApply(result);
     if (count < 0) {
-        reportApplyFailure(recordingId);
         m_currentRecordingId = -1;
         Q_EMIT runningChanged();
         Q_EMIT failed(recordingId, m_lastError);
         return;
     }
-    if (m_recordingManager)
-        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
     m_currentRecordingId = -1;
     Q_EMIT runningChanged();
     Q_EMIT finished(recordingId, count);

@@ -6,7 +6,7 @@
 // speaker-embedding model and the clustering threshold that suit it. The manager writes the
 // recording's diarization status, and either applies the speaker turns to the stored transcript
 // at once (rewritten on the thread of its SpeakerTurnWriter; the run ends when that is done) or
-// keeps them until the pipeline hands over the fresh transcript.
+// keeps them until the pipeline hands over the fresh transcript (rewritten there as well).
 // DiarizationWorker runs the engine on that thread and, when mixed audio yields one speaker, tries
 // again with two.
 #pragma once
@@ -145,6 +145,11 @@ public:
     // the library could not store them (the old speakers and timecodes stay, the status becomes
     // "failed" and lastError says so).
     int applyPendingWith(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
+    // The same, rewritten off the window thread (a long meeting's rewrite takes a while): false
+    // when no turns are kept for the recording (nothing follows); else pendingApplied ends it,
+    // after the status and the change were written and announced as applyPendingWith does them.
+    // During a quit the rewrite is not started (the turns are dropped) and nothing follows either.
+    bool applyPendingLater(int recordingId, const QList<TranscriptionSegment> &transcriptSegments);
     // Drops the turns kept for the recording, if any. A stored status "running" that no run of
     // this manager stands behind any more (a kept result dropped, or a run of an earlier process
     // that ended with it) becomes "none", so the recording does not look busy for ever.
@@ -172,6 +177,8 @@ Q_SIGNALS:
     void requestRun(DiarizationRequest request);
     // The worker's choice for the current run, on this thread, before its end.
     void inputChosen(int recordingId, QString audioPath, DiarizationConfig config);
+    // The end of an applyPendingLater; speakerCount as applyPendingWith returns it.
+    void pendingApplied(int recordingId, int speakerCount);
 
 private Q_SLOTS:
     void onWorkerProgress(int recordingId, int percent);
@@ -194,12 +201,12 @@ public:
     Q_INVOKABLE QVariantMap lastRunResult() const { return m_lastRunResult; }
 
 private:
-    // On this thread and its connection (the pipeline's road): the speakers written, 0 when there
+    // On this thread and its connection (applyPendingWith): the speakers written, 0 when there
     // was nothing to label, -1 when the rewrite failed (nothing changed).
     int applyTurns(int recordingId, const QList<DiarizationTurn> &turns,
                    const QList<TranscriptionSegment> &transcriptSegments);
-    // A rewrite's end on this thread: the summary logged and the change announced; its return as
-    // applyTurns'.
+    // A rewrite's end on this thread: the status "done" written, then the summary logged and the
+    // change announced; or the failure reported. Its return as applyTurns'.
     int finishApply(const SpeakerTurnResult &result);
     // A failed rewrite: logged, status "failed", lastError set.
     void reportApplyFailure(int recordingId);
@@ -211,6 +218,9 @@ private:
     // A run's result applied on finish is rewritten there, with its own connection.
     SpeakerTurnWriter *m_turnWriter = nullptr;
     bool m_applying = false; // the current run's turns are being rewritten
+    // Whom each job given to the writer is for, in the order given (it answers in that order):
+    // true for the pipeline's road, false for the run applied on finish.
+    QList<bool> m_writesForPipeline;
     int m_currentRecordingId = -1;
     int m_progress = 0;
     QString m_lastError;

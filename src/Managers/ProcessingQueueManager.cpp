@@ -290,6 +290,7 @@ void ProcessingQueueManager::stopProcessing()
     // progress entry goes (the next choice makes a new one).
     if (m_currentRecordingId > 0)
         m_progressTable.remove(m_currentRecordingId);
+    m_speakersWritingId = -1;
     m_isProcessing = false;
     setSystemSleepBlocked(false);
     m_currentRecordingId = -1;
@@ -429,6 +430,9 @@ void ProcessingQueueManager::removeTempWav()
 
 void ProcessingQueueManager::dropSpeakerWork(int recordingId)
 {
+    // A rewrite under way runs to its end; the pass no longer waits for it.
+    if (m_speakersWritingId == recordingId)
+        m_speakersWritingId = -1;
     if (m_diarizationWaitingId == recordingId) {
         m_diarizationWaitingId = -1;
         m_diarizationAwaitedId = -1;

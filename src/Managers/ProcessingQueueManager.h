@@ -188,7 +188,8 @@ private:
     // Speaker stage.
     void startDiarization(int recordingId);
     void onDiarizationEnded(int recordingId);
-    int applyPendingDiarization(int recordingId);
+    // The kept turns applied, then the rest of the pass (once they are written).
+    void applyPendingDiarization(int recordingId);
     void snapshotSpeakerNames(int recordingId);
     void restoreSpeakerNames(int recordingId);
     void followUpSpeakers(int recordingId);
@@ -211,6 +212,7 @@ private:
     int m_diarizationAwaitedId = -1;
     int m_diarizationRunningId = -1;
     int m_diarizationWaitingId = -1;
+    int m_speakersWritingId = -1; // its pass goes on when its speaker turns are written
     QSet<int> m_speakersOwed; // resumed from "diarizing" without their speakers
     QSet<int> m_speakersHeldBack; // resumed after their speaker identification ended the program
     QSet<int> m_resumed; // interrupted runs, taken up before the recordings queued after them

@@ -22,6 +22,13 @@ void ProcessingQueueManager::setDiarizationManager(DiarizationManager *manager)
     connect(manager, &DiarizationManager::finished, this, [this](int recordingId, int) { onDiarizationEnded(recordingId); });
     connect(manager, &DiarizationManager::failed, this,
             [this](int recordingId, const QString &) { onDiarizationEnded(recordingId); });
+    // Written or not (a failure is reported by the manager), the pass goes on.
+    connect(manager, &DiarizationManager::pendingApplied, this, [this](int recordingId, int) {
+        if (recordingId != m_speakersWritingId || recordingId != m_currentRecordingId)
+            return;
+        m_speakersWritingId = -1;
+        continueAfterTranscript();
+    });
 }
 
 void ProcessingQueueManager::startDiarization(int recordingId)
@@ -55,7 +62,6 @@ void ProcessingQueueManager::followUpSpeakers(int id)
         if (busyWith < 0 || busyWith != id) {
             m_diarizationRunningId = -1;
             applyPendingDiarization(id);
-            continueAfterTranscript();
         } else {
             waitForSpeakers(id);
         }
@@ -110,17 +116,22 @@ void ProcessingQueueManager::onDiarizationEnded(int recordingId)
         m_diarizationAwaitedId = -1;
         m_diarizationRunningId = -1;
         applyPendingDiarization(recordingId);
-        continueAfterTranscript();
     }
 }
 
-int ProcessingQueueManager::applyPendingDiarization(int recordingId)
+void ProcessingQueueManager::applyPendingDiarization(int recordingId)
 {
     const QList<TranscriptionSegment> segments =
         m_keptSegmentsRecordingId == recordingId ? m_keptSegments : QList<TranscriptionSegment>();
     m_keptSegments.clear();
     m_keptSegmentsRecordingId = -1;
-    return m_diarizationManager ? m_diarizationManager->applyPendingWith(recordingId, segments) : 0;
+    // A long meeting's rewrite would hold the window for a quarter of a second: it is written on
+    // the manager's writer, and the pass goes on when it is.
+    if (m_diarizationManager && m_diarizationManager->applyPendingLater(recordingId, segments)) {
+        m_speakersWritingId = recordingId;
+        return;
+    }
+    continueAfterTranscript();
 }
 
 void ProcessingQueueManager::snapshotSpeakerNames(int recordingId)

@@ -289,8 +289,13 @@ int DiarizationManager::finishApply(const SpeakerTurnResult &result)
     const int recordingId = result.recordingId;
     if (result.speakers < 0) {
         m_runs.remove(recordingId);
+        reportApplyFailure(recordingId);
         return -1;
     }
+    // Written before the change is announced: the screen reloads on it, reading the long transcript
+    // on a thread of its own, and a write of this thread's connection would wait for that read.
+    if (m_recordingManager)
+        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
     if (result.speakers == 0)
         return 0;
     const RunInfo run = m_runs.take(recordingId);
@@ -321,14 +326,24 @@ int DiarizationManager::applyPendingWith(int recordingId, const QList<Transcript
         return 0;
     const QList<DiarizationTurn> turns = *pending;
     m_pendingTurns.erase(pending);
-    const int count = applyTurns(recordingId, turns, transcriptSegments);
-    if (count < 0) {
-        reportApplyFailure(recordingId);
-        return -1;
-    }
-    if (m_recordingManager)
-        m_recordingManager->setDiarizationStatus(recordingId, QStringLiteral("done"));
-    return count;
+    return applyTurns(recordingId, turns, transcriptSegments);
+}
+
+bool DiarizationManager::applyPendingLater(int recordingId, const QList<TranscriptionSegment> &transcriptSegments)
+{
+    const auto pending = m_pendingTurns.find(recordingId);
+    if (pending == m_pendingTurns.end())
+        return false;
+    const QList<DiarizationTurn> turns = *pending;
+    m_pendingTurns.erase(pending);
+    if (!m_recordingManager)
+        return false; // no library: nothing to write
+    // A writer already stopped means the program is quitting: the run ends with it, as one whose
+    // rewrite was under way does.
+    if (m_turnWriter
+        && m_turnWriter->apply({recordingId, turns, transcriptSegments, m_runs.value(recordingId).otherSideSilent}))
+        m_writesForPipeline.append(true);
+    return true;
 }
 
 void DiarizationManager::reportApplyFailure(int recordingId)

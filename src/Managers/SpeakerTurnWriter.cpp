@@ -31,10 +31,10 @@ SpeakerTurnWriter::~SpeakerTurnWriter()
     delete m_context;
 }
 
-void SpeakerTurnWriter::apply(const SpeakerTurnJob &job)
+bool SpeakerTurnWriter::apply(const SpeakerTurnJob &job)
 {
     if (m_stopping)
-        return; // the recording keeps its old speakers
+        return false; // the recording keeps its old speakers
     QMetaObject::invokeMethod(m_context, [this, job, connection = m_connection] {
         SpeakerTurnResult result;
         if (connection->ensureOpen()) {
@@ -45,6 +45,7 @@ void SpeakerTurnWriter::apply(const SpeakerTurnJob &job)
         }
         QMetaObject::invokeMethod(this, [this, result] { Q_EMIT applied(result); }, Qt::QueuedConnection);
     });
+    return true;
 }
 
 bool SpeakerTurnWriter::stop(QDeadlineTimer deadline)

@@ -55,7 +55,8 @@ public:
     explicit SpeakerTurnWriter(QObject *parent = nullptr);
     ~SpeakerTurnWriter() override;
 
-    void apply(const SpeakerTurnJob &job);
+    // False when the job is dropped (the writer is stopping): no applied() follows for it.
+    bool apply(const SpeakerTurnJob &job);
     // No job is taken after this; true once the jobs given (if any) have ended, at most until
     // `deadline`.
     bool stop(QDeadlineTimer deadline);

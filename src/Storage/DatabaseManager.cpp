@@ -309,7 +309,17 @@ bool DatabaseManager::openWriter(QSqlDatabase &db, const QString &name, int *gen
 {
     // The window thread's connection may be reading when this one commits: wait for it rather
     // than fail.
-    return openBeside(db, name, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriterBusyTimeoutMs), generation);
+    if (!openBeside(db, name, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriterBusyTimeoutMs), generation))
+        return false;
+    // The library keeps a rollback journal: a transaction whose changes outgrow the page cache
+    // would write them into the file before its commit, and hold the exclusive lock from then on,
+    // so that every read of the window thread waits until the commit ends. Kept in memory, they
+    // lock readers out for the commit alone.
+    QSqlQuery spill(db);
+    if (!spill.exec(QStringLiteral("PRAGMA cache_spill = OFF")))
+        MORVID_LOG_WARNING(QStringLiteral("DatabaseManager: connection %1 may write before its commits: %2")
+                               .arg(name, spill.lastError().text()));
+    return true;
 }
 
 bool DatabaseManager::openBeside(QSqlDatabase &db, const QString &name, const QString &options, int *generation)

@@ -60,7 +60,9 @@ public:
     // Thread-safe.
     static bool openReader(QSqlDatabase &db, const QString &name, int *generation = nullptr);
     // The same for a thread that writes beside the main one: read-write, and waiting up to
-    // kWriterBusyTimeoutMs for another connection's lock instead of failing at once.
+    // kWriterBusyTimeoutMs for another connection's lock instead of failing at once. Its
+    // transactions keep their changes in memory until they commit, so that they lock the other
+    // connections' reads out only while the commit writes, however large they are.
     static bool openWriter(QSqlDatabase &db, const QString &name, int *generation = nullptr);
     static constexpr int kWriterBusyTimeoutMs = 30000;
     // Changes with each init(): a reader whose generation differs reads a library that is no

@@ -4,6 +4,7 @@
 
 #include "AudioFinalizer.h"
 #include "AudioFixtures.h"
+#include "DatabaseManager.h"
 #include "DiarizationManager.h"
 #include "DialogueFixtures.h"
 #include "LogCapture.h"
@@ -12,15 +13,23 @@
 #include "ModelSetupManager.h"
 #include "SpeakerAttribution.h"
 #include "TestLibrary.h"
+#include "sqldriver/SqlCipherDriver.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -55,6 +64,38 @@ TranscriptionSegment segment(double start, double end, const QString &text, int 
     s.words = words;
     return s;
 }
+
+// Holds a transaction of another thread's connection before its commit, every row written, while
+// armed: each connection opened after install() stops as its COMMIT statement starts (SQLite's
+// commit hook would be too late: the commit takes its lock before it).
+struct CommitGate
+{
+    static inline std::atomic<bool> armed{false};
+    static inline QSemaphore reached{0};
+    static inline QSemaphore release{0};
+
+    static void install()
+    {
+        static const bool installed = sqlite3_auto_extension(reinterpret_cast<void (*)()>(&hookUp)) == SQLITE_OK;
+        QVERIFY(installed);
+    }
+
+private:
+    static int hookUp(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &statementStarts, nullptr);
+        return SQLITE_OK;
+    }
+    static int statementStarts(unsigned, void *, void *statement, void *)
+    {
+        if (!armed || QThread::currentThread() == QCoreApplication::instance()->thread()
+            || qstrnicmp(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)), "COMMIT", 6) != 0)
+            return 0;
+        reached.release();
+        release.tryAcquire(1, 60000); // never for ever, whatever the test does
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -849,13 +890,16 @@ private Q_SLOTS:
     void failedRewriteKeepsTheTranscript_data()
     {
         QTest::addColumn<bool>("applyOnFinish");
-        QTest::newRow("applied on finish") << true;
-        QTest::newRow("applied with the transcript") << false;
+        QTest::addColumn<bool>("later"); // the queue's road: on the writer's thread
+        QTest::newRow("applied on finish") << true << false;
+        QTest::newRow("applied with the transcript") << false << false;
+        QTest::newRow("applied later with the transcript") << false << true;
     }
 
     void failedRewriteKeepsTheTranscript()
     {
         QFETCH(bool, applyOnFinish);
+        QFETCH(bool, later);
         const int id = addRecording(m_short, false);
         const QHash<QString, int> channel = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
         const int me = channel.value(kMe);
@@ -876,9 +920,15 @@ private Q_SLOTS:
             QCOMPARE(failed.size(), 1);
             QCOMPARE(failed.first().at(1).toString(), m_diar->lastError());
             QVERIFY(finished.isEmpty());
-        } else {
+        } else if (!later) {
             QCOMPARE(finished.size(), 1);
             QCOMPARE(m_diar->applyPendingWith(id, {}), -1);
+        } else {
+            QCOMPARE(finished.size(), 1);
+            QSignalSpy applied(m_diar.get(), &DiarizationManager::pendingApplied);
+            QVERIFY(m_diar->applyPendingLater(id, {}));
+            QTRY_COMPARE_WITH_TIMEOUT(applied.size(), 1, 60000);
+            QCOMPARE(applied.first(), (QVariantList{id, -1}));
         }
         QCOMPARE(m_diar->lastError(), QStringLiteral("The speakers could not be saved in the library."));
         QCOMPARE(m->diarizationStatus(id), QStringLiteral("failed"));
@@ -972,6 +1022,171 @@ private Q_SLOTS:
         QCOMPARE(labels.count(kMe), 100);
         QCOMPARE(labels.count(QStringLiteral("speaker_1")), 100);
         QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+    }
+
+    // A long meeting's rewrite dirties more pages than a connection's page cache holds. Were they
+    // written to the file before the commit, the writer would hold the library's exclusive lock
+    // from then until its commit ends, and every read of the window thread would wait for it: with
+    // the rewrite held before its commit, all its rows written, the window thread's connection
+    // reads the stored transcript at once, without waiting for any lock.
+    void windowThreadReadsDuringTheRewrite()
+    {
+        CommitGate::install();
+        const int id = addRecording(m_short, false);
+        const QHash<QString, int> old = m->setSpeakers(id, {kMe, QStringLiteral("others")}, QStringLiteral("channel"));
+        // Some 3 MB of timecodes, the size of a long meeting's rewrite next to the default cache.
+        const QString words = QStringLiteral("and then the figures of the quarter were read out once more ").repeated(12);
+        QList<TranscriptionSegment> lines;
+        QList<DiarizationTurn> turns;
+        for (int i = 0; i < 4000; ++i) {
+            lines << segment(i, i + 1, words + QString::number(i), old.value(i % 2 ? QStringLiteral("others") : kMe));
+            turns << DiarizationTurn{double(i), double(i + 1), i % 2};
+        }
+        QVERIFY(m->addTimecodes(id, lines));
+
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSqlDatabase db = m->database();
+        sqlite3 *window = SqlCipherDriver::nativeHandle(db);
+        QVERIFY(window);
+        const auto letGo = [window] {
+            sqlite3_busy_timeout(window, 5000); // the driver's own
+            if (CommitGate::armed.exchange(false))
+                CommitGate::release.release();
+        };
+        const auto letGoAtLast = qScopeGuard(letGo);
+        CommitGate::armed = true;
+        QVERIFY(finishWith(id, turns, true, false));
+        QVERIFY(CommitGate::reached.tryAcquire(1, 60000));
+
+        sqlite3_busy_timeout(window, 0); // a lock in the way fails the read at once
+        QSqlQuery read(db);
+        QVERIFY2(read.exec(QStringLiteral("SELECT count(*), count(DISTINCT speaker_id) FROM timecodes "
+                                          "WHERE recording_id = %1")
+                               .arg(id)),
+                 qPrintable(read.lastError().text()));
+        QVERIFY(read.next());
+        QCOMPARE(read.value(0).toInt(), 4000);
+        QCOMPARE(read.value(1).toInt(), 2); // the old speakers, as committed
+        read.finish();
+        QVERIFY(finished.isEmpty());
+        QVERIFY(m_diar->running());
+
+        letGo();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        const QStringList labels = timecodeLabels(id);
+        QCOMPARE(labels.size(), 4000);
+        QCOMPARE(labels.count(kMe), 2000);
+        QCOMPARE(labels.count(QStringLiteral("speaker_1")), 2000);
+    }
+
+    // The screen reloads on speakersUpdated, reading the transcript on a connection of its own
+    // while the window thread goes on, and a write of the window thread's connection waits for every
+    // read under way to end. The rewrite's status is written before that announcement, on both
+    // roads: here the reload's read is held open to the end and the window thread's connection may
+    // not wait for it.
+    void statusIsWrittenBeforeTheReload_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the queue's road") << true;
+        QTest::newRow("a run applied on finish") << false;
+    }
+    void statusIsWrittenBeforeTheReload()
+    {
+        QFETCH(bool, kept);
+        const int id = addRecording(m_short, false);
+        const int others =
+            m->setSpeakers(id, {QStringLiteral("others")}, QStringLiteral("channel")).value(QStringLiteral("others"));
+        QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("a"), others), segment(30, 60, QStringLiteral("b"), others)}));
+        const QList<DiarizationTurn> turns{{0, 30, 0}, {30, 60, 1}};
+        if (kept)
+            QVERIFY(finishWith(id, turns, false));
+
+        sqlite3 *window = SqlCipherDriver::nativeHandle(m->database());
+        QVERIFY(window);
+        const QString readerName = QStringLiteral("tst_reload");
+        QSqlDatabase reader;
+        std::unique_ptr<QSqlQuery> reload;
+        const auto cleanUp = qScopeGuard([&] {
+            sqlite3_busy_timeout(window, 5000); // the driver's own
+            reload.reset();
+            reader.close();
+            reader = QSqlDatabase();
+            QSqlDatabase::removeDatabase(readerName);
+        });
+        const QMetaObject::Connection reloads = connect(m, &RecordingManager::speakersUpdated, this, [&](int recordingId) {
+            if (recordingId != id || reload)
+                return;
+            if (!DatabaseManager::openReader(reader, readerName))
+                return;
+            reload = std::make_unique<QSqlQuery>(reader);
+            reload->setForwardOnly(true);
+            if (reload->exec(QStringLiteral("SELECT id FROM timecodes")))
+                reload->next(); // its lock is held until the statement ends
+            sqlite3_busy_timeout(window, 0); // from here on, a write that would wait fails
+        });
+        const auto unhook = qScopeGuard([&] { disconnect(reloads); });
+        QSignalSpy applied(m_diar.get(), &DiarizationManager::pendingApplied);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        if (kept)
+            QVERIFY(m_diar->applyPendingLater(id, {}));
+        else
+            QVERIFY(finishWith(id, turns, true, false));
+        QTRY_COMPARE_WITH_TIMEOUT(applied.size() + finished.size(), 1, 60000);
+        QCOMPARE(kept ? applied.first().at(1).toInt() : finished.first().at(1).toInt(), 2);
+        QVERIFY(reload && reload->isActive() && reload->isValid());
+        sqlite3_busy_timeout(window, 5000);
+        QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        QCOMPARE(timecodeLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2")}));
+    }
+
+    // The queue's road and a run applied on finish share the writer: with both rewrites given
+    // before either could commit, each ends on its own road (pendingApplied for the kept turns,
+    // finished for the run), and a recording without kept turns starts nothing.
+    void bothRoadsShareTheWriter()
+    {
+        const int kept = addRecording(m_short, false);
+        const int ownRun = addRecording(m_short, false);
+        QList<DiarizationTurn> turns;
+        for (const int id : {kept, ownRun}) {
+            const int others = m->setSpeakers(id, {QStringLiteral("others")}, QStringLiteral("channel"))
+                                   .value(QStringLiteral("others"));
+            QVERIFY(m->addTimecodes(id, {segment(0, 30, QStringLiteral("a"), others),
+                                         segment(30, 60, QStringLiteral("b"), others)}));
+        }
+        turns << DiarizationTurn{0, 30, 0} << DiarizationTurn{30, 60, 1};
+        QSignalSpy applied(m_diar.get(), &DiarizationManager::pendingApplied);
+        QSignalSpy finished(m_diar.get(), &DiarizationManager::finished);
+        QSignalSpy failed(m_diar.get(), &DiarizationManager::failed);
+        QVERIFY(!m_diar->applyPendingLater(kept, {}));
+        QVERIFY(finishWith(kept, turns, false));
+        finished.clear();
+        const QString journal = m_lib->path() + QStringLiteral("-journal");
+        {
+            QSqlDatabase db = m->database();
+            QSqlQuery read(db);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(QStringLiteral("SELECT id FROM timecodes")));
+            QVERIFY(read.next());
+            // The run first: its start writes a status, which the window thread's connection could
+            // not do once the writer holds the library.
+            QVERIFY(finishWith(ownRun, turns, true, false));
+            QVERIFY(m_diar->applyPendingLater(kept, {}));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal), 30000);
+            QVERIFY(applied.isEmpty());
+            QVERIFY(finished.isEmpty());
+            QCOMPARE(m->diarizationStatus(kept), QStringLiteral("running"));
+            read.finish();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(applied.size(), 1, 60000);
+        QVERIFY2(failed.isEmpty(), qPrintable(m_diar->lastError()));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(applied.first(), (QVariantList{kept, 2}));
+        QCOMPARE(finished.first(), (QVariantList{ownRun, 2}));
+        for (const int id : {kept, ownRun}) {
+            QCOMPARE(timecodeLabels(id), (QStringList{QStringLiteral("speaker_1"), QStringLiteral("speaker_2")}));
+            QCOMPARE(m->diarizationStatus(id), QStringLiteral("done"));
+        }
+        QVERIFY(!m_diar->applyPendingLater(kept, {})); // taken once
     }
 
     // Quitting while the result is being rewritten: the rewrite runs to its end before the manager

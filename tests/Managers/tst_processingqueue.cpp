@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -166,6 +168,45 @@ class TestProcessingQueue : public QObject
         return id;
     }
 
+    // The speaker manager and the queue, as a start of the program makes them.
+    void makeQueue()
+    {
+        m_diarization = std::make_unique<DiarizationManager>();
+        m_diarization->setRecordingManager(m);
+        m_diarization->setModelSetupManager(m_setup.get());
+        m_queue = std::make_unique<ProcessingQueueManager>(m, m_transcription.get(), m_summaries.get());
+        m_queue->setDiarizationManager(m_diarization.get());
+        m_queue->setModelSetupManager(m_setup.get());
+        m_queue->setFallbackLanguage(u"en"_s);
+    }
+
+    // A stored transcript of one segment of the computer's side whose speaker identification an
+    // ended run owed (resumed from "diarizing"): its id, and the segment's old speaker in `others`.
+    int addOwedSpeakers(int *others)
+    {
+        const int id = addRecording();
+        m->updateTranscription(id, u"The new office in Lisbon."_s);
+        *others = m->setSpeakers(id, {u"others"_s}, u"channel"_s).value(u"others"_s);
+        TranscriptionSegment segment;
+        segment.start = 0.0;
+        segment.end = 8.0;
+        segment.text = u"The new office in Lisbon."_s;
+        segment.speakerId = *others;
+        if (!m->addTimecodes(id, {segment}))
+            return -1;
+        m->updateProcessingStatus(id, u"diarizing"_s);
+        m->setDiarizationStatus(id, u"running"_s);
+        return id;
+    }
+
+    QStringList speakerLabels(int id)
+    {
+        QStringList labels;
+        for (const QVariant &v : m->getSpeakers(id))
+            labels << v.toMap().value(u"label"_s).toString();
+        return labels;
+    }
+
     static QVariantMap setupEntry(const ModelSetupManager &setup, const QString &id)
     {
         for (const QVariant &item : setup.items()) {
@@ -229,15 +270,8 @@ private slots:
         m_summaries->setMaxThreads(1);
         m_summaries->setMaxTokens(48);
         m_summaries->setTemperature(0.0f);
-        m_diarization = std::make_unique<DiarizationManager>();
-        m_diarization->setRecordingManager(m);
-        m_diarization->setModelSetupManager(m_setup.get());
+        makeQueue();
         QVERIFY(m_diarization->ready());
-
-        m_queue = std::make_unique<ProcessingQueueManager>(m, m_transcription.get(), m_summaries.get());
-        m_queue->setDiarizationManager(m_diarization.get());
-        m_queue->setModelSetupManager(m_setup.get());
-        m_queue->setFallbackLanguage(u"en"_s);
     }
 
     void cleanupTestCase()
@@ -1091,6 +1125,98 @@ private slots:
         QCOMPARE(m_statuses.value(diarizing).mid(m_statuses.value(diarizing).indexOf(u"diarizing"_s)),
                  (QStringList{u"diarizing"_s, u"summarizing"_s, u"completed"_s, u"none"_s}));
         QCOMPARE(m->diarizationStatus(summarizing), u"none"_s); // its speakers were not owed
+    }
+
+    // The speaker stage hands the rewrite of the turns to the speaker manager's writer and the window
+    // thread goes on at once: while the window thread's connection holds a read (so the rewrite
+    // cannot commit), the queue has not gone on, the old speakers stand and the event loop runs.
+    // Once the read ends the rewrite lands and the pass goes on after it, its announcement first.
+    void speakerStageGoesOnAfterTheRewrite()
+    {
+        AppSettings::instance()->setAutoSummarize(false);
+        int others = -1;
+        const int id = addOwedSpeakers(&others);
+        QVERIFY(id > 0);
+        const QString journal = m_lib->path() + u"-journal"_s;
+        QVERIFY(!QFile::exists(journal));
+
+        QStringList events;
+        QSignalSpy failed(m_queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+        const QMetaObject::Connection speakers = connect(m, &RecordingManager::speakersUpdated, this, [&](int recordingId) {
+            if (recordingId == id && (events.isEmpty() || events.last() != u"speakers"_s))
+                events << u"speakers"_s;
+        });
+        const QMetaObject::Connection ready = connect(m_queue.get(), &ProcessingQueueManager::transcriptionReady, this,
+                                                      [&](int recordingId) { events << u"ready %1"_s.arg(recordingId); });
+        const QMetaObject::Connection completed =
+            connect(m_queue.get(), &ProcessingQueueManager::recordingProcessingCompleted, this,
+                    [&](int recordingId) { events << u"completed %1"_s.arg(recordingId); });
+        const auto unhook = qScopeGuard([&] {
+            disconnect(speakers);
+            disconnect(ready);
+            disconnect(completed);
+        });
+        {
+            QSqlDatabase db = m->database();
+            QSqlQuery read(db);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(u"SELECT id FROM timecodes"_s));
+            QVERIFY(read.next()); // its lock is held until the statement ends
+            const auto release = qScopeGuard([&] { read.finish(); });
+            m_queue->startProcessing();
+            // The rewrite has begun writing; it cannot commit while the read goes on.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal), kRunTimeoutMs);
+            QVERIFY(events.isEmpty());
+            QVERIFY(m_queue->isProcessing());
+            QCOMPARE(m_queue->currentRecordingId(), id);
+            QCOMPARE(m->diarizationStatus(id), u"running"_s);
+            QCOMPARE(speakerLabels(id), QStringList{u"others"_s});
+        }
+        QVERIFY(waitUntilIdle());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.at(0).at(1).toString()));
+        QCOMPARE(events, (QStringList{u"speakers"_s, u"ready %1"_s.arg(id), u"completed %1"_s.arg(id)}));
+        QCOMPARE(m->diarizationStatus(id), u"done"_s);
+        QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+        QCOMPARE(speakerLabels(id), QStringList{u"speaker_1"_s});
+        QCOMPARE(m->getTimecodes(id).size(), 1);
+    }
+
+    // Quitting while the speaker stage's rewrite runs: the rewrite runs to its commit before the
+    // speaker manager is gone, and the next start takes the recording up as any interrupted pass
+    // (its speaker run no longer "running", its stored status resumed).
+    void quitDuringTheSpeakerRewrite()
+    {
+        AppSettings::instance()->setAutoSummarize(false);
+        int others = -1;
+        const int id = addOwedSpeakers(&others);
+        QVERIFY(id > 0);
+        const QString journal = m_lib->path() + u"-journal"_s;
+        {
+            QSqlDatabase db = m->database();
+            QSqlQuery read(db);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(u"SELECT id FROM timecodes"_s));
+            QVERIFY(read.next());
+            const auto release = qScopeGuard([&] { read.finish(); });
+            m_queue->startProcessing();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal), kRunTimeoutMs);
+        }
+        // The program's end, with no turn of the event loop in between.
+        m_queue.reset();
+        m_diarization.reset();
+        QCOMPARE(speakerLabels(id), QStringList{u"speaker_1"_s});
+        QCOMPARE(m->getTimecodes(id).size(), 1);
+        QCOMPARE(m->diarizationStatus(id), u"running"_s);
+        QCOMPARE(m->getProcessingStatus(id), u"diarizing"_s);
+
+        makeQueue();
+        m_diarization->clearRunsOfEndedProcess();
+        QCOMPARE(m->diarizationStatus(id), u"none"_s);
+        m_queue->startProcessing();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m->getProcessingStatus(id), u"none"_s);
+        QCOMPARE(m->diarizationStatus(id), u"done"_s);
+        QCOMPARE(speakerLabels(id), QStringList{u"speaker_1"_s});
     }
 
     // The step that ended the last run itself (the crash stage its record names) is not run again
