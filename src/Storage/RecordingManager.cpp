@@ -404,17 +404,13 @@ Recording *RecordingManager::getRecording(int id)
 
 Recording *RecordingManager::getRecordingWithoutTranscript(int id)
 {
-    // Whether there is a transcript comes from idx_recordings_list, which holds it as a flag:
-    // testing the column would copy the whole text. (The columns stored after it in the row still
-    // walk its pages.)
+    // The transcript column stands as a flag, as in the list's statement. (The columns stored after
+    // it in the row still walk its pages: a flag read from the list's index saved nothing measurable.)
     QString columns = recordingColumns();
-    columns.replace(QStringLiteral(" transcription,"),
-                    QStringLiteral(" (SELECT (COALESCE(transcription, '') != '') FROM recordings AS listed "
-                                   "INDEXED BY idx_recordings_list WHERE listed.created_at IS r.created_at "
-                                   "AND listed.id = r.id),"));
+    columns.replace(QStringLiteral(" transcription,"), QStringLiteral(" (COALESCE(transcription, '') != ''),"));
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!store::exec(query, QStringLiteral("SELECT %1 FROM recordings AS r WHERE id = ?").arg(columns), id)) {
+    if (!store::exec(query, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(columns), id)) {
         store::log(Logger::Critical, QStringLiteral("getRecordingWithoutTranscript(%1): exec failed: %2")
                                          .arg(id)
                                          .arg(store::codeAndText(query)));
