@@ -141,9 +141,18 @@ Item {
             }
         }
 
+        // As wide as the counter can get for this search ("10800/10800"), so that its digits
+        // neither run under the buttons nor move the field while the user steps.
+        TextMetrics {
+            id: widestCount
+            font: matchCounter.font
+            text: bar.matchCount + "/" + bar.matchCount
+        }
+
         Text {
+            id: matchCounter
             objectName: "matchCounter"
-            Layout.preferredWidth: 45
+            Layout.preferredWidth: Math.max(45, Math.ceil(widestCount.advanceWidth))
             Layout.alignment: Qt.AlignVCenter
             visible: bar.matchCount > 0
             text: bar.root ? (bar.root.currentMatchIndex + 1) + "/" + bar.matchCount : ""

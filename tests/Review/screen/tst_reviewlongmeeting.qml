@@ -169,6 +169,26 @@ Item {
             verify(html.indexOf("#ff9500") > 0, html)
         }
 
+        // A word of every segment: the counter of five-digit figures stays clear of the buttons
+        // beside it, and keeps its width while the user steps.
+        function test_aCounterOfEveryMatchFits() {
+            screen.searchQuery = "talks"
+            screen.performSearch()
+            tryCompare(screen, "matchedQuery", "talks", 10000)
+            compare(screen.searchMatches.length, count)
+            const counter = findChild(screen, "matchCounter")
+            const previous = findChild(screen, "prevMatchButton")
+            tryVerify(() => counter.visible && counter.width > 0, 10000)
+            screen.currentMatchIndex = count - 1
+            compare(counter.text, count + "/" + count)
+            const width = counter.width
+            verify(counter.contentWidth <= counter.width, counter.contentWidth + " in " + counter.width)
+            const end = counter.mapToItem(screen, counter.width, 0).x
+            verify(end <= previous.mapToItem(screen, 0, 0).x, "the counter ends at " + end)
+            screen.currentMatchIndex = 0
+            compare(counter.width, width)
+        }
+
         function test_exportWritesEverySegmentWhileTheWindowTurns() {
             finishedSpy.clear()
             const path = reviewFixture.scratch("long") + "/Six hours.md"
