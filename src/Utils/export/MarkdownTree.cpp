@@ -2,6 +2,7 @@
 
 #include "ExportDocument.h"
 #include "ExportLinks.h"
+#include "MarkdownPieces.h"
 #include "platform/SystemMemory.h"
 
 #include <QRegularExpression>
@@ -1196,8 +1197,24 @@ Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions, Reading
 
 Tree parseInert(const QString &markdown)
 {
-    Tree document = parse(markdown);
-    makeInert(document.get());
+    const std::vector<qsizetype> cuts = MarkdownPieces::cuts(markdown);
+    if (cuts.empty()) {
+        Tree document = parse(markdown);
+        makeInert(document.get());
+        return document;
+    }
+    // A long text is read piece by piece (MarkdownPieces), each piece's reading made inert and
+    // freed of all but its blocks, which go on in one document.
+    Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
+    qsizetype start = 0;
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        const qsizetype end = i < cuts.size() ? cuts[i] : markdown.size();
+        Tree piece = parse(markdown.mid(start, end - start));
+        makeInert(piece.get());
+        while (cmark_node *block = cmark_node_first_child(piece.get()))
+            cmark_node_append_child(document.get(), block);
+        start = end;
+    }
     return document;
 }
 
