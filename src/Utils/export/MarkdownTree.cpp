@@ -1335,20 +1335,28 @@ Tree plainText(const QString &text)
     Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    cmark_node *paragraph = nullptr;
-    for (const QString &line : lines.split(u'\n')) {
-        const QString shown = line.trimmed();
-        if (shown.isEmpty()) {
-            paragraph = nullptr;
-            continue;
+    // A paragraph goes on in a new one where a long text is cut to be read in pieces
+    // (MarkdownPieces), so that its reading back, in chunks of whole paragraphs, is cut too.
+    std::vector<qsizetype> ends = MarkdownPieces::cuts(lines);
+    ends.push_back(lines.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        cmark_node *paragraph = nullptr;
+        for (const QStringView line : QStringView(lines).mid(start, end - start).split(u'\n')) {
+            const QString shown = line.trimmed().toString();
+            if (shown.isEmpty()) {
+                paragraph = nullptr;
+                continue;
+            }
+            if (paragraph) {
+                cmark_node_append_child(paragraph, newNode(CMARK_NODE_LINEBREAK));
+            } else {
+                paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+                cmark_node_append_child(document.get(), paragraph);
+            }
+            cmark_node_append_child(paragraph, newNode(CMARK_NODE_TEXT, shown));
         }
-        if (paragraph) {
-            cmark_node_append_child(paragraph, newNode(CMARK_NODE_LINEBREAK));
-        } else {
-            paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
-            cmark_node_append_child(document.get(), paragraph);
-        }
-        cmark_node_append_child(paragraph, newNode(CMARK_NODE_TEXT, shown));
+        start = end;
     }
     return document;
 }
