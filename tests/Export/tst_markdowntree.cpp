@@ -622,6 +622,9 @@ void TestMarkdownTree::pieceCuts_data()
     QTest::newRow("tilde fence, longer close")
         << u"~~~~\nx\n~~~\n\ny\n~~~~~\nb"_qs << 8 << QStringList{u"~~~~\nx\n~~~\n\ny\n~~~~~\n"_qs, u"b"_qs};
     QTest::newRow("unclosed fence") << u"```\nx\n\ny\n\nz"_qs << 4 << QStringList{u"```\nx\n\ny\n\nz"_qs};
+    QTest::newRow("table kept whole")
+        << u"| a | b |\n|---|---|\n| 1 | 2 |\nx"_qs << 12 << QStringList{u"| a | b |\n|---|---|\n| 1 | 2 |\n"_qs, u"x"_qs};
+    QTest::newRow("before a table") << u"p\n| a |\n| - |\n| 1 |"_qs << 8 << QStringList{u"p\n"_qs, u"| a |\n| - |\n| 1 |"_qs};
     QTest::newRow("line break") << u"aaaa\nbbbb\ncccc"_qs << 8 << QStringList{u"aaaa\n"_qs, u"bbbb\n"_qs, u"cccc"_qs};
     QTest::newRow("crlf") << u"aaaa\r\nbbbb"_qs << 6 << QStringList{u"aaaa\r\n"_qs, u"bbbb"_qs};
     // A run of spaces stays with the piece before: four would start the next as code.

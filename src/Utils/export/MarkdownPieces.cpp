@@ -78,16 +78,20 @@ bool startsBlockAlone(QStringView line)
     return !(i == line.size() || isSpace(line.at(i)));
 }
 
-// The piece that starts at `start` (outside a fenced code block) ends where.
+// The piece that starts at `start` (outside a fenced code block) ends where. A fenced code block
+// or a table (lines holding "|") that starts it is kept whole: both read as little more than
+// their text, and cut, a table's rows after the cut would read as text.
 qsizetype cutAfter(const QString &text, qsizetype start, qsizetype bound)
 {
     const qsizetype limit = start + bound;
     qsizetype blockCut = -1;
     qsizetype lineCut = -1;
     bool afterBlank = false;
+    bool afterPipe = false; // the line before holds a "|": a table's rows may go on
+    bool startsTable = false; // the piece starts with a line holding "|" that ends before the bound
     Fence open;
     qsizetype pos = start;
-    while (pos < text.size() && (pos <= limit || (open.length > 0 && lineCut < 0))) {
+    while (pos < text.size() && (pos <= limit || ((open.length > 0 || (afterPipe && startsTable)) && lineCut < 0))) {
         qsizetype end = pos;
         while (end < text.size() && !isLineEnd(text.at(end)))
             ++end;
@@ -103,13 +107,19 @@ qsizetype cutAfter(const QString &text, qsizetype start, qsizetype bound)
                     return next;
             }
         } else {
-            if (pos > start && pos <= limit) {
+            const bool pipe = line.contains(u'|');
+            if (pos > start && !(pipe && afterPipe)) { // a table is cut between its rows only if it must
+                if (pos > limit) // a table that starts the piece and runs past the bound
+                    return pos;
                 lineCut = pos;
                 if (afterBlank && startsBlockAlone(line))
                     blockCut = pos;
             }
             open = fenceOf(line);
             afterBlank = isBlank(line);
+            afterPipe = pipe;
+            if (pos == start)
+                startsTable = pipe && end <= limit;
         }
         pos = next;
     }
@@ -117,7 +127,7 @@ qsizetype cutAfter(const QString &text, qsizetype start, qsizetype bound)
         return blockCut;
     if (lineCut > start)
         return lineCut;
-    if (open.length > 0 || limit >= text.size()) // a fence that runs to the end
+    if (open.length > 0 || startsTable) // a fence or a table that runs to the end
         return text.size();
     // One line longer than the bound: after its last run of spaces before the bound.
     for (qsizetype i = limit; i > start; --i) {

@@ -18,10 +18,12 @@ constexpr qsizetype kBound = 256 * 1024;
 
 // The positions in `markdown` at which its pieces after the first start, none when it is no
 // longer than `bound`. Each piece is at most `bound` long unless it starts with a fenced code
-// block longer than that, which is never cut. A piece is cut, in order of preference:
+// block or a table (a run of lines holding "|") longer than that, which is not cut. A piece is
+// cut, in order of preference:
 // - before a line at column 0 that follows a blank line and starts no list item, outside a
 //   fenced code block: the blocks on either side read alike alone;
-// - before a line outside a fenced code block: a paragraph cut so shows a paragraph break there;
+// - before a line outside a fenced code block, not between two lines holding "|" (a table's
+//   rows): a paragraph cut so shows a paragraph break there;
 // - after a space (and the spaces after it) of one long line;
 // - at a grapheme boundary, never inside a surrogate pair.
 std::vector<qsizetype> cuts(const QString &markdown, qsizetype bound = kBound);
