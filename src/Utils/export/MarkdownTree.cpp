@@ -561,9 +561,36 @@ void tidyLines(cmark_node *root)
     walkChanging(root, enter, leave);
 }
 
+// Two emphases of one kind side by side become one. cmark's renderer writes both with the same
+// markers, which then touch ("*a**b*", "**a****b**") and read back as text, while one emphasis
+// of both shows the same.
+void joinAdjacentEmphasis(cmark_node *root)
+{
+    std::vector<cmark_node *> parents{root};
+    while (!parents.empty()) {
+        cmark_node *parent = parents.back();
+        parents.pop_back();
+        for (cmark_node *child = cmark_node_first_child(parent); child; child = cmark_node_next(child)) {
+            const cmark_node_type type = cmark_node_get_type(child);
+            if (type == CMARK_NODE_EMPH || type == CMARK_NODE_STRONG) {
+                while (cmark_node *next = cmark_node_next(child)) {
+                    if (cmark_node_get_type(next) != type)
+                        break;
+                    while (cmark_node *moved = cmark_node_first_child(next))
+                        cmark_node_append_child(child, moved);
+                    cmark_node_free(next);
+                }
+            }
+            if (cmark_node_first_child(child))
+                parents.push_back(child);
+        }
+    }
+}
+
 void makeInert(cmark_node *root)
 {
     InertWalk().run(root);
+    joinAdjacentEmphasis(root);
     cmark_consolidate_text_nodes(root);
     tidyLines(root);
 }
