@@ -195,6 +195,10 @@ void TestMarkdownTree::inert_data()
     // of its destination.
     QTest::newRow("spaces in a destination") << "[a](<http://x.test/a\u2028http://y.test/\u00a0b>)"
                                              << "[a](http://x.test/a%E2%80%A8http://y.test/%C2%A0b)\n";
+    // cmark writes both of two emphases side by side with the same markers, which then touch
+    // ("*a**b*") and read back as text: they are written as one. The last is what a long line's
+    // piece leaves: an emphasis closed just before the markers that pair with nothing.
+    QTest::newRow("emphases side by side") << "_a_*b* __c__**d** _e_*_*" << "*ab* **cd** *e\\_*\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
                                               << "&#126;&#126;&#126; x\na  \n&#126;&#126;&#126;&#126;\n\n  - &#126;&#126;&#126;\n";
 }
