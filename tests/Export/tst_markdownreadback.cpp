@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 #include <cmark-gfm.h>
 
 using MarkdownReadBack::Document;
@@ -75,10 +77,11 @@ Document document(Written title, Written date, Written summary, Written chat, Wr
 
 // The parts at fault as "title", "date", a section's heading or "whole", in the order found and
 // each once; with each the reasons, for the failure message.
-QStringList faults(const Document &d, QString *reasons)
+// Read in chunks of about `chunk` bytes.
+QStringList faults(const Document &d, QString *reasons, qsizetype chunk = MarkdownReadBack::kChunk)
 {
     QStringList parts;
-    for (const MarkdownReadBack::Problem &problem : MarkdownReadBack::problemsOf(d)) {
+    for (const MarkdownReadBack::Problem &problem : MarkdownReadBack::problemsOf(d, chunk)) {
         QString part;
         switch (problem.part) {
         case Part::Title: part = QStringLiteral("title"); break;
@@ -105,6 +108,8 @@ private slots:
     void plainerFormsReadBack_data();
     void plainerFormsReadBack();
     void tableCellLineBreak();
+    void readInChunks_data();
+    void readInChunks();
 };
 
 void TestMarkdownReadBack::problems_data()
@@ -188,6 +193,47 @@ void TestMarkdownReadBack::problems()
     QString reasons;
     QCOMPARE(::faults(d, &reasons), faults);
     QVERIFY2(reasons.contains(reason), qPrintable(reasons + u"---\n"_qs + d.text()));
+    // Read in chunks as small as they come (cut after every block where one may be), the file
+    // shows the same faults.
+    QString chunkReasons;
+    QCOMPARE(::faults(d, &chunkReasons, 1), faults);
+}
+
+void TestMarkdownReadBack::readInChunks_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("text"); // written for it; empty for what the writer writes
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("ordinary blocks")
+        << u"# A\n\nSome *text*,\nmore.\n\n- a\n\n- b\n\n  c\n\n1. d\n\n```\nx\n\ny\n```\n\n> q\n>\n> r\n\n"
+           u"| a | b |\n|---|---|\n| 1 | 2 |\n\n---\n\n    code\n\nend"_qs
+        << QString() << false;
+    // Each of these reads otherwise in the whole file than its pieces cut at each blank line.
+    QTest::newRow("two lists read as one") << u"- a\n\nbetween\n\n- b"_qs << u"- a\n\n- b"_qs << true;
+    QTest::newRow("a paragraph read into an item") << u"- a\n\nb"_qs << u"- a\n\n  b"_qs << true;
+    QTest::newRow("an unclosed fence") << u"```\nx\n\ny\n```\n\nb"_qs << u"```\nx\n\ny\n\nb"_qs << true;
+    QTest::newRow("indented code read on") << u"    x\n\nb"_qs << u"    x\n\n    b"_qs << true;
+}
+
+// The file read in chunks proves what one reading of it proves: cut only where a chunk read alone
+// reads as it does in the whole file, it finds a file that reads otherwise, at the same part.
+void TestMarkdownReadBack::readInChunks()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, text);
+    QFETCH(bool, fault);
+    MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+    if (markdown.contains(u"\nbetween\n"_qs)) // two lists side by side, as a renderer could write them
+        cmark_node_free(cmark_node_next(cmark_node_first_child(tree.get())));
+    const Document d = document(title(QStringLiteral("Weekly sync")), date(QStringLiteral("11 June")),
+                                written(std::move(tree), text), Written(), body(QStringLiteral("**Speaker 1:** hello")));
+    QString reasons;
+    const QStringList whole = ::faults(d, &reasons, std::numeric_limits<qsizetype>::max() / 4);
+    QCOMPARE(whole, fault ? QStringList{u"Summary"_qs} : QStringList());
+    for (const qsizetype chunk : {qsizetype(1), qsizetype(8), qsizetype(40)}) {
+        QString chunkReasons;
+        QCOMPARE(::faults(d, &chunkReasons, chunk), whole);
+    }
 }
 
 void TestMarkdownReadBack::plainerFormsReadBack_data()

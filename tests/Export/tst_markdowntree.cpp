@@ -7,6 +7,7 @@
 #include "MarkdownReaders.h"
 #include "export/ExportLinks.h"
 #include "export/MarkdownAddressLinks.h"
+#include "export/MarkdownPieces.h"
 #include "export/MarkdownTree.h"
 
 #include <QRandomGenerator>
@@ -131,6 +132,9 @@ private slots:
     void lineBreakTagsInCells_data();
     void lineBreakTagsInCells();
     void readingMemoryReused();
+    void pieceCuts_data();
+    void pieceCuts();
+    void longTextReadInPiecesAsWhole();
 };
 
 void TestMarkdownTree::inert_data()
@@ -191,6 +195,10 @@ void TestMarkdownTree::inert_data()
     // of its destination.
     QTest::newRow("spaces in a destination") << "[a](<http://x.test/a\u2028http://y.test/\u00a0b>)"
                                              << "[a](http://x.test/a%E2%80%A8http://y.test/%C2%A0b)\n";
+    // cmark writes both of two emphases side by side with the same markers, which then touch
+    // ("*a**b*") and read back as text: they are written as one. The last is what a long line's
+    // piece leaves: an emphasis closed just before the markers that pair with nothing.
+    QTest::newRow("emphases side by side") << "_a_*b* __c__**d** _e_*_*" << "*ab* **cd** *e\\_*\n";
     QTest::newRow("tildes that start a line") << "\\~~~ x\na  \n\\~~~~\n\n- \\~~~"
                                               << "&#126;&#126;&#126; x\na  \n&#126;&#126;&#126;&#126;\n\n  - &#126;&#126;&#126;\n";
 }
@@ -600,6 +608,74 @@ void TestMarkdownTree::readingMemoryReused()
         if ((drop = !drop))
             memory.drop(std::move(reading));
     }
+}
+
+void TestMarkdownTree::pieceCuts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("short") << u"aaaa\n\nbbbb"_qs << 10 << QStringList{u"aaaa\n\nbbbb"_qs};
+    QTest::newRow("blank line") << u"aaaa\n\nbbbb\n\ncccc"_qs << 8 << QStringList{u"aaaa\n\n"_qs, u"bbbb\n\n"_qs, u"cccc"_qs};
+    // Before a list item or an indented line, the blank line keeps a list or an item together.
+    QTest::newRow("not before an item") << u"a\n\nb\n\n- c\n\n  d"_qs << 13 << QStringList{u"a\n\n"_qs, u"b\n\n- c\n\n  d"_qs};
+    QTest::newRow("not before a numbered item")
+        << u"a\n\nb\n\n1. c\n\n2) d"_qs << 15 << QStringList{u"a\n\n"_qs, u"b\n\n1. c\n\n2) d"_qs};
+    QTest::newRow("fence not cut")
+        << u"a\n\n```\nx\n\ny\n```\n\nb"_qs << 10 << QStringList{u"a\n\n"_qs, u"```\nx\n\ny\n```\n"_qs, u"\nb"_qs};
+    QTest::newRow("tilde fence, longer close")
+        << u"~~~~\nx\n~~~\n\ny\n~~~~~\nb"_qs << 8 << QStringList{u"~~~~\nx\n~~~\n\ny\n~~~~~\n"_qs, u"b"_qs};
+    QTest::newRow("unclosed fence") << u"```\nx\n\ny\n\nz"_qs << 4 << QStringList{u"```\nx\n\ny\n\nz"_qs};
+    QTest::newRow("table kept whole")
+        << u"| a | b |\n|---|---|\n| 1 | 2 |\nx"_qs << 12 << QStringList{u"| a | b |\n|---|---|\n| 1 | 2 |\n"_qs, u"x"_qs};
+    QTest::newRow("before a table") << u"p\n| a |\n| - |\n| 1 |"_qs << 8 << QStringList{u"p\n"_qs, u"| a |\n| - |\n| 1 |"_qs};
+    QTest::newRow("line break") << u"aaaa\nbbbb\ncccc"_qs << 8 << QStringList{u"aaaa\n"_qs, u"bbbb\n"_qs, u"cccc"_qs};
+    QTest::newRow("crlf") << u"aaaa\r\nbbbb"_qs << 6 << QStringList{u"aaaa\r\n"_qs, u"bbbb"_qs};
+    // A run of spaces stays with the piece before: four would start the next as code.
+    QTest::newRow("space") << u"aaa bbb    c"_qs << 8 << QStringList{u"aaa "_qs, u"bbb    c"_qs};
+    QTest::newRow("surrogate pair")
+        << (QString(7, u'a') + u"\U0001F600bb"_qs) << 8 << QStringList{QString(7, u'a'), u"\U0001F600bb"_qs};
+    QTest::newRow("grapheme") << u"aaaaaae\u0301bb"_qs << 7 << QStringList{u"aaaaaa"_qs, u"e\u0301bb"_qs};
+}
+
+// Where a long text is cut to be read in pieces: between blocks that read alike apart, never in
+// a fenced code block, else at a line break, a space, or a grapheme boundary.
+void TestMarkdownTree::pieceCuts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, bound);
+    QFETCH(QStringList, pieces);
+    QStringList cut;
+    qsizetype start = 0;
+    for (const qsizetype at : MarkdownPieces::cuts(text, bound)) {
+        cut << text.mid(start, at - start);
+        start = at;
+    }
+    cut << text.mid(start);
+    QCOMPARE(cut, pieces);
+}
+
+// A text of ordinary blocks, long enough to be read in pieces, reads as it does whole: loose
+// lists, fenced code with blank lines, tables, quotes and headings alike.
+void TestMarkdownTree::longTextReadInPiecesAsWhole()
+{
+    QString text;
+    for (int i = 0; text.size() < 3 * MarkdownPieces::kBound; ++i) {
+        text += QStringLiteral("# Part %1\n\nA paragraph with *emphasis* and `code`,\nand a second line.\n\n"
+                               "- item\n- item\n\n%1. one\n\n%2. two\n\n   more of two\n\n"
+                               "```\ncode\n\nmore code\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n> quote\n>\n> more\n\n")
+                    .arg(i)
+                    .arg(i + 1);
+    }
+    QVERIFY(!MarkdownPieces::cuts(text).empty());
+    const auto html = [](cmark_node *root) {
+        char *rendered = cmark_render_html(root, CMARK_OPT_DEFAULT, nullptr);
+        const QByteArray shown(rendered);
+        std::free(rendered);
+        return shown;
+    };
+    const QByteArray whole = html(MarkdownTree::read(text.toUtf8(), MarkdownTree::Dialect::Export).get());
+    QCOMPARE(html(MarkdownTree::parseInert(text).get()), whole);
 }
 
 QTEST_MAIN(TestMarkdownTree)

@@ -763,6 +763,8 @@ void TestTextExporter::markdownLineBreaks_data()
                                              << "<p>&gt; ```<br />\n&gt; a<br />\n&gt; b<br />\n&gt; ```</p>";
     QTest::newRow("code in a list item's quote as text") << "answer" << "- item\n\n  > ```\n  > x\n  > y\n  > ```"
                                                          << "<p>&gt; ```<br />\n&gt; x<br />\n&gt; y<br />\n&gt; ```</p>";
+    // Written apart, their markers would touch and read back as text: the section as plain text.
+    QTest::newRow("emphases side by side stay emphasis") << "summary" << "_a_*b*" << "<p><em>ab</em></p>";
     QTest::newRow("a transcript's breaks as written") << "transcript" << "a\nb" << "<p>a\nb</p>";
     // A line of xmpp addresses, which GitHub's reading links and the file may not, goes on in a
     // new line after each 16th: a soft break where a space was. Fewer stay on their line, and so

@@ -488,6 +488,106 @@ struct PartOf
     QString where;
 };
 
+// A reading of the file's text from `start`: its blocks up to `end` (null: all of them) read as
+// they do in the whole file, and the next chunk starts at `next`.
+struct Chunk
+{
+    MarkdownTree::Tree tree;
+    cmark_node *end = nullptr;
+    qsizetype next = 0;
+};
+
+// Where the line `line` (1 for the first) of `text` from `start` starts, as cmark counts lines
+// ("\n", "\r\n" or "\r").
+qsizetype lineStart(const QByteArray &text, qsizetype start, int line)
+{
+    qsizetype at = start;
+    for (int l = 1; l < line && at < text.size(); ++l) {
+        while (at < text.size() && text.at(at) != '\n' && text.at(at) != '\r')
+            ++at;
+        if (at < text.size())
+            at += text.at(at) == '\r' && at + 1 < text.size() && text.at(at + 1) == '\n' ? 2 : 1;
+    }
+    return at;
+}
+
+// Where a reading from `start` of about `chunk` bytes may end: the start of the first line at or
+// after start + chunk that starts at column 0 after a blank line, or the text's end.
+qsizetype chunkEnd(const QByteArray &text, qsizetype start, qsizetype chunk)
+{
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    qsizetype at = start + chunk;
+    if (at >= text.size())
+        return text.size();
+    while (at > start && !isLineEnd(text.at(at - 1)))
+        --at;
+    for (bool blank = false; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && !isLineEnd(text.at(end)))
+            ++end;
+        const bool columnZero = end > at && text.at(at) != ' ' && text.at(at) != '\t';
+        if (blank && columnZero && at >= start + chunk)
+            return at;
+        blank = QByteArrayView(text).sliced(at, end - at).trimmed().isEmpty();
+        at = end < text.size() ? end + (text.at(end) == '\r' && end + 1 < text.size() && text.at(end + 1) == '\n' ? 2 : 1) : end;
+    }
+    return text.size();
+}
+
+// Whether the reading of a top-level block and what comes before it stands, whatever follows
+// the blank line after it: a block that closes there (a paragraph, a heading, a rule or a fenced
+// code block, closed since another block follows it). A list, a block quote or indented code
+// could go on in the lines after, lazily or with more items; a table's end is left alone.
+bool closesAtBlankLine(cmark_node *block)
+{
+    switch (cmark_node_get_type(block)) {
+    case CMARK_NODE_PARAGRAPH:
+    case CMARK_NODE_HEADING:
+    case CMARK_NODE_THEMATIC_BREAK:
+        return true;
+    case CMARK_NODE_CODE_BLOCK: {
+        int length = 0;
+        int offset = 0;
+        char fence = 0;
+        return cmark_node_get_fenced(block, &length, &offset, &fence) != 0;
+    }
+    default:
+        return false;
+    }
+}
+
+// The file's text from `start` read in `dialect`, in `memory`: a chunk of about `chunk` bytes
+// (longer where no cut stands before), its blocks up to the last after which it may be cut: one
+// that closes at a blank line (closesAtBlankLine), followed by a blank line and a block at column
+// 0 in the same reading. The text up to that block reads alike alone and in the whole file: a
+// block's reading depends on no line after those that close it, and the next chunk starts where
+// the whole reading starts a new top-level block. Link reference definitions, which reach across
+// the file, are none: the writer writes none, and a text read as one loses the text the tree has,
+// which the comparison of its chunk finds.
+Chunk readChunk(const QByteArray &text, qsizetype start, qsizetype chunk, Dialect dialect,
+                MarkdownTree::ReadingMemory &memory)
+{
+    for (qsizetype length = chunk;; length *= 2) {
+        const qsizetype end = chunkEnd(text, start, length);
+        Chunk read;
+        read.tree = MarkdownTree::read(text.sliced(start, end - start), dialect, true, &memory);
+        read.next = end;
+        if (end == text.size())
+            return read;
+        for (cmark_node *block = cmark_node_last_child(read.tree.get()); block; block = cmark_node_previous(block)) {
+            cmark_node *before = cmark_node_previous(block);
+            if (before && closesAtBlankLine(before) && cmark_node_get_start_column(block) == 1
+                && cmark_node_get_start_line(block) > MarkdownTree::lastLine(before) + 1) {
+                read.end = block;
+                read.next = lineStart(text, start, cmark_node_get_start_line(block));
+                return read;
+            }
+        }
+        memory.drop(std::move(read.tree));
+        memory.reuse();
+    }
+}
+
 } // namespace
 
 Written writtenFrom(cmark_node *document, const QString &text)
@@ -512,7 +612,7 @@ QString Document::text() const
     return out % footer.text % u'\n';
 }
 
-std::vector<Problem> problemsOf(const Document &document)
+std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
 {
     std::vector<PartOf> parts{{&document.title, Part::Title, -1, QStringLiteral("the title")},
                               {&document.date, Part::Date, -1, QStringLiteral("the date")}};
@@ -532,34 +632,44 @@ std::vector<Problem> problemsOf(const Document &document)
     for (const Dialect dialect : {Dialect::GitHub, Dialect::CommonMark}) {
         const bool github = dialect == Dialect::GitHub;
         const QString reading = github ? QStringLiteral("GitHub's reading") : QStringLiteral("CommonMark's reading");
-        memory.reuse();
-        MarkdownTree::Tree tree = MarkdownTree::read(text, dialect, false, &memory);
-        // Block by block: only the block compared is held as tokens.
-        Tokens tokens(dialect);
-        cmark_node *next = cmark_node_first_child(tree.get());
-        QString reason;
-        const PartOf *at = nullptr;
-        for (const PartOf &part : parts) {
-            at = &part;
-            for (const TokenList &written : github ? part.written->expected.github : part.written->expected.commonMark) {
-                reason = next ? difference(written, tokens.ofBlock(next))
-                              : u"reads nothing more where it wrote "_qs % described(written.value(0));
-                next = next ? cmark_node_next(next) : nullptr;
-                if (!reason.isEmpty())
-                    break;
+        // The expected blocks, part by part, against the blocks of the chunks' readings in turn.
+        std::size_t part = 0;
+        std::size_t block = 0;
+        const auto expectedBlocks = [&]() -> const std::vector<TokenList> & {
+            return github ? parts[part].written->expected.github : parts[part].written->expected.commonMark;
+        };
+        const auto nextExpected = [&]() -> const TokenList * {
+            while (part < parts.size() && block >= expectedBlocks().size()) {
+                ++part;
+                block = 0;
             }
-            if (!reason.isEmpty())
-                break;
+            return part < parts.size() ? &expectedBlocks()[block++] : nullptr;
+        };
+        Tokens tokens(dialect);
+        QString reason;
+        for (qsizetype start = 0; start < text.size() && reason.isEmpty();) {
+            memory.reuse();
+            Chunk read = readChunk(text, start, chunk, dialect, memory);
+            for (cmark_node *next = cmark_node_first_child(read.tree.get()); next != read.end && reason.isEmpty();
+                 next = cmark_node_next(next)) {
+                const TokenList *written = nextExpected();
+                reason = written ? difference(*written, tokens.ofBlock(next))
+                                 : u"reads "_qs % described(tokens.ofBlock(next).value(0)) % u" after it";
+            }
+            memory.drop(std::move(read.tree)); // its nodes go with the memory's blocks
+            start = read.next;
         }
-        if (reason.isEmpty() && next)
-            reason = u"reads "_qs % described(tokens.ofBlock(next).value(0)) % u" after it";
-        memory.drop(std::move(tree)); // its nodes go with the memory's blocks
+        if (reason.isEmpty()) {
+            if (const TokenList *written = nextExpected())
+                reason = u"reads nothing more where it wrote "_qs % described(written->value(0));
+        }
         if (reason.isEmpty())
             continue;
+        const PartOf &at = parts[std::min(part, parts.size() - 1)];
         Problem problem;
-        problem.part = at->part;
-        problem.section = at->section;
-        problem.where = at->where;
+        problem.part = at.part;
+        problem.section = at.section;
+        problem.where = at.where;
         problem.reason = reason % u" ("_qs % reading % u')';
         problems.push_back(problem);
     }

@@ -114,9 +114,15 @@ struct Problem
     QString reason; // for the log: what was read back where, and by which reading
 };
 
+// The file is read in chunks of whole top-level blocks of about this many bytes, each reading
+// freed before the next: some texts read as hundreds of bytes of nodes for each byte.
+constexpr qsizetype kChunk = 256 * 1024;
+
 // What the two readings of `document`'s text find different from its parts, by the part at fault:
 // each reading's first difference (after it the readings' blocks no longer line up with the
-// parts), so empty only when both readings give every part as written.
-std::vector<Problem> problemsOf(const Document &document);
+// parts), so empty only when both readings give every part as written. The text is read in
+// chunks of about `chunk` bytes, each cut only where reading it alone reads as the whole file
+// does (see chunkEnd in the source); what they find is what one reading of the whole finds.
+std::vector<Problem> problemsOf(const Document &document, qsizetype chunk = kChunk);
 
 } // namespace MarkdownReadBack

@@ -2,6 +2,7 @@
 
 #include "ExportDocument.h"
 #include "ExportLinks.h"
+#include "MarkdownPieces.h"
 #include "platform/SystemMemory.h"
 
 #include <QRegularExpression>
@@ -560,9 +561,36 @@ void tidyLines(cmark_node *root)
     walkChanging(root, enter, leave);
 }
 
+// Two emphases of one kind side by side become one. cmark's renderer writes both with the same
+// markers, which then touch ("*a**b*", "**a****b**") and read back as text, while one emphasis
+// of both shows the same.
+void joinAdjacentEmphasis(cmark_node *root)
+{
+    std::vector<cmark_node *> parents{root};
+    while (!parents.empty()) {
+        cmark_node *parent = parents.back();
+        parents.pop_back();
+        for (cmark_node *child = cmark_node_first_child(parent); child; child = cmark_node_next(child)) {
+            const cmark_node_type type = cmark_node_get_type(child);
+            if (type == CMARK_NODE_EMPH || type == CMARK_NODE_STRONG) {
+                while (cmark_node *next = cmark_node_next(child)) {
+                    if (cmark_node_get_type(next) != type)
+                        break;
+                    while (cmark_node *moved = cmark_node_first_child(next))
+                        cmark_node_append_child(child, moved);
+                    cmark_node_free(next);
+                }
+            }
+            if (cmark_node_first_child(child))
+                parents.push_back(child);
+        }
+    }
+}
+
 void makeInert(cmark_node *root)
 {
     InertWalk().run(root);
+    joinAdjacentEmphasis(root);
     cmark_consolidate_text_nodes(root);
     tidyLines(root);
 }
@@ -1196,8 +1224,24 @@ Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions, Reading
 
 Tree parseInert(const QString &markdown)
 {
-    Tree document = parse(markdown);
-    makeInert(document.get());
+    const std::vector<qsizetype> cuts = MarkdownPieces::cuts(markdown);
+    if (cuts.empty()) {
+        Tree document = parse(markdown);
+        makeInert(document.get());
+        return document;
+    }
+    // A long text is read piece by piece (MarkdownPieces), each piece's reading made inert and
+    // freed of all but its blocks, which go on in one document.
+    Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
+    qsizetype start = 0;
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        const qsizetype end = i < cuts.size() ? cuts[i] : markdown.size();
+        Tree piece = parse(markdown.mid(start, end - start));
+        makeInert(piece.get());
+        while (cmark_node *block = cmark_node_first_child(piece.get()))
+            cmark_node_append_child(document.get(), block);
+        start = end;
+    }
     return document;
 }
 
@@ -1318,20 +1362,28 @@ Tree plainText(const QString &text)
     Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    cmark_node *paragraph = nullptr;
-    for (const QString &line : lines.split(u'\n')) {
-        const QString shown = line.trimmed();
-        if (shown.isEmpty()) {
-            paragraph = nullptr;
-            continue;
+    // A paragraph goes on in a new one where a long text is cut to be read in pieces
+    // (MarkdownPieces), so that its reading back, in chunks of whole paragraphs, is cut too.
+    std::vector<qsizetype> ends = MarkdownPieces::cuts(lines);
+    ends.push_back(lines.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        cmark_node *paragraph = nullptr;
+        for (const QStringView line : QStringView(lines).mid(start, end - start).split(u'\n')) {
+            const QString shown = line.trimmed().toString();
+            if (shown.isEmpty()) {
+                paragraph = nullptr;
+                continue;
+            }
+            if (paragraph) {
+                cmark_node_append_child(paragraph, newNode(CMARK_NODE_LINEBREAK));
+            } else {
+                paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+                cmark_node_append_child(document.get(), paragraph);
+            }
+            cmark_node_append_child(paragraph, newNode(CMARK_NODE_TEXT, shown));
         }
-        if (paragraph) {
-            cmark_node_append_child(paragraph, newNode(CMARK_NODE_LINEBREAK));
-        } else {
-            paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
-            cmark_node_append_child(document.get(), paragraph);
-        }
-        cmark_node_append_child(paragraph, newNode(CMARK_NODE_TEXT, shown));
+        start = end;
     }
     return document;
 }

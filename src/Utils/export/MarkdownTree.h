@@ -143,7 +143,8 @@ QString oneLine(const QString &text);
 // `text` shown as it is, as a document: its lines as the lines of paragraphs, each apart from the
 // next by a hard break, blank lines between paragraphs, white space at either end of each line
 // dropped. Written with Escapes::AllPunctuation, no reader makes markup of it (but for e-mail,
-// web and xmpp addresses, which GitHub's reading links).
+// web and xmpp addresses, which GitHub's reading links). A text long enough to be read in pieces
+// (MarkdownPieces) starts a new paragraph at each cut.
 Tree plainText(const QString &text);
 
 // `text` as a document of one code block, its lines as they are.
