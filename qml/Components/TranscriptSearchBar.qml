@@ -152,7 +152,8 @@ Item {
         Text {
             id: matchCounter
             objectName: "matchCounter"
-            Layout.preferredWidth: Math.max(45, Math.ceil(widestCount.advanceWidth))
+            readonly property real wantedWidth: Math.max(45, Math.ceil(widestCount.advanceWidth))
+            Layout.preferredWidth: wantedWidth
             Layout.alignment: Qt.AlignVCenter
             visible: bar.matchCount > 0
             text: bar.root ? (bar.root.currentMatchIndex + 1) + "/" + bar.matchCount : ""

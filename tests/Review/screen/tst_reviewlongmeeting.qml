@@ -179,13 +179,17 @@ Item {
             const counter = findChild(screen, "matchCounter")
             const previous = findChild(screen, "prevMatchButton")
             tryVerify(() => counter.visible && counter.width > 0, 10000)
+            // The row lays its items out before a frame: wait for its width rather than the text's own.
+            const laidOut = () => counter.width === counter.wantedWidth
             screen.currentMatchIndex = count - 1
             compare(counter.text, count + "/" + count)
+            tryVerify(laidOut, 10000, "the counter laid out")
             const width = counter.width
             verify(counter.contentWidth <= counter.width, counter.contentWidth + " in " + counter.width)
             const end = counter.mapToItem(screen, counter.width, 0).x
             verify(end <= previous.mapToItem(screen, 0, 0).x, "the counter ends at " + end)
             screen.currentMatchIndex = 0
+            tryVerify(laidOut, 10000, "the counter laid out again")
             compare(counter.width, width)
         }
 
