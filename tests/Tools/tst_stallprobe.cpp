@@ -54,18 +54,20 @@ private slots:
         const QString text = QString::fromUtf8(report);
         QVERIFY2(text.contains(u"stallprobe: the window went"_s), report.constData());
 
-        // The held phase's longest wait: the held ping answered in it, or still waiting when it ended.
+        // The held phase is reported. (How much of the hold falls in it depends on when the probe
+        // reads the phase's name, so its figure is not asserted.)
         const QRegularExpressionMatch held = QRegularExpression(u"^phase held: longest (\\d+) ms"_s,
                                                                 QRegularExpression::MultilineOption)
                                                  .match(text);
         QVERIFY2(held.hasMatch(), report.constData());
-        QVERIFY2(held.captured(1).toInt() >= 700, report.constData());
-        // And it was answered: the run's list holds answered pings only.
+        // A ping waited the hold and was answered (the run's list holds answered pings only). Under
+        // load the stall reported falls short of the hold by up to a ping's interval (691 ms seen
+        // for 700): the bound leaves a tenth of the hold for it.
         const qsizetype list = text.indexOf(u"the longest stalls of the run:"_s);
         QVERIFY2(list >= 0, report.constData());
         const QRegularExpressionMatch longest =
             QRegularExpression(u"^  (\\d+) ms at"_s, QRegularExpression::MultilineOption).match(text, list);
-        QVERIFY2(longest.hasMatch() && longest.captured(1).toInt() >= 700, report.constData());
+        QVERIFY2(longest.hasMatch() && longest.captured(1).toInt() >= 630, report.constData());
     }
 };
 

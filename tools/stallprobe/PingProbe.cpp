@@ -133,9 +133,11 @@ void PingProbe::ping()
     // reads no time from a ping); data32[2] names the window, as the protocol has it.
     event.data.data32[1] = ++m_serial;
     event.data.data32[2] = m_target;
+    // Timed before it leaves: a probe put aside between the flush and the clock would time the
+    // wait from after the window had begun answering it, and report a stall shorter than it was.
+    m_sentAt = Clock::now();
     xcb_send_event(m_connection, 0, m_target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
     xcb_flush(m_connection);
-    m_sentAt = Clock::now();
 }
 
 PingProbe::Events PingProbe::readEvents()
