@@ -16,13 +16,11 @@
 #include "LibraryLock.h"
 #include "LibraryStartup.h"
 #include "LongMeeting.h"
-#include "ModelSetupManager.h"
 #include "RecordingManager.h"
+#include "SettledAccount.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -33,69 +31,6 @@ int fail(const QString &message)
 {
     QTextStream(stderr) << "realprogram_library: " << message << '\n';
     return 1;
-}
-
-// No one answers the start's questions here: each is a failure of the run.
-class NoAnswers : public StartupDialogs
-{
-public:
-    KeyChoice keyNotFound(const QString &text, bool) override
-    {
-        fail(u"no library key: "_s + text);
-        return KeyChoice::Quit;
-    }
-    void decryptionFailed() override { fail(u"the library could not be decrypted"_s); }
-    bool offerOtherFolder(const QString &root, const QString &details) override
-    {
-        fail(u"the library at %1 did not open: %2"_s.arg(root, details));
-        return false;
-    }
-    QString chooseStorageFolder() override { return QString(); }
-    bool refuseLibraryFile(const QString &path, bool) override
-    {
-        fail(path + u" is not a library"_s);
-        return false;
-    }
-};
-
-// No overlay, banner or question covers the window at start, and nothing is downloaded or sent.
-void settleSettings(AppSettings *settings)
-{
-    settings->setAppLanguage(u"en"_s);
-    settings->setOnboardingCompleted(true);
-    settings->setOfflineMode(true);
-    settings->setSendUsageStatistics(false);
-    settings->setSendCrashReports(false);
-    settings->setNotificationsConsentAsked(true);
-    settings->setAutoSummarizeAsked(true);
-    settings->setAutoSummarize(false);
-    settings->setAutoDiarize(false);
-    settings->setComputeDevice(u"cpu"_s);
-    settings->setDbEncryptionEnabled(true);
-    settings->sync();
-}
-
-bool installModels(const QString &from)
-{
-    ModelSetupManager setup;
-    setup.setOnline(false);
-    setup.checkStatus();
-    const QList<std::pair<QString, QString>> files = {
-        {u"whisper_model"_s, u"whisper.bin"_s},          {u"llama_model"_s, u"llama.gguf"_s},
-        {u"diar_segmentation"_s, u"segmentation.onnx"_s}, {u"diar_embedding"_s, u"embedding.onnx"_s},
-        {u"diar_embedding_call"_s, u"embedding.onnx"_s},
-    };
-    for (const auto &[id, file] : files) {
-        const QString target = setup.resolvedPathForVariant(id);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::remove(target);
-        if (!QFile::copy(from + u'/' + file, target))
-            return fail(u"cannot install %1 at %2"_s.arg(file, target)) == 0;
-    }
-    setup.checkStatus();
-    if (setup.setupRequired())
-        return fail(u"model setup still asks for models after installing them"_s) == 0;
-    return true;
 }
 
 } // namespace
@@ -114,13 +49,13 @@ int main(int argc, char *argv[])
     const int segments = segmentsAt > 0 ? std::max(100, args.value(segmentsAt + 1).toInt()) : 10800;
 
     AppSettings *settings = AppSettings::instance();
-    settleSettings(settings);
-    if (!installModels(args.at(modelsAt + 1)))
-        return 1;
+    settleSettings(settings, u"en"_s);
+    if (const QString error = installGeneratedModels(args.at(modelsAt + 1)); !error.isEmpty())
+        return fail(error);
 
     LibraryLock libraryLock;
     QSqlDatabase database;
-    NoAnswers dialogs;
+    UnattendedStartupDialogs dialogs(u"realprogram_library"_s);
     const LibraryOpening opening =
         openLibraryAtStartup(database, settings, settings->storageDirectory(), dialogs,
                              {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, libraryLock);

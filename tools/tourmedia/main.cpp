@@ -29,12 +29,12 @@
 #include "EnginePreparation.h"
 #include "LibraryLock.h"
 #include "LibraryStartup.h"
-#include "ModelSetupManager.h"
 #include "QmlEngineSetup.h"
 #include "RecordingManager.h"
 #include "ScreenHelpers.h"
 #include "ServiceObjects.h"
 #include "ServiceWiring.h"
+#include "SettledAccount.h"
 #include "TourLibrary.h"
 #include "Translations.h"
 #include "UpdateChecker.h"
@@ -42,8 +42,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -95,71 +93,6 @@ Options parse(const QStringList &args)
         throw DriveError(u"usage: tourmedia --lang <code> --fixture <file.json> --models <dir> --out <dir> "
                          "[--stills a,b] [--clips name:frames,...] [--scale 1.25]"_s);
     return options;
-}
-
-// The start's questions have no one to answer them here: each is a failure of the run.
-class NoAnswers : public StartupDialogs
-{
-public:
-    KeyChoice keyNotFound(const QString &text, bool) override
-    {
-        QTextStream(stderr) << "tourmedia: no library key: " << text << '\n';
-        return KeyChoice::Quit;
-    }
-    void decryptionFailed() override {}
-    bool offerOtherFolder(const QString &root, const QString &details) override
-    {
-        QTextStream(stderr) << "tourmedia: the library at " << root << " did not open: " << details << '\n';
-        return false;
-    }
-    QString chooseStorageFolder() override { return QString(); }
-    bool refuseLibraryFile(const QString &path, bool) override
-    {
-        QTextStream(stderr) << "tourmedia: " << path << " is not a library\n";
-        return false;
-    }
-};
-
-// The settings of a user who went through the tour and the model setup and works offline: no
-// overlay, banner or question covers the window, and nothing is downloaded or sent.
-void settleSettings(AppSettings *settings, const QString &language)
-{
-    settings->setAppLanguage(language);
-    settings->setOnboardingCompleted(true);
-    settings->setOfflineMode(true);
-    settings->setSendUsageStatistics(false);
-    settings->setSendCrashReports(false);
-    settings->setNotificationsConsentAsked(true);
-    settings->setAutoSummarizeAsked(true);
-    settings->setAutoTranscribe(true);
-    settings->setAutoSummarize(false);
-    settings->setAutoDiarize(false);
-    settings->setComputeDevice(u"cpu"_s);
-    settings->setTranscriptionLanguage(language);
-    settings->setDbEncryptionEnabled(true);
-    settings->sync();
-}
-
-// The generated models where model setup keeps the real ones, so that the setup counts as done.
-void installModels(const QString &from)
-{
-    ModelSetupManager setup;
-    setup.setOnline(false);
-    setup.checkStatus();
-    const QList<std::pair<QString, QString>> files = {
-        {u"whisper_model"_s, u"whisper.bin"_s},
-        {u"llama_model"_s, u"llama.gguf"_s},
-        {u"diar_segmentation"_s, u"segmentation.onnx"_s},
-        {u"diar_embedding"_s, u"embedding.onnx"_s},
-        {u"diar_embedding_call"_s, u"embedding.onnx"_s},
-    };
-    for (const auto &[id, file] : files) {
-        const QString target = setup.resolvedPathForVariant(id);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::remove(target);
-        if (!QFile::copy(from + u"/"_s + file, target))
-            throw DriveError(u"cannot install %1 at %2"_s.arg(file, target));
-    }
 }
 
 // Spoken text for the virtual microphone.
@@ -414,14 +347,15 @@ int main(int argc, char **argv)
     prepareEngines(QStringLiteral(__FILE__));
 
     try {
-        installModels(options.models);
+        if (const QString error = installGeneratedModels(options.models); !error.isEmpty())
+            throw DriveError(error);
         TourLibrary library = TourLibrary::load(options.fixture);
         DiagnosticsManager diagnostics(CrashReporter::PreviousSession(), version, u"direct"_s);
         UpdateChecker updateChecker(version);
 
         LibraryLock libraryLock;
         QSqlDatabase database;
-        NoAnswers dialogs;
+        UnattendedStartupDialogs dialogs(u"tourmedia"_s);
         const LibraryOpening opening =
             openLibraryAtStartup(database, settings, settings->storageDirectory(), dialogs,
                                  {DbKeyProvider::readKey, DbKeyProvider::getOrCreateKey}, libraryLock);
