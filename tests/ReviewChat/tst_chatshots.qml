@@ -72,6 +72,57 @@ TestCase {
         keyClick(Qt.Key_Return)
     }
 
+    // A summary long enough to be read in pieces (over 256K characters), around where the first
+    // piece ends: its blocks go on as they would in one reading.
+    function test_summaryInPieces() {
+        if (uiTest.env("MORVID_SHOTS").length === 0)
+            skip("set MORVID_SHOTS=1 to write the screenshots")
+        uiTest.setLanguage("en")
+        const loader = createTemporaryObject(screenComponent, shots, { width: 1200, height: 800 })
+        tryCompare(loader, "status", Loader.Ready)
+        screen = loader.item
+        chatEngine.scope = "recording"
+        screen.loadRecording(meeting)
+        verify(uiTest.waitForRows(screen))
+        verify(item("chatPanel").visible)
+        screen.setChatMessages([])
+        const blocks = []
+        let length = 0
+        for (let n = 1; length < 300000; ++n) {
+            const block = "## Section " + n + "\n\n- Item " + n + "a with **bold** text\n- Item " + n
+                          + "b and https://example.com/" + n + "\n\nParagraph " + n
+                          + " goes on about the plan, the budget and who owns what.\n\n> Quote " + n
+                          + "\n\n1. First of " + n + "\n2. Second of " + n
+            blocks.push(block)
+            length += block.length + 2
+        }
+        const text = blocks.join("\n\n")
+        const stored = screen.summaryContent
+        screen.summaryContent = text
+        const view = item("chatScrollArea")
+        view.contentY = 0
+        tryVerify(() => item("summaryMessage").ready, 30000)
+        // The first piece ends before the last block at column 0 after a blank line within 256K
+        // characters: in the section holding that place. Stepped to it through the list's rows,
+        // as its height is an estimate until the rows in view are laid out.
+        const cutSection = text.substring(0, 256 * 1024).split("## Section ").length - 1
+        const list = item("markdownBlocks", item("summaryMessage"))
+        const target = list.count * (cutSection - 1) / blocks.length
+        for (let step = 0; step < 40; ++step) {
+            uiTest.waitForFrame(screen)
+            const top = list.indexAt(1, list.contentY + 1)
+            if (top >= 0 && Math.abs(top - target) <= 2)
+                break
+            const rowHeight = view.contentHeight / list.count
+            view.contentY = Math.max(0, view.contentY + ((top < 0 ? 0 : target - top)) * rowHeight)
+        }
+        for (const name of ["9a_summary_in_pieces", "9b_summary_in_pieces"]) {
+            snap("en_1200x800_" + name)
+            view.contentY += view.height - 60
+        }
+        screen.summaryContent = stored
+    }
+
     function test_shots_data() {
         const rows = []
         for (const language of ["en", "de", "ja"])
