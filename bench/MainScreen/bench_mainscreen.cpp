@@ -4,8 +4,11 @@
 //   - memory: the process's resident memory after that frame, and its growth over the load;
 //   - one status change: a recording's processing status written and announced as the pipeline
 //     does (recordingUpdated), until its row shows the new status line in a drawn frame (the
-//     median and the slowest of nine), then the same while a search shows 500 hits;
-//   - reload: the library model reloaded as a whole, until the rows are back in a drawn frame.
+//     median and the slowest of nine), then the same while a search shows its hits (at most 500);
+//   - reload: the library model reloaded as a whole, until the rows are back in a drawn frame;
+//   - the window thread's longest time away from its event loop in each of these steps.
+// A step that has not ended after 120 s is written out as what did not come, and the size ends
+// there.
 // A status change reaches the list model as one changed row; the list view rebuilds only the rows
 // on screen.
 // With --tour or --no-tour it measures one start of the window with an empty library instead,
