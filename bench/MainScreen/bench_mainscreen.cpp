@@ -4,8 +4,11 @@
 //   - memory: the process's resident memory after that frame, and its growth over the load;
 //   - one status change: a recording's processing status written and announced as the pipeline
 //     does (recordingUpdated), until its row shows the new status line in a drawn frame (the
-//     median and the slowest of nine), then the same while a search shows 500 hits;
-//   - reload: the library model reloaded as a whole, until the rows are back in a drawn frame.
+//     median and the slowest of nine), then the same while a search shows its hits (at most 500);
+//   - reload: the library model reloaded as a whole, until the rows are back in a drawn frame;
+//   - the window thread's longest time away from its event loop in each of these steps.
+// A step that has not ended after 120 s is written out as what did not come, and the size ends
+// there.
 // A status change reaches the list model as one changed row; the list view rebuilds only the rows
 // on screen.
 // With --tour or --no-tour it measures one start of the window with an empty library instead,
@@ -16,6 +19,7 @@
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen --tour
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen --no-tour
 #include "BenchApplication.h"
+#include "FrameTiming.h"
 #include "MainScreenServices.h"
 #include "MainWindowLoad.h"
 
@@ -49,9 +53,14 @@ double residentMb()
     return -1;
 }
 
-// Runs the event loop until `done` holds and a frame was drawn after that; the milliseconds taken,
-// or -1 after `limitMs`.
-qint64 untilDrawn(QQuickWindow *window, const std::function<bool()> &done, qint64 limitMs = 600000)
+// A wait longer than this is a fault, not a figure: the step's end never came.
+constexpr qint64 kWaitLimitMs = 120000;
+
+// Runs the event loop until `done` holds and a frame was drawn after that; the milliseconds taken.
+// After `limitMs` it writes to `out` which of the two did not come, what `awaited` names, and
+// returns -1.
+qint64 untilDrawn(QQuickWindow *window, QTextStream &out, const QString &awaited, const std::function<bool()> &done,
+                  qint64 limitMs = kWaitLimitMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -69,7 +78,18 @@ qint64 untilDrawn(QQuickWindow *window, const std::function<bool()> &done, qint6
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     QObject::disconnect(connection);
-    return drawn ? clock.elapsed() : -1;
+    if (drawn)
+        return clock.elapsed();
+    out << "  " << (ready ? u"no frame was drawn after "_s : QString()) << awaited
+        << (ready ? QString() : u" did not come"_s) << " within " << limitMs / 1000 << " s\n";
+    out.flush();
+    return -1;
+}
+
+// The recordings fill() gives a transcript and summary: every third, from the first.
+int transcribedAmong(int count)
+{
+    return (count + 2) / 3;
 }
 
 // `count` recordings in one transaction: a third transcribed and summarised, dates a day apart.
@@ -82,7 +102,7 @@ void fill(TestLibrary &library, int count)
               "summary, processing_status) VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-count);
     for (int i = 0; i < count; ++i) {
-        const bool done = i % 3 == 0;
+        const bool done = i % 3 == 0; // as transcribedAmong() counts them
         q.addBindValue(u"Recording %1 about the quarterly plan"_s.arg(i));
         q.addBindValue(library.folder(u"Records/rec_%1.flac"_s.arg(i)));
         q.addBindValue(60 + i % 3600);
@@ -116,6 +136,10 @@ void measure(int size, QTextStream &out)
     services.publish(engine.rootContext());
     const double before = residentMb();
 
+    // The window thread's longest time away from its event loop in each step: what the library's
+    // size costs a user in frames that are not drawn.
+    StallMeter stalls;
+    stalls.start();
     QElapsedTimer clock;
     clock.start();
     auto *window = loadMainWindow(engine, out);
@@ -124,20 +148,30 @@ void measure(int size, QTextStream &out)
     QObject *repeater = window->findChild<QObject *>(u"libraryList"_s);
     QObject *proxy = window->findChild<QObject *>(u"mainProxyModel"_s);
     const qint64 loadMs = clock.elapsed();
-    const qint64 drawnMs = untilDrawn(window, [&] { return repeater->property("count").toInt() == size; });
-    const qint64 showMs = drawnMs < 0 ? -1 : loadMs + drawnMs;
+    const qint64 drawnMs = untilDrawn(window, out, u"the list of %1 recordings"_s.arg(size),
+                                      [&] { return repeater->property("count").toInt() == size; });
+    const double showStallMs = stalls.stopMs();
+    if (drawnMs < 0)
+        return;
+    const qint64 showMs = loadMs + drawnMs;
     const double after = residentMb();
 
     // The review screen builds in the background 3000 ms after start; measured after it.
     QObject *review = window->findChild<QObject *>(u"reviewScreenLoader"_s);
-    untilDrawn(window, [&] { return review->property("active").toBool() && review->property("status").toInt() != 2; });
+    if (untilDrawn(window, out, u"the review screen built in the background"_s, [&] {
+            return review->property("active").toBool() && review->property("status").toInt() != 2;
+        }) < 0)
+        return;
 
     // The recording at the top of the list, as the proxy orders it: its row is on screen. Its
-    // status changes nine times (transcribing, summarizing, ...); the median and the slowest.
+    // status changes nine times (transcribing, summarizing, ...); the median and the slowest, or
+    // nothing once one did not show.
     auto *model = qobject_cast<QAbstractItemModel *>(proxy);
     QSqlQuery q(services.library->db());
+    double changeStallMs = 0;
     const auto statusChanges = [&]() -> QString {
         std::vector<qint64> times;
+        stalls.start();
         for (int round = 0; round < 9; ++round) {
             const int id = model->index(0, 0).data(RecordingModel::IdRole).toInt();
             const bool transcribing = round % 2 == 0;
@@ -147,36 +181,56 @@ void measure(int size, QTextStream &out)
             const QString shown = transcribing ? u"Transcribing..."_s : u"Summarizing..."_s;
             clock.restart();
             emit services.library->manager->recordingUpdated(id);
-            const bool changed = untilDrawn(window, [&] {
-                QQuickItem *row = rowAt(repeater, 0);
-                return row && row->property("statusText").toString() == shown;
-            }) >= 0;
-            times.push_back(changed ? clock.elapsed() : -1);
+            if (untilDrawn(window, out, u"the status \"%1\" on the top row"_s.arg(shown), [&] {
+                    QQuickItem *row = rowAt(repeater, 0);
+                    return row && row->property("statusText").toString() == shown;
+                }) < 0) {
+                stalls.stopMs();
+                return QString();
+            }
+            times.push_back(clock.elapsed());
         }
+        changeStallMs = stalls.stopMs();
         std::sort(times.begin(), times.end());
         return QString::number(times[times.size() / 2]) + u" ms (slowest "_s + QString::number(times.back()) + u" ms)"_s;
     };
     const QString changeMs = statusChanges();
+    if (changeMs.isEmpty())
+        return;
+    const double quietChangeStallMs = changeStallMs;
 
-    QQuickItem *first = rowAt(repeater, 0);
+    // A reset lets go of every row (a row made again may be a reused item), so a first row after
+    // the synchronous reload is one of the new rows.
+    stalls.start();
     clock.restart();
     services.model->refresh();
-    const bool reloaded = untilDrawn(window, [&] {
-        QQuickItem *row = rowAt(repeater, 0);
-        return repeater->property("count").toInt() == size && row && row != first;
-    }) >= 0;
-    const qint64 reloadMs = reloaded ? clock.elapsed() : -1;
+    const qint64 reloadedMs = untilDrawn(window, out, u"the list of %1 recordings after the reload"_s.arg(size), [&] {
+        return repeater->property("count").toInt() == size && rowAt(repeater, 0);
+    });
+    const double reloadStallMs = stalls.stopMs();
+    if (reloadedMs < 0)
+        return;
+    const qint64 reloadMs = clock.elapsed();
 
-    // The status changes again while a search shows 500 hits: every change of a recording runs
-    // the search again.
+    // The status changes again while a search shows its hits (at most 500: the transcribed
+    // recordings): every change of a recording runs the search again.
     proxy->setProperty("searchText", u"launch"_s);
-    untilDrawn(window, [&] { return model->rowCount() == std::min(size / 3, 500); });
+    const int hits = std::min(transcribedAmong(size), 500);
+    if (untilDrawn(window, out, u"the search's %1 hits"_s.arg(hits), [&] { return model->rowCount() == hits; }) < 0) {
+        out << "  (the search shows " << model->rowCount() << ")\n";
+        return;
+    }
     const QString searchingChangeMs = statusChanges();
+    if (searchingChangeMs.isEmpty())
+        return;
 
     out << size << " recordings: show " << showMs << " ms (load " << loadMs << " ms), memory " << qRound(after)
         << " MB (+" << qRound(after - before) << " MB), one status change " << changeMs
         << ", while searching " << searchingChangeMs << ", reload "
-        << reloadMs << " ms\n";
+        << reloadMs << " ms\n"
+        << "  the window thread held at most: show " << qRound(showStallMs) << " ms, status changes "
+        << qRound(quietChangeStallMs) << " ms, while searching " << qRound(changeStallMs) << " ms, reload "
+        << qRound(reloadStallMs) << " ms\n";
     out.flush();
     delete window;
 }
@@ -217,7 +271,7 @@ void measureTour(bool tour, QTextStream &out)
     if (!window)
         return;
     const qint64 loadMs = clock.elapsed();
-    const qint64 drawnMs = untilDrawn(window, [] { return true; });
+    const qint64 drawnMs = untilDrawn(window, out, u"the first frame"_s, [] { return true; });
     const qint64 firstFrameMs = drawnMs < 0 ? -1 : loadMs + drawnMs;
     const double atFirstFrame = residentMb();
     idle(2000);
