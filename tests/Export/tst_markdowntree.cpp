@@ -16,6 +16,8 @@
 
 #include <cmark-gfm.h>
 
+#include <malloc.h>
+
 namespace {
 
 enum class Addresses { AsText, Links };
@@ -132,6 +134,7 @@ private slots:
     void lineBreakTagsInCells_data();
     void lineBreakTagsInCells();
     void readingMemoryReused();
+    void readingMemoryGoneFreesEdits();
     void pieceCuts_data();
     void pieceCuts();
     void longTextReadInPiecesAsWhole();
@@ -608,6 +611,38 @@ void TestMarkdownTree::readingMemoryReused()
         if ((drop = !drop))
             memory.drop(std::move(reading));
     }
+}
+
+// A tree edited after its reading's memory went allocates in the heap through that memory's
+// allocator: what it frees there must go back to the heap, the small allocations (nodes, short
+// literals) as well as the large ones, and one grown or shrunk across the two sizes.
+void TestMarkdownTree::readingMemoryGoneFreesEdits()
+{
+    cmark_mem *mem = nullptr;
+    {
+        MarkdownTree::ReadingMemory memory;
+        mem = memory.mem();
+    }
+    const auto inUse = [] { return qint64(mallinfo2().uordblks); };
+    const qint64 before = inUse();
+    for (int i = 0; i < 20000; ++i) {
+        cmark_node *paragraph = cmark_node_new_with_mem(CMARK_NODE_PARAGRAPH, mem);
+        for (int j = 0; j < 5; ++j) {
+            cmark_node *text = cmark_node_new_with_mem(CMARK_NODE_TEXT, mem);
+            cmark_node_set_literal(text, "www.x.test");
+            cmark_node_set_literal(text, "b@x.test, a literal longer than the one before");
+            cmark_node_append_child(paragraph, text);
+        }
+        cmark_node_free(paragraph);
+        void *grown = mem->calloc(1, 16);
+        grown = mem->realloc(grown, 64); // small to small
+        grown = mem->realloc(grown, 4096); // to large
+        grown = mem->realloc(grown, 100); // and back
+        mem->free(grown);
+    }
+    // 20,000 rounds of six nodes leak more than 20 MB if the small ones stay.
+    const qint64 grew = inUse() - before;
+    QVERIFY2(grew < (qint64(1) << 20), QByteArray::number(grew));
 }
 
 void TestMarkdownTree::pieceCuts_data()

@@ -1042,19 +1042,33 @@ thread_local ReadingMemory *t_readingMemory = nullptr;
 // Each allocation has a header of its size; a small one is cut from the memory's blocks and lives
 // until the memory goes (or is reused), a large one (a buffer that grows) is the heap's and freed
 // as usual, or with the memory that was the thread's when it was made (its header names it) when
-// its reading was dropped. Both come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut,
-// which a block handed out again after reuse() needs, and which touches no page the reading does
-// not use. A small one is aligned to 8 bytes, all that cmark's nodes, buffers and delimiters hold
-// needs: a node (168 bytes) then takes 176 of a block rather than the 192 of a 16-byte header and
+// its reading was dropped. So is a small one made while the thread has no memory (a tree edited
+// after its reading's memory went): its size carries kOnHeap, which no block's part does. Both
+// come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut, which a block
+// handed out again after reuse() needs, and which touches no page the reading does not use. A
+// small one is aligned to 8 bytes, all that cmark's nodes, buffers and delimiters hold needs: a
+// node (168 bytes) then takes 176 of a block rather than the 192 of a 16-byte header and
 // alignment, which is 30 MB of a reading of two million nodes.
 constexpr std::size_t kSmallHeader = sizeof(std::size_t); // the size
 constexpr std::size_t kLargeHeader = 16; // the owner, then the size; keeps what follows aligned as malloc's
 constexpr std::size_t kSmall = 512;
 constexpr std::size_t kBlock = std::size_t(1) << 20;
+constexpr std::size_t kOnHeap = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
 
+// The size as stored, kOnHeap included.
 std::size_t &sizeOf(void *data)
 {
     return *reinterpret_cast<std::size_t *>(static_cast<char *>(data) - sizeof(std::size_t));
+}
+
+std::size_t sizeWithout(void *data)
+{
+    return sizeOf(data) & ~kOnHeap;
+}
+
+bool onHeap(void *data)
+{
+    return sizeOf(data) & kOnHeap;
 }
 
 // The memory that keeps track of a large allocation, null for none.
@@ -1074,7 +1088,7 @@ struct ReadingMemoryAccess
         if (!block)
             std::abort(); // as cmark's own allocator does
         void *data = block + kLargeHeader;
-        sizeOf(data) = size;
+        sizeOf(data) = size | kOnHeap;
         ownerOf(data) = t_readingMemory;
         if (t_readingMemory)
             t_readingMemory->m_large.insert(data);
@@ -1099,8 +1113,8 @@ struct ReadingMemoryAccess
     {
         if (!data)
             return allocate(size);
-        const std::size_t old = sizeOf(data);
-        if (old > kSmall && size > kSmall) {
+        const std::size_t old = sizeWithout(data);
+        if (onHeap(data) && size > kSmall) {
             ReadingMemory *owner = ownerOf(data);
             if (owner)
                 owner->m_large.erase(data);
@@ -1108,7 +1122,7 @@ struct ReadingMemoryAccess
             if (!block)
                 std::abort();
             void *moved = block + kLargeHeader;
-            sizeOf(moved) = size;
+            sizeOf(moved) = size | kOnHeap;
             if (owner)
                 owner->m_large.insert(moved);
             return moved;
@@ -1121,7 +1135,7 @@ struct ReadingMemoryAccess
 
     static void free(void *data)
     {
-        if (!data || sizeOf(data) <= kSmall)
+        if (!data || !onHeap(data))
             return;
         if (ReadingMemory *owner = ownerOf(data))
             owner->m_large.erase(data);
