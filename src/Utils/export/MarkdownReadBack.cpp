@@ -606,10 +606,18 @@ Written fixedLines(const QString &text)
 
 QString Document::text() const
 {
-    QString out = title.text % u'\n' % date.text % u"\n\n"_qs;
+    // Sized first: appended part by part, a long section would be copied again for each part
+    // after it.
+    qsizetype size = title.text.size() + date.text.size() + footer.text.size() + 4;
+    for (const Section &section : sections)
+        size += section.heading.text.size() + section.body.text.size() + 4;
+    QString out;
+    out.reserve(size);
+    out += title.text % u'\n' % date.text % u"\n\n"_qs;
     for (const Section &section : sections)
         out += section.heading.text % u"\n\n"_qs % section.body.text % u"\n\n"_qs;
-    return out % footer.text % u'\n';
+    out += footer.text % u'\n';
+    return out;
 }
 
 std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)

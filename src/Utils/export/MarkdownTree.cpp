@@ -868,6 +868,8 @@ private:
         if (!utf8 || !mayBeWrittenOtherwise(utf8, escapes, lineStart, inLink))
             return;
         const QString literal = QString::fromUtf8(utf8);
+        if (writtenWhole(text, literal, escapes))
+            return;
         std::vector<std::pair<QString, bool>> pieces; // text, or written as it stands
         qsizetype plainStart = 0; // of the run of characters written by the renderer up to i
         QString raw;
@@ -913,6 +915,46 @@ private:
             m_added.push_back(piece);
             last = piece;
         }
+    }
+
+    // A link's text that follows the empty node keepOutOfAutolinks() put first in it (an
+    // address the file links, most often) is written whole by that node, as the renderer would
+    // write it with its cut-out characters in their own nodes, when it holds nothing but
+    // characters the renderer writes as they stand there and those that writtenAs() writes
+    // otherwise: a text after "[" starts no line, where alone the renderer escapes some of
+    // them. A link of the file then costs no node of its text's own. False, and nothing
+    // changed, for any other text.
+    bool writtenWhole(cmark_node *text, const QString &literal, MarkdownTree::Escapes escapes)
+    {
+        cmark_node *empty = cmark_node_previous(text);
+        if (!empty || m_added.empty() || m_added.back() != empty || cmark_node_get_type(empty) != CMARK_NODE_HTML_INLINE
+            || cmark_node_previous(empty))
+            return false;
+        QString whole;
+        whole.reserve(literal.size() + 8);
+        for (qsizetype i = 0; i < literal.size(); ++i) {
+            const QString written = writtenAs(literal, i, escapes, false, true);
+            if (!written.isNull())
+                whole += written;
+            else if (writtenAsItStandsInLink(literal.at(i)))
+                whole += literal.at(i);
+            else
+                return false;
+        }
+        m_literals.push_back({text, cmark_node_get_literal(text)});
+        cmark_node_set_literal(text, "");
+        cmark_node_set_literal(empty, whole.toUtf8().constData());
+        return true;
+    }
+
+    // The characters that cmark-gfm's renderer writes as they stand in a link's text, wherever
+    // they stand in it: letters, digits and the punctuation of addresses that it escapes at a
+    // line's start alone, if at all.
+    static bool writtenAsItStandsInLink(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+               || QStringView(u".,:;/?@%=+-'$").contains(c);
     }
 
     void keepOutOfAutolinks(cmark_node *link)
