@@ -133,6 +133,8 @@ private slots:
     void nestingFlattened();
     void lineBreakTagsInCells_data();
     void lineBreakTagsInCells();
+    void linkTextWrittenWhole_data();
+    void linkTextWrittenWhole();
     void readingMemoryReused();
     void readingMemoryGoneFreesEdits();
     void pieceCuts_data();
@@ -578,6 +580,68 @@ void TestMarkdownTree::lineBreakTagsInCells()
             found.last() += MarkdownTree::literal(node) == u"<br>" ? u"/"_qs : u"[html]"_qs;
     });
     QCOMPARE(found, lines);
+}
+
+void TestMarkdownTree::linkTextWrittenWhole_data()
+{
+    QTest::addColumn<QString>("markdown"); // "L" stands for the link
+    QTest::addColumn<bool>("allPunctuation");
+    QTest::newRow("paragraph start") << u"L after"_qs << false;
+    QTest::newRow("after text") << u"see L"_qs << false;
+    QTest::newRow("heading") << u"# L"_qs << false;
+    QTest::newRow("list item") << u"- L"_qs << false;
+    QTest::newRow("table cell") << u"| a |\n|---|\n| L |"_qs << false;
+    QTest::newRow("emphasis") << u"*L*"_qs << false;
+    QTest::newRow("plain text form") << u"see L"_qs << true;
+}
+
+// A link's text is written by the node that keeps the link from being an autolink, where it can
+// be: the file must be byte for byte what the text written in pieces gives (the same text behind
+// an empty text node, which that node cannot take), whatever character the text holds.
+void TestMarkdownTree::linkTextWrittenWhole()
+{
+    QFETCH(QString, markdown);
+    QFETCH(bool, allPunctuation);
+    const MarkdownTree::Escapes escapes = allPunctuation ? MarkdownTree::Escapes::AllPunctuation
+                                                         : MarkdownTree::Escapes::Needed;
+    QString characters;
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        characters += QChar(c);
+    characters += u"\u00e9\u00a0\u2028\u4f1a"_qs;
+    for (const QChar c : characters) {
+        // "www." and "//" are written otherwise wherever they stand, so the text is never left
+        // to the renderer alone.
+        const QStringList texts{u"www.a"_qs + c + u"b//c"_qs, QString(c) + u"https://x.test/"_qs, u"a//"_qs + c};
+        for (const QString &text : texts) {
+            const auto writtenWith = [&](bool emptyTextFirst) {
+                const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+                cmark_node *placeholder = nullptr;
+                MarkdownTree::walk(tree.get(), [&](cmark_node *node, bool entering) {
+                    if (entering && !placeholder && cmark_node_get_type(node) == CMARK_NODE_TEXT
+                        && MarkdownTree::literal(node).contains(u'L'))
+                        placeholder = node;
+                });
+                const QString literal = MarkdownTree::literal(placeholder);
+                const qsizetype at = literal.indexOf(u'L');
+                cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+                cmark_node_set_url(link, "https://x.test/");
+                if (emptyTextFirst)
+                    cmark_node_append_child(link, cmark_node_new(CMARK_NODE_TEXT));
+                cmark_node *shown = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node_set_literal(shown, text.toUtf8().constData());
+                cmark_node_append_child(link, shown);
+                cmark_node *after = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node_set_literal(after, literal.mid(at + 1).toUtf8().constData());
+                cmark_node_set_literal(placeholder, literal.left(at).toUtf8().constData());
+                cmark_node_insert_after(placeholder, link);
+                cmark_node_insert_after(link, after);
+                return MarkdownTree::toCommonMark(tree.get(), escapes);
+            };
+            const QString whole = writtenWith(false);
+            QVERIFY2(whole.contains(u"](https://x.test/)"_qs), qPrintable(whole));
+            QCOMPARE(whole, writtenWith(true));
+        }
+    }
 }
 
 // A reused memory hands its blocks out again: each reading in it must be what a reading of its
