@@ -18,6 +18,9 @@
 
 #include <malloc.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 enum class Addresses { AsText, Links };
@@ -611,8 +614,16 @@ void TestMarkdownTree::linkTextWrittenWhole()
     for (const QChar c : characters) {
         // "www." and "//" are written otherwise wherever they stand, so the text is never left
         // to the renderer alone.
-        const QStringList texts{u"www.a"_qs + c + u"b//c"_qs, QString(c) + u"https://x.test/"_qs, u"a//"_qs + c};
-        for (const QString &text : texts) {
+        // The text against the link's destination: "www." and "//" are written otherwise wherever
+        // they stand, so the text is never left to the renderer alone; a "&" is written as it
+        // stands, and a text so written that is its destination must not make an autolink.
+        const std::vector<std::pair<QString, QByteArray>> links{
+            {u"www.a"_qs + c + u"b//c"_qs, "https://x.test/"},
+            {QString(c) + u"https://x.test/"_qs, "https://x.test/"},
+            {u"a//"_qs + c, "https://x.test/"},
+            {u"a&b"_qs + c + u"@x.test"_qs, "mailto:a&b" + QString(c).toUtf8() + "@x.test"},
+            {u"http:a&b"_qs + c, "http:a&b" + QString(c).toUtf8()}};
+        for (const auto &[text, url] : links) {
             const auto writtenWith = [&](bool emptyTextFirst) {
                 const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
                 cmark_node *placeholder = nullptr;
@@ -624,7 +635,7 @@ void TestMarkdownTree::linkTextWrittenWhole()
                 const QString literal = MarkdownTree::literal(placeholder);
                 const qsizetype at = literal.indexOf(u'L');
                 cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
-                cmark_node_set_url(link, "https://x.test/");
+                cmark_node_set_url(link, url.constData());
                 if (emptyTextFirst)
                     cmark_node_append_child(link, cmark_node_new(CMARK_NODE_TEXT));
                 cmark_node *shown = cmark_node_new(CMARK_NODE_TEXT);
@@ -638,7 +649,7 @@ void TestMarkdownTree::linkTextWrittenWhole()
                 return MarkdownTree::toCommonMark(tree.get(), escapes);
             };
             const QString whole = writtenWith(false);
-            QVERIFY2(whole.contains(u"](https://x.test/)"_qs), qPrintable(whole));
+            QVERIFY2(whole.contains(u"]("_qs), qPrintable(whole));
             QCOMPARE(whole, writtenWith(true));
         }
     }

@@ -941,9 +941,15 @@ private:
             else
                 return false;
         }
+        // The renderer writes a link as an autolink when its first node's text is its destination
+        // (behind "mailto:"): text written as it stands ("&") could be.
+        const QByteArray written = whole.toUtf8();
+        const char *url = cmark_node_get_url(cmark_node_parent(text));
+        if (url && QByteArrayView(url).endsWith(written))
+            return false;
         m_literals.push_back({text, cmark_node_get_literal(text)});
         cmark_node_set_literal(text, "");
-        cmark_node_set_literal(empty, whole.toUtf8().constData());
+        cmark_node_set_literal(empty, written.constData());
         return true;
     }
 
