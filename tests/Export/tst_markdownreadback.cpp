@@ -108,6 +108,7 @@ private slots:
     void plainerFormsReadBack_data();
     void plainerFormsReadBack();
     void tableCellLineBreak();
+    void utf8AsText();
     void readInChunks_data();
     void readInChunks();
 };
@@ -279,6 +280,24 @@ void TestMarkdownReadBack::plainerFormsReadBack()
 
 // A table cell's line break is written as "<br>", the one tag a file holds, and read back as the
 // cell's line break; the same tag anywhere else is raw HTML.
+// The file's bytes, encoded part by part, are its text's: characters of two and three UTF-8 bytes,
+// a surrogate pair, and a lone surrogate ending a part (shown as the replacement character, as
+// the text alone gives it).
+void TestMarkdownReadBack::utf8AsText()
+{
+    const auto part = [](const QString &text) { return Written{text, {}}; };
+    Document d;
+    d.title = part(u"# caf\u00e9 \u4f1a\u8bae"_qs);
+    d.date = part(u"*\U0001F600*"_qs);
+    d.sections.push_back({part(u"## A"_qs), part(u"x\xd83d"_qs)});
+    d.sections.push_back({part(u"## \xde00B"_qs), part(QString(5000, QChar(0x00e9)) + u"\U0001F600"_qs)});
+    // A long part, encoded in slices, with surrogate pairs all along it: one stands astride
+    // wherever a slice may end.
+    d.sections.push_back({part(u"## Long"_qs), part(u"a\U0001F600"_qs.repeated(100000))});
+    d.footer = part(u"---"_qs);
+    QCOMPARE(d.utf8(), d.text().toUtf8());
+}
+
 void TestMarkdownReadBack::tableCellLineBreak()
 {
     const Written table = body(QStringLiteral("| a<BR/>b | *c<br />d* |\n|---|---|\n| <br>e | f |"));

@@ -16,6 +16,11 @@
 
 #include <cmark-gfm.h>
 
+#include <malloc.h>
+
+#include <utility>
+#include <vector>
+
 namespace {
 
 enum class Addresses { AsText, Links };
@@ -131,7 +136,10 @@ private slots:
     void nestingFlattened();
     void lineBreakTagsInCells_data();
     void lineBreakTagsInCells();
+    void linkTextWrittenWhole_data();
+    void linkTextWrittenWhole();
     void readingMemoryReused();
+    void readingMemoryGoneFreesEdits();
     void pieceCuts_data();
     void pieceCuts();
     void longTextReadInPiecesAsWhole();
@@ -577,6 +585,76 @@ void TestMarkdownTree::lineBreakTagsInCells()
     QCOMPARE(found, lines);
 }
 
+void TestMarkdownTree::linkTextWrittenWhole_data()
+{
+    QTest::addColumn<QString>("markdown"); // "L" stands for the link
+    QTest::addColumn<bool>("allPunctuation");
+    QTest::newRow("paragraph start") << u"L after"_qs << false;
+    QTest::newRow("after text") << u"see L"_qs << false;
+    QTest::newRow("heading") << u"# L"_qs << false;
+    QTest::newRow("list item") << u"- L"_qs << false;
+    QTest::newRow("table cell") << u"| a |\n|---|\n| L |"_qs << false;
+    QTest::newRow("emphasis") << u"*L*"_qs << false;
+    QTest::newRow("plain text form") << u"see L"_qs << true;
+}
+
+// A link's text is written by the node that keeps the link from being an autolink, where it can
+// be: the file must be byte for byte what the text written in pieces gives (the same text behind
+// an empty text node, which that node cannot take), whatever character the text holds.
+void TestMarkdownTree::linkTextWrittenWhole()
+{
+    QFETCH(QString, markdown);
+    QFETCH(bool, allPunctuation);
+    const MarkdownTree::Escapes escapes = allPunctuation ? MarkdownTree::Escapes::AllPunctuation
+                                                         : MarkdownTree::Escapes::Needed;
+    QString characters;
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        characters += QChar(c);
+    characters += u"\u00e9\u00a0\u2028\u4f1a"_qs;
+    for (const QChar c : characters) {
+        // "www." and "//" are written otherwise wherever they stand, so the text is never left
+        // to the renderer alone.
+        // The text against the link's destination: "www." and "//" are written otherwise wherever
+        // they stand, so the text is never left to the renderer alone; a "&" is written as it
+        // stands, and a text so written that is its destination must not make an autolink.
+        const std::vector<std::pair<QString, QByteArray>> links{
+            {u"www.a"_qs + c + u"b//c"_qs, "https://x.test/"},
+            {QString(c) + u"https://x.test/"_qs, "https://x.test/"},
+            {u"a//"_qs + c, "https://x.test/"},
+            {u"a&b"_qs + c + u"@x.test"_qs, "mailto:a&b" + QString(c).toUtf8() + "@x.test"},
+            {u"http:a&b"_qs + c, "http:a&b" + QString(c).toUtf8()}};
+        for (const auto &[text, url] : links) {
+            const auto writtenWith = [&](bool emptyTextFirst) {
+                const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+                cmark_node *placeholder = nullptr;
+                MarkdownTree::walk(tree.get(), [&](cmark_node *node, bool entering) {
+                    if (entering && !placeholder && cmark_node_get_type(node) == CMARK_NODE_TEXT
+                        && MarkdownTree::literal(node).contains(u'L'))
+                        placeholder = node;
+                });
+                const QString literal = MarkdownTree::literal(placeholder);
+                const qsizetype at = literal.indexOf(u'L');
+                cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+                cmark_node_set_url(link, url.constData());
+                if (emptyTextFirst)
+                    cmark_node_append_child(link, cmark_node_new(CMARK_NODE_TEXT));
+                cmark_node *shown = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node_set_literal(shown, text.toUtf8().constData());
+                cmark_node_append_child(link, shown);
+                cmark_node *after = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node_set_literal(after, literal.mid(at + 1).toUtf8().constData());
+                cmark_node_set_literal(placeholder, literal.left(at).toUtf8().constData());
+                cmark_node_insert_after(placeholder, link);
+                cmark_node_insert_after(link, after);
+                return MarkdownTree::toCommonMark(tree.get(), escapes);
+            };
+            const QString whole = writtenWith(false);
+            QVERIFY2(whole.contains(u"]("_qs), qPrintable(whole));
+            QCOMPARE(whole, writtenWith(true));
+        }
+    }
+}
+
 // A reused memory hands its blocks out again: each reading in it must be what a reading of its
 // own gives, though its nodes are cut where the last one's were (cmark wants them zeroed). The
 // readings span many blocks, the last one more than the first left. Every other reading is dropped
@@ -608,6 +686,38 @@ void TestMarkdownTree::readingMemoryReused()
         if ((drop = !drop))
             memory.drop(std::move(reading));
     }
+}
+
+// A tree edited after its reading's memory went allocates in the heap through that memory's
+// allocator: what it frees there must go back to the heap, the small allocations (nodes, short
+// literals) as well as the large ones, and one grown or shrunk across the two sizes.
+void TestMarkdownTree::readingMemoryGoneFreesEdits()
+{
+    cmark_mem *mem = nullptr;
+    {
+        MarkdownTree::ReadingMemory memory;
+        mem = memory.mem();
+    }
+    const auto inUse = [] { return qint64(mallinfo2().uordblks); };
+    const qint64 before = inUse();
+    for (int i = 0; i < 20000; ++i) {
+        cmark_node *paragraph = cmark_node_new_with_mem(CMARK_NODE_PARAGRAPH, mem);
+        for (int j = 0; j < 5; ++j) {
+            cmark_node *text = cmark_node_new_with_mem(CMARK_NODE_TEXT, mem);
+            cmark_node_set_literal(text, "www.x.test");
+            cmark_node_set_literal(text, "b@x.test, a literal longer than the one before");
+            cmark_node_append_child(paragraph, text);
+        }
+        cmark_node_free(paragraph);
+        void *grown = mem->calloc(1, 16);
+        grown = mem->realloc(grown, 64); // small to small
+        grown = mem->realloc(grown, 4096); // to large
+        grown = mem->realloc(grown, 100); // and back
+        mem->free(grown);
+    }
+    // 20,000 rounds of six nodes leak more than 20 MB if the small ones stay.
+    const qint64 grew = inUse() - before;
+    QVERIFY2(grew < (qint64(1) << 20), QByteArray::number(grew));
 }
 
 void TestMarkdownTree::pieceCuts_data()

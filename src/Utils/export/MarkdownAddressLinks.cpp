@@ -306,9 +306,10 @@ void link(cmark_node *document)
             cmark_node_insert_before(text, link);
             done = address.start + address.length;
         }
-        if (done < literal.size())
-            cmark_node_insert_before(text, textNode(QStringView(literal).mid(done)));
-        cmark_node_free(text);
+        if (done < literal.size()) // the text after the last address stays in the text's node
+            cmark_node_set_literal(text, QStringView(literal).mid(done).toUtf8().constData());
+        else
+            cmark_node_free(text);
     }
 }
 

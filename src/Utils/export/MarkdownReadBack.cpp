@@ -606,10 +606,46 @@ Written fixedLines(const QString &text)
 
 QString Document::text() const
 {
-    QString out = title.text % u'\n' % date.text % u"\n\n"_qs;
+    // Sized first: appended part by part, a long section would be copied again for each part
+    // after it.
+    qsizetype size = title.text.size() + date.text.size() + footer.text.size() + 4;
+    for (const Section &section : sections)
+        size += section.heading.text.size() + section.body.text.size() + 4;
+    QString out;
+    out.reserve(size);
+    out += title.text % u'\n' % date.text % u"\n\n"_qs;
     for (const Section &section : sections)
         out += section.heading.text % u"\n\n"_qs % section.body.text % u"\n\n"_qs;
-    return out % footer.text % u'\n';
+    out += footer.text % u'\n';
+    return out;
+}
+
+// Encoded part by part, a long one in slices, into one buffer: the text as one string first would
+// be one more copy of the file, twice its size, written into fresh pages. A slice ends before a
+// surrogate pair's second half, and each part is followed by a line end, so the bytes are the
+// text's own (toUtf8() writes a lone surrogate as "?").
+QByteArray Document::utf8() const
+{
+    std::vector<QStringView> parts{title.text, u"\n", date.text, u"\n\n"};
+    for (const Section &section : sections)
+        parts.insert(parts.end(), {section.heading.text, u"\n\n", section.body.text, u"\n\n"});
+    parts.insert(parts.end(), {footer.text, u"\n"});
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    constexpr qsizetype kSlice = 1 << 16;
+    QByteArray out;
+    out.reserve(size * 3); // a UTF-16 unit is three UTF-8 bytes at most; pages not written cost nothing
+    for (const QStringView part : parts) {
+        for (qsizetype start = 0; start < part.size();) {
+            qsizetype length = std::min(kSlice, part.size() - start);
+            if (start + length < part.size() && part.at(start + length - 1).isHighSurrogate())
+                --length;
+            out += part.mid(start, length).toUtf8();
+            start += length;
+        }
+    }
+    return out;
 }
 
 std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
@@ -627,7 +663,7 @@ std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
     parts.push_back({&document.footer, Part::Whole, -1, QStringLiteral("the footer")});
 
     std::vector<Problem> problems;
-    const QByteArray text = document.text().toUtf8();
+    const QByteArray text = document.utf8();
     MarkdownTree::ReadingMemory memory; // each reading freed before the next
     for (const Dialect dialect : {Dialect::GitHub, Dialect::CommonMark}) {
         const bool github = dialect == Dialect::GitHub;

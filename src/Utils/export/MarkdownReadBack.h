@@ -99,6 +99,7 @@ struct Document
     Written footer;
 
     QString text() const;
+    QByteArray utf8() const; // the text as UTF-8
 };
 
 // Where a reading differs: a part written from outside text, or the whole document when the

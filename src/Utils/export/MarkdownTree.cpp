@@ -868,6 +868,8 @@ private:
         if (!utf8 || !mayBeWrittenOtherwise(utf8, escapes, lineStart, inLink))
             return;
         const QString literal = QString::fromUtf8(utf8);
+        if (writtenWhole(text, literal, escapes))
+            return;
         std::vector<std::pair<QString, bool>> pieces; // text, or written as it stands
         qsizetype plainStart = 0; // of the run of characters written by the renderer up to i
         QString raw;
@@ -913,6 +915,52 @@ private:
             m_added.push_back(piece);
             last = piece;
         }
+    }
+
+    // A link's text that follows the empty node keepOutOfAutolinks() put first in it (an
+    // address the file links, most often) is written whole by that node, as the renderer would
+    // write it with its cut-out characters in their own nodes, when it holds nothing but
+    // characters the renderer writes as they stand there and those that writtenAs() writes
+    // otherwise: a text after "[" starts no line, where alone the renderer escapes some of
+    // them. A link of the file then costs no node of its text's own. False, and nothing
+    // changed, for any other text.
+    bool writtenWhole(cmark_node *text, const QString &literal, MarkdownTree::Escapes escapes)
+    {
+        cmark_node *empty = cmark_node_previous(text);
+        if (!empty || m_added.empty() || m_added.back() != empty || cmark_node_get_type(empty) != CMARK_NODE_HTML_INLINE
+            || cmark_node_previous(empty))
+            return false;
+        QString whole;
+        whole.reserve(literal.size() + 8);
+        for (qsizetype i = 0; i < literal.size(); ++i) {
+            const QString written = writtenAs(literal, i, escapes, false, true);
+            if (!written.isNull())
+                whole += written;
+            else if (writtenAsItStandsInLink(literal.at(i)))
+                whole += literal.at(i);
+            else
+                return false;
+        }
+        // The renderer writes a link as an autolink when its first node's text is its destination
+        // (behind "mailto:"): text written as it stands ("&") could be.
+        const QByteArray written = whole.toUtf8();
+        const char *url = cmark_node_get_url(cmark_node_parent(text));
+        if (url && QByteArrayView(url).endsWith(written))
+            return false;
+        m_literals.push_back({text, cmark_node_get_literal(text)});
+        cmark_node_set_literal(text, "");
+        cmark_node_set_literal(empty, written.constData());
+        return true;
+    }
+
+    // The characters that cmark-gfm's renderer writes as they stand in a link's text, wherever
+    // they stand in it: letters, digits and the punctuation of addresses that it escapes at a
+    // line's start alone, if at all.
+    static bool writtenAsItStandsInLink(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+               || QStringView(u".,:;/?@%=+-'$").contains(c);
     }
 
     void keepOutOfAutolinks(cmark_node *link)
@@ -1042,19 +1090,33 @@ thread_local ReadingMemory *t_readingMemory = nullptr;
 // Each allocation has a header of its size; a small one is cut from the memory's blocks and lives
 // until the memory goes (or is reused), a large one (a buffer that grows) is the heap's and freed
 // as usual, or with the memory that was the thread's when it was made (its header names it) when
-// its reading was dropped. Both come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut,
-// which a block handed out again after reuse() needs, and which touches no page the reading does
-// not use. A small one is aligned to 8 bytes, all that cmark's nodes, buffers and delimiters hold
-// needs: a node (168 bytes) then takes 176 of a block rather than the 192 of a 16-byte header and
+// its reading was dropped. So is a small one made while the thread has no memory (a tree edited
+// after its reading's memory went): its size carries kOnHeap, which no block's part does. Both
+// come zeroed, as cmark's calloc wants them: a block's part is zeroed as it is cut, which a block
+// handed out again after reuse() needs, and which touches no page the reading does not use. A
+// small one is aligned to 8 bytes, all that cmark's nodes, buffers and delimiters hold needs: a
+// node (168 bytes) then takes 176 of a block rather than the 192 of a 16-byte header and
 // alignment, which is 30 MB of a reading of two million nodes.
 constexpr std::size_t kSmallHeader = sizeof(std::size_t); // the size
 constexpr std::size_t kLargeHeader = 16; // the owner, then the size; keeps what follows aligned as malloc's
 constexpr std::size_t kSmall = 512;
 constexpr std::size_t kBlock = std::size_t(1) << 20;
+constexpr std::size_t kOnHeap = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
 
+// The size as stored, kOnHeap included.
 std::size_t &sizeOf(void *data)
 {
     return *reinterpret_cast<std::size_t *>(static_cast<char *>(data) - sizeof(std::size_t));
+}
+
+std::size_t sizeWithout(void *data)
+{
+    return sizeOf(data) & ~kOnHeap;
+}
+
+bool onHeap(void *data)
+{
+    return sizeOf(data) & kOnHeap;
 }
 
 // The memory that keeps track of a large allocation, null for none.
@@ -1074,7 +1136,7 @@ struct ReadingMemoryAccess
         if (!block)
             std::abort(); // as cmark's own allocator does
         void *data = block + kLargeHeader;
-        sizeOf(data) = size;
+        sizeOf(data) = size | kOnHeap;
         ownerOf(data) = t_readingMemory;
         if (t_readingMemory)
             t_readingMemory->m_large.insert(data);
@@ -1099,8 +1161,8 @@ struct ReadingMemoryAccess
     {
         if (!data)
             return allocate(size);
-        const std::size_t old = sizeOf(data);
-        if (old > kSmall && size > kSmall) {
+        const std::size_t old = sizeWithout(data);
+        if (onHeap(data) && size > kSmall) {
             ReadingMemory *owner = ownerOf(data);
             if (owner)
                 owner->m_large.erase(data);
@@ -1108,7 +1170,7 @@ struct ReadingMemoryAccess
             if (!block)
                 std::abort();
             void *moved = block + kLargeHeader;
-            sizeOf(moved) = size;
+            sizeOf(moved) = size | kOnHeap;
             if (owner)
                 owner->m_large.insert(moved);
             return moved;
@@ -1121,7 +1183,7 @@ struct ReadingMemoryAccess
 
     static void free(void *data)
     {
-        if (!data || sizeOf(data) <= kSmall)
+        if (!data || !onHeap(data))
             return;
         if (ReadingMemory *owner = ownerOf(data))
             owner->m_large.erase(data);
