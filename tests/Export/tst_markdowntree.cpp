@@ -151,6 +151,7 @@ void TestMarkdownTree::inert_data()
         << "[x][a`b]\n\n[a`b]: javascript:alert(1) \"`\"" << "x\n";
     QTest::newRow("images") << "![a](http://x.test/a.png \"t\") ![b](javascript:x) [![c](http://x.test/c.png)](https://x.test/)"
                             << "[a](http://x.test/a.png \"t\") b [c](https://x.test/)\n";
+    QTest::newRow("escapes apart by spaces") << "a \\> \\>  \\>b \\> c \\>" << "a &gt; &gt;  &gt;b &gt; c &gt;\n";
     QTest::newRow("inline HTML is text") << "a <b>bold</b> <a href=\"javascript:x\">y</a>"
                                          << "a &lt;b&gt;bold&lt;/b&gt; &lt;a href=\"javascript:x\"&gt;y&lt;/a&gt;\n";
     QTest::newRow("HTML block keeps its lines") << "<div>\n  <img src=x onerror=y>\n\n</div>"
