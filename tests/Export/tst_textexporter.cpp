@@ -819,17 +819,17 @@ void TestTextExporter::longSectionWrittenAsWhole_data()
     QTest::addColumn<QString>("markdown");
     QTest::addColumn<bool>("asText"); // written as plain text, a nested code block being in it
     // Paragraphs of over `bound` units, then `after`.
-    const auto long_ = [](const QString &before, const QString &line, const QString &after, double bounds = 1.5) {
+    const auto long_ = [](const QString &before, const QString &line, const QString &after, double bounds = 1.5) -> QString {
         QString text = before;
         for (int i = 0; text.size() < qsizetype(bounds * MarkdownPieces::kBound); ++i)
-            text += line.arg(i);
-        return text + after;
+            text += line.contains(u"%1") ? line.arg(i) : line;
+        return QString(text + after);
     };
     QTest::newRow("a higher heading after a piece with headings")
         << long_(u"#### Low\n\n"_qs, u"Words %1 of it.\n\n"_qs, u"## High\n\nEnd.\n\n#### Low again"_qs) << false;
     QTest::newRow("two higher headings, piece after piece")
         << long_(u"#### Low\n\n"_qs, u"Words %1 of it.\n\n"_qs,
-                 long_(u"### Higher\n\n"_qs, u"More %1.\n\n"_qs, u"# Highest"_qs))
+                 long_(u"## Higher\n\n"_qs, u"More %1.\n\n"_qs, u"# Highest"_qs))
         << false;
     QTest::newRow("a tight list across pieces, loose at its end")
         << long_(u"Intro.\n\n"_qs, u"- item %1\n"_qs, u"- last\n\n- loose\n\nAfter."_qs, 2.5) << false;
