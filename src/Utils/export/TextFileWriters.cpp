@@ -222,12 +222,13 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
     int highest = 0; // of the headings read so far, 0 for none
     for (;;) {
         MarkdownReadBack::Written body;
-        const auto write = [&body](MarkdownTree::Tree piece) {
+        QStringList texts; // of the pieces, joined once they are all written
+        const auto write = [&](MarkdownTree::Tree piece) {
             MarkdownAddressLinks::link(piece.get());
             breakAddressRuns(piece.get()); // of the addresses left as text
             MarkdownReadBack::Written part = written(std::move(piece));
             if (!part.text.isEmpty())
-                body.text += (body.text.isEmpty() ? QString() : u"\n\n"_qs) % part.text;
+                texts.append(std::move(part.text));
             std::move(part.expected.github.begin(), part.expected.github.end(), std::back_inserter(body.expected.github));
             std::move(part.expected.commonMark.begin(), part.expected.commonMark.end(),
                       std::back_inserter(body.expected.commonMark));
@@ -275,6 +276,7 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
             cmark_node_append_child(last.get(), list.release());
             write(std::move(last));
         }
+        body.text = texts.join(QLatin1String("\n\n"));
         return body;
     }
 }
