@@ -884,10 +884,10 @@ private:
             const QString written = writtenAs(literal, i, escapes, lineStart, inLink);
             if (written.isNull())
                 continue;
-            if (i > plainStart && !raw.isEmpty() && onlySpaces(QStringView(literal).sliced(plainStart, i - plainStart))) {
-                // Spaces between two characters written otherwise go with them: the renderer
-                // writes a space as it stands, so the text is the same, and a run of escapes apart
-                // by spaces ("> > > ...") is one node rather than two a character.
+            if (i > plainStart && !raw.isEmpty() && standsAsWritten(QStringView(literal).sliced(plainStart, i - plainStart))) {
+                // Text between two characters written otherwise goes with them when the renderer
+                // would write it as it stands: the file is the same, and a run of escapes apart by
+                // words or spaces ("> > > ...", "| a | b |") is one node rather than two a character.
                 raw += QStringView(literal).sliced(plainStart, i - plainStart);
             } else if (i > plainStart) {
                 if (!raw.isEmpty()) {
@@ -929,9 +929,15 @@ private:
         }
     }
 
-    static bool onlySpaces(QStringView text)
+    // Whether the renderer writes `text` as it stands after a character written otherwise, on the
+    // same line: letters, digits and spaces, and characters beyond ASCII, which it never escapes.
+    static bool standsAsWritten(QStringView text)
     {
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+        return std::all_of(text.begin(), text.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u == u' ' || (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z')
+                   || (u >= 0x80 && !c.isSpace() && u != 0x2028 && u != 0x2029);
+        });
     }
 
     void keepOutOfAutolinks(cmark_node *link)
