@@ -121,6 +121,7 @@ class TestMarkdownTree : public QObject
 private slots:
     void inert_data();
     void inert();
+    void textAmongEscapesAsTheRendererWritesIt();
     void addressLinks_data();
     void addressLinks();
     void longRunLinksAsWhole_data();
@@ -159,6 +160,7 @@ void TestMarkdownTree::inert_data()
         << "[x][a`b]\n\n[a`b]: javascript:alert(1) \"`\"" << "x\n";
     QTest::newRow("images") << "![a](http://x.test/a.png \"t\") ![b](javascript:x) [![c](http://x.test/c.png)](https://x.test/)"
                             << "[a](http://x.test/a.png \"t\") b [c](https://x.test/)\n";
+    QTest::newRow("escapes apart by spaces") << "a \\> \\>  \\>b \\> c \\>" << "a &gt; &gt;  &gt;b &gt; c &gt;\n";
     QTest::newRow("inline HTML is text") << "a <b>bold</b> <a href=\"javascript:x\">y</a>"
                                          << "a &lt;b&gt;bold&lt;/b&gt; &lt;a href=\"javascript:x\"&gt;y&lt;/a&gt;\n";
     QTest::newRow("HTML block keeps its lines") << "<div>\n  <img src=x onerror=y>\n\n</div>"
@@ -216,6 +218,54 @@ void TestMarkdownTree::inert()
     QFETCH(QString, markdown);
     QFETCH(QString, expected);
     QCOMPARE(written(markdown), expected);
+}
+
+// Text between characters written otherwise is written in one node with them where the renderer
+// writes it as it stands: the file holds, byte for byte, what the renderer writes of a paragraph
+// whose escapes are raw HTML and whose every other run is a text node of its own, for random
+// texts of escapes among letters, digits, spaces, punctuation and characters beyond ASCII.
+void TestMarkdownTree::textAmongEscapesAsTheRendererWritesIt()
+{
+    const QStringList pieces{u"a"_qs, u"Z"_qs, u"0"_qs, u"9"_qs, u" "_qs, u"  "_qs, u"-"_qs, u"+"_qs, u"="_qs,
+                             u"."_qs, u")"_qs, u"("_qs, u"!"_qs, u"*"_qs, u"_"_qs, u"#"_qs, u"é"_qs, u"会"_qs,
+                             u"😀"_qs, u"\u00a0"_qs, u"|"_qs, u"<"_qs, u">"_qs, u"\\"_qs, u"`"_qs, u"~"_qs};
+    const QHash<QString, QString> escapes{{u"|"_qs, u"&#124;"_qs}, {u"<"_qs, u"&lt;"_qs}, {u">"_qs, u"&gt;"_qs},
+                                          {u"\\"_qs, u"&#92;"_qs}, {u"`"_qs, u"&#96;"_qs}, {u"~"_qs, u"&#126;"_qs}};
+    QRandomGenerator random(20261218);
+    for (int n = 0; n < 3000; ++n) {
+        MarkdownTree::Tree written(cmark_node_new(CMARK_NODE_DOCUMENT));
+        MarkdownTree::Tree byHand(cmark_node_new(CMARK_NODE_DOCUMENT));
+        cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+        cmark_node *handParagraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+        cmark_node_append_child(written.get(), paragraph);
+        cmark_node_append_child(byHand.get(), handParagraph);
+        const auto append = [](cmark_node *parent, cmark_node_type type, const QString &literal) {
+            cmark_node *node = cmark_node_new(type);
+            cmark_node_set_literal(node, literal.toUtf8().constData());
+            cmark_node_append_child(parent, node);
+        };
+        QString text = QStringLiteral("x"); // starts no line, where more is escaped
+        QString run = text;
+        for (int i = 1 + random.bounded(24); i > 0; --i) {
+            const QString piece = pieces.at(random.bounded(pieces.size()));
+            text += piece;
+            if (!escapes.contains(piece)) {
+                run += piece;
+                continue;
+            }
+            if (!run.isEmpty())
+                append(handParagraph, CMARK_NODE_TEXT, run);
+            run.clear();
+            append(handParagraph, CMARK_NODE_HTML_INLINE, escapes.value(piece));
+        }
+        text += u'y';
+        append(handParagraph, CMARK_NODE_TEXT, run + u'y');
+        append(paragraph, CMARK_NODE_TEXT, text);
+        char *rendered = cmark_render_commonmark(byHand.get(), CMARK_OPT_DEFAULT, 0);
+        const QString expected = QString::fromUtf8(rendered);
+        std::free(rendered);
+        QCOMPARE(MarkdownTree::toCommonMark(written.get()), expected);
+    }
 }
 
 void TestMarkdownTree::addressLinks_data()

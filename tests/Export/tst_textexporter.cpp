@@ -7,6 +7,9 @@
 #include "Translations.h"
 #include "ZipInspect.h"
 #include "export/ExportFile.h"
+#include "export/MarkdownAddressLinks.h"
+#include "export/MarkdownPieces.h"
+#include "export/MarkdownTree.h"
 #include "export/TextExporter.h"
 #include "export/TranscriptText.h"
 
@@ -238,6 +241,8 @@ private slots:
     void lineSeparatorsInHeadings();
     void markdownLineBreaks_data();
     void markdownLineBreaks();
+    void longSectionWrittenAsWhole_data();
+    void longSectionWrittenAsWhole();
     void tablesStayTables_data();
     void tablesStayTables();
     void sectionReadBackWrongWrittenAsText();
@@ -804,6 +809,72 @@ void TestTextExporter::markdownLineBreaks()
     const Run page = run(QStringLiteral("cmark-gfm"), {md});
     QCOMPARE(page.exitCode, 0);
     QVERIFY2(page.out.contains(html), qPrintable(page.out));
+}
+
+// A summary too long to be read whole is written a piece of its reading at a time: the file holds
+// what its whole reading, written at once, gives, also where a heading, a list or a nested code
+// block of one piece changes how another is written.
+void TestTextExporter::longSectionWrittenAsWhole_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<bool>("asText"); // written as plain text, a nested code block being in it
+    // Paragraphs of over `bound` units, then `after`.
+    const auto long_ = [](const QString &before, const QString &line, const QString &after, double bounds = 1.5) -> QString {
+        QString text = before;
+        for (int i = 0; text.size() < qsizetype(bounds * MarkdownPieces::kBound); ++i)
+            text += line.contains(u"%1") ? line.arg(i) : line;
+        return QString(text + after);
+    };
+    QTest::newRow("a higher heading after a piece with headings")
+        << long_(u"#### Low\n\n"_qs, u"Words %1 of it.\n\n"_qs, u"## High\n\nEnd.\n\n#### Low again"_qs) << false;
+    QTest::newRow("two higher headings, piece after piece")
+        << long_(u"#### Low\n\n"_qs, u"Words %1 of it.\n\n"_qs,
+                 long_(u"## Higher\n\n"_qs, u"More %1.\n\n"_qs, u"# Highest"_qs))
+        << false;
+    QTest::newRow("a tight list across pieces, loose at its end")
+        << long_(u"Intro.\n\n"_qs, u"- item %1\n"_qs, u"- last\n\n- loose\n\nAfter."_qs, 2.5) << false;
+    QTest::newRow("a bullet list, then a numbered one after a cut")
+        << long_(QString(), u"- item %1\n"_qs, u"1. one\n2. two"_qs) << false;
+    QTest::newRow("a list, then code after a cut")
+        << long_(QString(), u"* item %1\n"_qs, u"\n```\ncode\n```\n\n- again"_qs) << false;
+    QTest::newRow("short lines made hard breaks") << long_(QString(), u"x\n"_qs, u"y"_qs, 2.2) << false;
+    QTest::newRow("code in a quote in a later piece")
+        << long_(u"# Title\n\n"_qs, u"Words %1 of it.\n\n"_qs, u"> ```\n> code\n> ```"_qs) << true;
+}
+
+void TestTextExporter::longSectionWrittenAsWhole()
+{
+    QFETCH(QString, markdown);
+    QFETCH(bool, asText);
+    QVERIFY(MarkdownPieces::cuts(markdown).size() >= 1);
+    MarkdownTree::Tree whole;
+    if (asText) {
+        whole = MarkdownTree::plainText(markdown);
+    } else {
+        whole = MarkdownTree::parseInert(markdown);
+        MarkdownTree::makeLineBreaksHard(whole.get());
+        MarkdownTree::keepHeadingsBelow(whole.get(), 3);
+        MarkdownTree::joinAdjacentLists(whole.get());
+        MarkdownAddressLinks::link(whole.get());
+    }
+    QString expected = MarkdownTree::toCommonMark(whole.get(), asText ? MarkdownTree::Escapes::AllPunctuation
+                                                                      : MarkdownTree::Escapes::Needed);
+    while (expected.endsWith(u'\n'))
+        expected.chop(1);
+
+    const QString md = path(QStringLiteral("long.md"));
+    QVERIFY(TextExporter::writeMarkdown(md, QStringLiteral("T"), QStringLiteral("D"), markdown, QStringLiteral("x"), QString()));
+    const QString text = QString::fromUtf8(readAll(md));
+    const QString start = QStringLiteral("# T\n*D*\n\n## Summary\n\n");
+    const qsizetype end = text.lastIndexOf(QLatin1String("\n\n## "));
+    QVERIFY(text.startsWith(start));
+    const QString section = text.mid(start.size(), end - start.size());
+    if (section != expected) { // where they part, rather than megabytes of both
+        qsizetype at = 0;
+        while (at < section.size() && at < expected.size() && section.at(at) == expected.at(at))
+            ++at;
+        QFAIL(qPrintable(u"written: "_qs + section.mid(at - 40, 120) + u"\nwhole:   "_qs + expected.mid(at - 40, 120)));
+    }
 }
 
 void TestTextExporter::tablesStayTables_data()

@@ -606,6 +606,15 @@ bool sameKindOfList(cmark_node *a, cmark_node *b)
            && cmark_node_get_list_delim(a) == cmark_node_get_list_delim(b);
 }
 
+// The items of `next` go on in `list`, which is tight only when both were; `next` is freed.
+void joinLists(cmark_node *list, cmark_node *next)
+{
+    while (cmark_node *item = cmark_node_first_child(next))
+        cmark_node_append_child(list, item);
+    cmark_node_set_list_tight(list, cmark_node_get_list_tight(list) && cmark_node_get_list_tight(next));
+    cmark_node_free(next);
+}
+
 // Whether the "&" at `at` in `text` would start a character reference ("&name;", "&#9;",
 // "&#x9;") as a reader reads it.
 bool startsReference(const QString &text, qsizetype at)
@@ -877,7 +886,12 @@ private:
             const QString written = writtenAs(literal, i, escapes, lineStart, inLink);
             if (written.isNull())
                 continue;
-            if (i > plainStart) {
+            if (i > plainStart && !raw.isEmpty() && standsAsWritten(QStringView(literal).sliced(plainStart, i - plainStart))) {
+                // Text between two characters written otherwise goes with them when the renderer
+                // would write it as it stands: the file is the same, and a run of escapes apart by
+                // words or spaces ("> > > ...", "| a | b |") is one node rather than two a character.
+                raw += QStringView(literal).sliced(plainStart, i - plainStart);
+            } else if (i > plainStart) {
                 if (!raw.isEmpty()) {
                     pieces.emplace_back(raw, true);
                     raw.clear();
@@ -961,6 +975,17 @@ private:
         const char16_t u = c.unicode();
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
                || QStringView(u".,:;/?@%=+-'$").contains(c);
+    }
+
+    // Whether the renderer writes `text` as it stands after a character written otherwise, on the
+    // same line: letters, digits and spaces, and characters beyond ASCII, which it never escapes.
+    static bool standsAsWritten(QStringView text)
+    {
+        return std::all_of(text.begin(), text.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u == u' ' || (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z')
+                   || (u >= 0x80 && !c.isSpace() && u != 0x2028 && u != 0x2029);
+        });
     }
 
     void keepOutOfAutolinks(cmark_node *link)
@@ -1284,27 +1309,42 @@ Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions, Reading
     return Tree(document ? document : cmark_node_new(CMARK_NODE_DOCUMENT));
 }
 
-Tree parseInert(const QString &markdown)
+void readInertPieces(const QString &markdown, const std::function<bool(Tree piece)> &visit)
 {
+    // Each piece's reading is made inert and freed of all but its blocks before the next is read.
     const std::vector<qsizetype> cuts = MarkdownPieces::cuts(markdown);
-    if (cuts.empty()) {
-        Tree document = parse(markdown);
-        makeInert(document.get());
-        return document;
-    }
-    // A long text is read piece by piece (MarkdownPieces), each piece's reading made inert and
-    // freed of all but its blocks, which go on in one document.
-    Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
     qsizetype start = 0;
     for (std::size_t i = 0; i <= cuts.size(); ++i) {
         const qsizetype end = i < cuts.size() ? cuts[i] : markdown.size();
-        Tree piece = parse(markdown.mid(start, end - start));
+        Tree piece = parse(cuts.empty() ? markdown : markdown.mid(start, end - start));
         makeInert(piece.get());
-        while (cmark_node *block = cmark_node_first_child(piece.get()))
-            cmark_node_append_child(document.get(), block);
+        if (!visit(std::move(piece)))
+            return;
         start = end;
     }
-    return document;
+}
+
+Tree parseInert(const QString &markdown)
+{
+    // A text read whole is its reading; a long one's pieces go on in one document.
+    Tree whole;
+    Tree joined;
+    readInertPieces(markdown, [&whole, &joined](Tree piece) {
+        if (!whole && !joined) {
+            whole = std::move(piece);
+            return true;
+        }
+        if (!joined) {
+            joined.reset(cmark_node_new(CMARK_NODE_DOCUMENT));
+            while (cmark_node *block = cmark_node_first_child(whole.get()))
+                cmark_node_append_child(joined.get(), block);
+            whole.reset();
+        }
+        while (cmark_node *block = cmark_node_first_child(piece.get()))
+            cmark_node_append_child(joined.get(), block);
+        return true;
+    });
+    return joined ? std::move(joined) : std::move(whole);
 }
 
 Tree parseInertHeading(const QString &text, int level)
@@ -1321,17 +1361,31 @@ Tree parseInertHeading(const QString &text, int level)
 
 void keepHeadingsBelow(cmark_node *document, int highestLevel)
 {
-    std::vector<cmark_node *> headings;
-    int topLevel = 6;
+    const int topLevel = highestHeadingLevel(document);
+    if (topLevel > 0)
+        lowerHeadings(document, std::max(0, highestLevel - topLevel));
+}
+
+int highestHeadingLevel(cmark_node *document)
+{
+    int topLevel = 0;
     for (cmark_node *node : nodesOf(document)) {
         if (cmark_node_get_type(node) == CMARK_NODE_HEADING) {
-            headings.push_back(node);
-            topLevel = std::min(topLevel, cmark_node_get_heading_level(node));
+            const int level = cmark_node_get_heading_level(node);
+            topLevel = topLevel == 0 ? level : std::min(topLevel, level);
         }
     }
-    const int shift = std::max(0, highestLevel - topLevel);
-    for (cmark_node *heading : headings)
-        cmark_node_set_heading_level(heading, std::min(6, cmark_node_get_heading_level(heading) + shift));
+    return topLevel;
+}
+
+void lowerHeadings(cmark_node *document, int levels)
+{
+    if (levels <= 0)
+        return;
+    for (cmark_node *node : nodesOf(document)) {
+        if (cmark_node_get_type(node) == CMARK_NODE_HEADING)
+            cmark_node_set_heading_level(node, std::min(6, cmark_node_get_heading_level(node) + levels));
+    }
 }
 
 void makeLineBreaksHard(cmark_node *document)
@@ -1349,13 +1403,16 @@ void joinAdjacentLists(cmark_node *document)
         if (cmark_node_get_type(node) != CMARK_NODE_LIST || joined.count(node))
             continue;
         for (cmark_node *next = cmark_node_next(node); next && sameKindOfList(node, next); next = cmark_node_next(node)) {
-            while (cmark_node *item = cmark_node_first_child(next))
-                cmark_node_append_child(node, item);
-            cmark_node_set_list_tight(node, cmark_node_get_list_tight(node) && cmark_node_get_list_tight(next));
             joined.insert(next);
-            cmark_node_free(next);
+            joinLists(node, next);
         }
     }
+}
+
+void joinFollowingLists(cmark_node *list)
+{
+    for (cmark_node *next = cmark_node_next(list); next && sameKindOfList(list, next); next = cmark_node_next(list))
+        joinLists(list, next);
 }
 
 QString oneLine(const QString &text)

@@ -91,6 +91,12 @@ Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions = false,
 // The document that `markdown` is, made inert as above. Line ends may be "\n", "\r\n" or "\r".
 Tree parseInert(const QString &markdown);
 
+// The same document handed to `visit` a piece at a time, in order: the blocks of each piece that
+// a long text is read in (MarkdownPieces) in a document of their own, made inert, the rest of the
+// piece's reading freed. parseInert() joins them; a writer that needs no more than a piece at
+// once holds no more. `visit` returns false to read no further.
+void readInertPieces(const QString &markdown, const std::function<bool(Tree piece)> &visit);
+
 // The inline content of a one-line heading whose text is `text` (line ends read as spaces), made
 // inert: what a reader makes of "# " followed by the text. Never null.
 Tree parseInertHeading(const QString &text, int level);
@@ -104,6 +110,12 @@ QString writableDestination(const QString &url);
 // `highestLevel` (1 is the highest): their order among each other stays. Level 6 is the lowest.
 void keepHeadingsBelow(cmark_node *document, int highestLevel);
 
+// The level of the highest heading of `document` (the smallest number), 0 when it holds none.
+int highestHeadingLevel(cmark_node *document);
+
+// Lowers every heading of `document` by `levels`, none below level 6.
+void lowerHeadings(cmark_node *document, int levels);
+
 // Every soft line break of `document` becomes a hard one: a summary or an answer from the language
 // model often ends a line with a single line break where it means a new line, which Markdown
 // reads as a space. (A heading's line breaks are spaces already.)
@@ -112,6 +124,9 @@ void makeLineBreaksHard(cmark_node *document);
 // Adjacent lists of one kind become one list: written apart, CommonMark needs an HTML comment
 // between them to keep them apart, and they look like one anyway.
 void joinAdjacentLists(cmark_node *document);
+
+// The same for the lists that follow `list` among its siblings: those of its kind join it.
+void joinFollowingLists(cmark_node *list);
 
 // How the text of a tree is escaped when it is written.
 enum class Escapes {

@@ -11,6 +11,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include <cmark-gfm.h>
@@ -203,6 +205,82 @@ bool holdsNestedCodeBlock(cmark_node *document)
     return false;
 }
 
+// The headings of a section's Markdown stand below its "##": none above "###".
+constexpr int kHighestHeading = 3;
+
+// A section's Markdown written a piece of its inert reading at a time (MarkdownTree::
+// readInertPieces), each piece written, its read-back expected and freed before the next is
+// read: held whole, a text of a million short lines, two million nodes, took more memory than
+// all else the export holds. What reaches across pieces is decided across them: the headings
+// are lowered by the highest of the whole text (the pieces are written again when one higher
+// than those written turns up), and a list that ends a piece waits for the next, whose lists of
+// its kind it joins. The pieces' texts are joined as the renderer joins blocks, by a blank line.
+// Empty when a piece holds a nested code block (holdsNestedCodeBlock).
+std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, LineBreaks lineBreaks)
+{
+    const auto lowering = [](int highest) { return highest > 0 ? std::max(0, kHighestHeading - highest) : 0; };
+    int highest = 0; // of the headings read so far, 0 for none
+    for (;;) {
+        MarkdownReadBack::Written body;
+        QStringList texts; // of the pieces, joined once they are all written
+        const auto write = [&](MarkdownTree::Tree piece) {
+            MarkdownAddressLinks::link(piece.get());
+            breakAddressRuns(piece.get()); // of the addresses left as text
+            MarkdownReadBack::Written part = written(std::move(piece));
+            if (!part.text.isEmpty())
+                texts.append(std::move(part.text));
+            std::move(part.expected.github.begin(), part.expected.github.end(), std::back_inserter(body.expected.github));
+            std::move(part.expected.commonMark.begin(), part.expected.commonMark.end(),
+                      std::back_inserter(body.expected.commonMark));
+        };
+        MarkdownTree::Tree list; // that ended the piece before
+        bool headingsWritten = false;
+        bool nested = false;
+        bool again = false;
+        MarkdownTree::readInertPieces(markdown, [&](MarkdownTree::Tree piece) {
+            if (holdsNestedCodeBlock(piece.get())) {
+                nested = true;
+                return false;
+            }
+            if (lineBreaks == LineBreaks::Hard)
+                MarkdownTree::makeLineBreaksHard(piece.get());
+            const int pieceHighest = MarkdownTree::highestHeadingLevel(piece.get());
+            if (pieceHighest > 0 && (highest == 0 || pieceHighest < highest)) {
+                again = headingsWritten && lowering(pieceHighest) != lowering(highest);
+                highest = pieceHighest;
+                if (again)
+                    return false;
+            }
+            headingsWritten = headingsWritten || pieceHighest > 0;
+            MarkdownTree::lowerHeadings(piece.get(), lowering(highest));
+            MarkdownTree::joinAdjacentLists(piece.get());
+            if (list) { // its nodes are walked once, in the piece it ends
+                cmark_node *before = list.release();
+                cmark_node_prepend_child(piece.get(), before);
+                MarkdownTree::joinFollowingLists(before);
+            }
+            cmark_node *last = cmark_node_last_child(piece.get());
+            if (last && cmark_node_get_type(last) == CMARK_NODE_LIST) {
+                cmark_node_unlink(last);
+                list.reset(last);
+            }
+            write(std::move(piece));
+            return true;
+        });
+        if (nested)
+            return std::nullopt;
+        if (again)
+            continue;
+        if (list) {
+            MarkdownTree::Tree last(cmark_node_new(CMARK_NODE_DOCUMENT));
+            cmark_node_append_child(last.get(), list.release());
+            write(std::move(last));
+        }
+        body.text = texts.join(QLatin1String("\n\n"));
+        return body;
+    }
+}
+
 // `form` is the form the part is written in: a section whose code no form of Markdown writes so
 // that every reader sees it where it is (holdsNestedCodeBlock) is written as text.
 MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreaks, Form &form)
@@ -210,21 +288,12 @@ MarkdownReadBack::Written bodyPart(const QString &markdown, LineBreaks lineBreak
     if (markdown.isEmpty())
         return MarkdownReadBack::fixedLines(QString(ExportDocument::placeholder));
     switch (form) {
-    case Form::Markdown: {
-        MarkdownTree::Tree document = MarkdownTree::parseInert(markdown);
-        if (holdsNestedCodeBlock(document.get())) {
-            qCDebug(lcExport, "[TextExporter] A section's code in a list or quote is written as text");
-            form = Form::Text;
-            return bodyPart(markdown, lineBreaks, form);
-        }
-        if (lineBreaks == LineBreaks::Hard)
-            MarkdownTree::makeLineBreaksHard(document.get());
-        MarkdownTree::keepHeadingsBelow(document.get(), 3);
-        MarkdownTree::joinAdjacentLists(document.get());
-        MarkdownAddressLinks::link(document.get());
-        breakAddressRuns(document.get()); // of the addresses left as text
-        return written(std::move(document));
-    }
+    case Form::Markdown:
+        if (std::optional<MarkdownReadBack::Written> body = markdownBody(markdown, lineBreaks))
+            return std::move(*body);
+        qCDebug(lcExport, "[TextExporter] A section's code in a list or quote is written as text");
+        form = Form::Text;
+        return bodyPart(markdown, lineBreaks, form);
     case Form::Text: {
         MarkdownTree::Tree document = MarkdownTree::plainText(markdown);
         breakAddressRuns(document.get());
