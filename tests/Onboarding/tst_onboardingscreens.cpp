@@ -11,6 +11,7 @@
 #include "MediaResourceCopies.h"
 #include "ModelSetupManager.h"
 #include "QuickTestSupport.h"
+#include "ScreenHelpers.h"
 #include "WhisperModelGenerator.h"
 
 #include <QDir>
@@ -376,6 +377,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         prepareQuickTestEngine(engine);
+        registerScreenTypes();
         engine->rootContext()->setContextProperty(u"fixture"_s, new OnboardingFixture(engine));
     }
 };
