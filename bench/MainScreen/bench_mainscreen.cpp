@@ -313,7 +313,7 @@ void measureTour(bool tour, QTextStream &out)
     idle(2000);
     const double idleFirstStep = residentMb();
     // The tour's root (its loader in the window carries the same name), found through the items.
-    // Held weakly: the closed tour is unloaded.
+    // Held weakly: the window may unload the closed tour.
     QPointer<QQuickItem> screen;
     std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
         if (item->objectName() == "onboardingScreen"_L1 && item->property("currentStep").isValid())
