@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
+import Lortex 1.0
 import "UIKit"
 import "UIKit/Scrolling.js" as Scrolling
 
@@ -309,12 +310,12 @@ Item {
             visible: clipSlot.active && !clipSlot.finishing && clipSlot.drawing && clipPlayer.hasVideo
                      && clipPlayer.playbackState === MediaPlayer.PlayingState
         }
-        Connections {
-            target: clipOutput.videoSink
-            // The player also hands over empty frames (as it stops or flushes); they draw nothing.
-            function onVideoFrameChanged() {
-                if (clipOutput.videoSink.videoSize.width <= 0 || !clipSlot.active
-                        || clipPlayer.playbackState !== MediaPlayer.PlayingState)
+        // Not a handler of the sink's own signal: each frame it passed would stay in the script
+        // engine until its next garbage collection (see VideoFrameWatch).
+        VideoFrameWatch {
+            sink: clipOutput.videoSink
+            onFrameArrived: {
+                if (!clipSlot.active || clipPlayer.playbackState !== MediaPlayer.PlayingState)
                     return
                 clipSlot.drawing = true
                 // A frame of the clip opened afresh: what fails from now on is this opening (its

@@ -13,7 +13,10 @@
 // on screen.
 // With --tour or --no-tour it measures one start of the window with an empty library instead,
 // with the onboarding tour shown or not: the first frame, resident memory while the tour shows
-// (on its first step, then playing the clip of its second), and 3 s after the tour was closed.
+// (on its first step, then playing the clip of its second), and 3 s and 35 s after the tour was
+// closed, with what that memory is made of (mapped files, anonymous pages, the heap in use and
+// free), and the memory left once a trim has handed back all the free heap (the least the
+// allocator could keep). It sets the allocator and the tour's heap release as the program does.
 // Memory is compared between two runs, one per process:
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen [sizes...]
 //   scripts/test-env.sh build/bench/MainScreen/bench_mainscreen --tour
@@ -22,9 +25,12 @@
 #include "FrameTiming.h"
 #include "MainScreenServices.h"
 #include "MainWindowLoad.h"
+#include "ServiceWiring.h"
+#include "SystemMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -32,6 +38,8 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QThread>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -51,6 +59,32 @@ double residentMb()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return -1;
+}
+
+// What the resident memory is made of: pages of mapped files (libraries, the clips' decoders),
+// anonymous pages, and of the heap's what is in use and what is free in the allocator's arenas
+// (resident or not: a trim hands the pages back but leaves them counted).
+QString memoryParts()
+{
+    double fileMb = -1;
+    double anonMb = -1;
+    QFile rollup(u"/proc/self/smaps_rollup"_s);
+    if (rollup.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : rollup.readAll().split('\n')) {
+            const double mb = line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+            if (line.startsWith("Anonymous:"))
+                anonMb = mb;
+            else if (line.startsWith("Rss:"))
+                fileMb = mb;
+        }
+    }
+    if (fileMb >= 0 && anonMb >= 0)
+        fileMb -= anonMb;
+    const struct mallinfo2 heap = mallinfo2();
+    return u"files %1, anonymous %2, heap in use %3, heap free in its arenas %4"_s.arg(qRound(fileMb))
+        .arg(qRound(anonMb))
+        .arg(qRound((heap.uordblks + heap.hblkhd) / 1048576.0))
+        .arg(qRound(heap.fordblks / 1048576.0));
 }
 
 // A wait longer than this is a fault, not a figure: the step's end never came.
@@ -270,6 +304,8 @@ void measureTour(bool tour, QTextStream &out)
     auto *window = loadMainWindow(engine, out);
     if (!window)
         return;
+    // As the program does once its window has loaded: the heap freed by the tour goes back.
+    wireTourMemoryRelease(AppSettings::instance(), window);
     const qint64 loadMs = clock.elapsed();
     const qint64 drawnMs = untilDrawn(window, out, u"the first frame"_s, [] { return true; });
     const qint64 firstFrameMs = drawnMs < 0 ? -1 : loadMs + drawnMs;
@@ -277,7 +313,8 @@ void measureTour(bool tour, QTextStream &out)
     idle(2000);
     const double idleFirstStep = residentMb();
     // The tour's root (its loader in the window carries the same name), found through the items.
-    QQuickItem *screen = nullptr;
+    // Held weakly: the window may unload the closed tour.
+    QPointer<QQuickItem> screen;
     std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
         if (item->objectName() == "onboardingScreen"_L1 && item->property("currentStep").isValid())
             screen = item;
@@ -286,7 +323,7 @@ void measureTour(bool tour, QTextStream &out)
     };
     look(window->contentItem());
     // The tour's players (the review screen, built in the background, has one of its own).
-    auto tourPlayers = [&screen] { return screen ? mediaPlayers(screen) : 0; };
+    auto tourPlayers = [&screen] { return screen ? mediaPlayers(screen.data()) : 0; };
     const int playersFirstStep = tourPlayers();
     double playing = idleFirstStep;
     if (tour && screen) {
@@ -298,13 +335,22 @@ void measureTour(bool tour, QTextStream &out)
     AppSettings::instance()->setOnboardingCompleted(true);
     idle(3000);
     const double closed = residentMb();
+    const QString closedParts = memoryParts();
     out << (tour ? "with the tour" : "without the tour") << ": first frame " << firstFrameMs << " ms, memory at first frame "
         << qRound(atFirstFrame) << " MB (before load " << qRound(before) << " MB), 2 s later " << qRound(idleFirstStep)
         << " MB (" << playersFirstStep << " players)";
     if (tour)
         out << ", clip of step 2 playing 2 s " << qRound(playing) << " MB (" << playersShown << " players)";
     out << ", 3 s after " << (tour ? "closing the tour " : "that ") << qRound(closed) << " MB (" << tourPlayers()
-        << " players)\n";
+        << " players)\n  made of " << closedParts << " MB\n";
+    // What of it the allocator still keeps freed (a diagnostic: the program trims only at set times).
+    malloc_trim(0);
+    out << "  with the freed heap given back (malloc_trim, here only) " << qRound(residentMb()) << " MB\n";
+    // Qt's picture cache lets the tour's unused pictures go after 30 s; the program then gives the
+    // heap back once more.
+    idle(32000);
+    out << "  35 s after " << (tour ? "closing the tour " : "that ") << qRound(residentMb()) << " MB, made of "
+        << memoryParts() << " MB\n";
     out.flush();
     delete window;
 }
@@ -313,10 +359,14 @@ void measureTour(bool tour, QTextStream &out)
 
 int main(int argc, char *argv[])
 {
+    const bool tourRun = argc > 1 && (qstrcmp(argv[1], "--tour") == 0 || qstrcmp(argv[1], "--no-tour") == 0);
+    // The program's allocator settings, for the memory it keeps (set before any thread starts).
+    if (tourRun)
+        platform::keepFreedHeapSmall();
     QApplication app(argc, argv);
     setUpBenchApplication(u"Morvid"_s);
     QTextStream out(stdout);
-    if (argc > 1 && (qstrcmp(argv[1], "--tour") == 0 || qstrcmp(argv[1], "--no-tour") == 0)) {
+    if (tourRun) {
         measureTour(qstrcmp(argv[1], "--tour") == 0, out);
         return 0;
     }

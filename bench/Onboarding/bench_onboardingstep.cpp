@@ -19,6 +19,7 @@
 #include "FrameTiming.h"
 #include "MediaResourceCopies.h"
 #include "ModelSetupManager.h"
+#include "ScreenHelpers.h"
 #include "Translations.h"
 
 #include <QElapsedTimer>
@@ -125,6 +126,7 @@ int main(int argc, char **argv)
     analytics.setEnabled(false); // nothing leaves the machine
 
     platform::MediaResourceCopies mediaCopies;
+    registerScreenTypes();
     QQuickView view;
     view.rootContext()->setContextProperty(u"appSettings"_s, &settings);
     view.rootContext()->setContextProperty(u"modelSetupManager"_s, &setup);

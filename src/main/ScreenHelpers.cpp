@@ -9,6 +9,7 @@
 #include "SearchSnippetText.h"
 #include "SoundSettingsLauncher.h"
 #include "TextPieceFill.h"
+#include "VideoFrameWatch.h"
 #include "WindowFront.h"
 
 #include <QQmlEngine>
@@ -45,6 +46,8 @@ void registerScreenTypes()
         qmlRegisterType<PlaybackControl>("Lortex", 1, 0, "PlaybackControl");
         // The Document tab's long texts go into its area in pieces (DocumentTextController.qml).
         qmlRegisterType<TextPieceFill>("Lortex", 1, 0, "TextPieceFill");
+        // The tour's clips learn of their frames through it (OnboardingScreen.qml).
+        qmlRegisterType<VideoFrameWatch>("Lortex", 1, 0, "VideoFrameWatch");
         return true;
     }();
     Q_UNUSED(registered);

@@ -7,6 +7,6 @@
 class QQmlEngine;
 
 void publishScreenHelpers(QQmlEngine &engine);
-// The registered types alone (the playback control, the text piece fill), for a test that
-// publishes its own helpers.
+// The registered types alone (the playback control, the text piece fill, the video frame watch),
+// for a test that publishes its own helpers.
 void registerScreenTypes();

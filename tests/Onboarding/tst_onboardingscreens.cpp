@@ -11,6 +11,7 @@
 #include "MediaResourceCopies.h"
 #include "ModelSetupManager.h"
 #include "QuickTestSupport.h"
+#include "ScreenHelpers.h"
 #include "WhisperModelGenerator.h"
 
 #include <QDir>
@@ -25,7 +26,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QtQuickTest>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -323,6 +328,43 @@ public:
     }
     Q_INVOKABLE void clearWatched() { m_watched.clear(); }
 
+    // Runs the event loop, and no script of the case's own, until `count` frames with a picture
+    // have reached the sink, or `limitMs` has passed; whether they came. (A case's waits run
+    // scripts, which may collect the script engine's garbage.)
+    Q_INVOKABLE bool awaitFrames(QVideoSink *sink, int count, int limitMs)
+    {
+        int frames = 0;
+        const auto connection = connect(sink, &QVideoSink::videoFrameChanged, this, [&frames](const QVideoFrame &frame) {
+            if (frame.size().width() > 0)
+                ++frames;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (frames < count && clock.elapsed() < limitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        disconnect(connection);
+        return frames >= count;
+    }
+
+    // The same until every watched object is destroyed; whether they all were.
+    Q_INVOKABLE bool awaitWatchedGone(int limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (watchedAlive() > 0 && clock.elapsed() < limitMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return watchedAlive() == 0;
+    }
+
+    // The C library's heap in use, in MB.
+    Q_INVOKABLE double heapInUseMb() const
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd) / 1048576.0;
+    }
+
     // Whether two files (a path or a "qrc:"/file URL each) hold the same bytes.
     Q_INVOKABLE bool sameBytes(const QUrl &a, const QUrl &b) const
     {
@@ -376,6 +418,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         prepareQuickTestEngine(engine);
+        registerScreenTypes();
         engine->rootContext()->setContextProperty(u"fixture"_s, new OnboardingFixture(engine));
     }
 };

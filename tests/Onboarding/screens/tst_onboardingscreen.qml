@@ -490,6 +490,25 @@ Item {
             tryVerify(() => fixture.watchedAlive() === 0, 5000, "players and outputs destroyed")
         }
 
+        // The frames a clip played go with its players when the tour closes: none is left for the
+        // script engine to hold until its next garbage collection, which an idle window never
+        // runs. 60 frames of the clips (1440x900) take about 115 MB.
+        function test_framesGoWithThePlayers() {
+            fixture.clearWatched()
+            const tour = makeTour()
+            mouseClick(child(tour, "primaryButton"))
+            const output = child(tour, "clipOutput")
+            for (const name of ["clipPlayer", "standbyClipPlayer", "clipOutput", "standbyClipOutput"])
+                fixture.watch(child(tour, name))
+            verify(fixture.awaitFrames(output.videoSink, 60, 60000), "60 frames of the clip")
+            tour.completeFlow("onboarding_skipped")
+            verify(fixture.awaitWatchedGone(10000), "players and outputs destroyed")
+            const held = fixture.heapInUseMb()
+            gc()
+            const collected = held - fixture.heapInUseMb()
+            verify(collected < 20, "the script engine held " + Math.round(collected) + " MB of frames")
+        }
+
         // The step's picture is the only one the tour asks for as it appears, so that the
         // window's first frame waits for no other; the next step's follows a moment later. Once
         // the tour has closed its pictures are gone, images and items (whose textures a hidden
