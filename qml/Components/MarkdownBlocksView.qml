@@ -55,6 +55,37 @@ Item {
         placing = false
     }
 
+    // A block above the one in view measured (or the estimate of those not yet laid out
+    // changed): the scroll area moves with it, and what is in view stays. At once, before the
+    // scroll area takes in this item's new height: one held at its end is moved there after.
+    // The text's end is in view: the list's window ends at it, whatever this item's estimate of
+    // the blocks above, so that it ends where what follows this item begins.
+    function textEndInView() {
+        return windowBottom >= height && list.count > 0 && list.itemAtIndex(list.count - 1) !== null
+    }
+
+    // A scroll area that rests at its end stays there (a conversation followed to its end): the
+    // blocks in view move with those measured above them instead.
+    function restsAtEnd() {
+        return flickable.contentY + flickable.height >= flickable.contentHeight - 1
+    }
+
+    function keepInView() {
+        if (!flickable || anchorRow < 0 || anchorRow >= heights.count || textEndInView() || restsAtEnd())
+            return
+        const shownTop = flickable.contentY - view.mapToItem(flickable.contentItem, 0, 0).y
+        if (Math.abs(shownTop - anchorTop - anchorOffset) >= 1 || shownTop >= height)
+            return
+        const moved = Math.round(heights.topOf(anchorRow) - anchorTop)
+        if (moved === 0)
+            return
+        anchorTop += moved
+        const wasPlacing = placing
+        placing = true
+        flickable.contentY += moved
+        placing = wasPlacing
+    }
+
     function placeList() {
         if (!flickable) {
             windowTop = 0
@@ -64,17 +95,8 @@ Item {
             list.height = Math.max(1, height)
             return
         }
-        // A block above the one in view measured (or the estimate of those not yet laid out
-        // changed): the scroll area moves with it, and what is in view stays.
-        let at = view.mapToItem(flickable.contentItem, 0, 0).y
-        if (anchorRow >= 0 && anchorRow < heights.count && anchorTop + anchorOffset < height
-                && flickable.contentY - at >= 0) {
-            const moved = Math.round(heights.topOf(anchorRow) - anchorTop)
-            if (moved !== 0) {
-                anchorTop += moved
-                flickable.contentY += moved
-            }
-        }
+        keepInView()
+        const at = view.mapToItem(flickable.contentItem, 0, 0).y
         let top = Math.max(0, Math.min(height, flickable.contentY - at))
         // Down to the end of the scroll area's view, past this item's height unless the view
         // lies below all of it: for a text just converted the height is an estimate from no
@@ -115,6 +137,9 @@ Item {
                 target = landed ? landed.y + top - heights.topOf(row) : list.originY + top
             }
         }
+        const last = lastPlaced && bottom >= height ? list.itemAtIndex(list.count - 1) : null
+        if (last)
+            target = last.y + last.height - (bottom - top)
         list.y = top
         // On whole pixels: the list aligns itself to them when it lays out, and a block moved
         // half a pixel each time.
@@ -123,6 +148,15 @@ Item {
             list.contentY = target
         // Never empty: a list with no room makes no delegate and could not tell its height.
         list.height = Math.max(1, bottom - top)
+        windowBottom = bottom
+        // The blocks in the window as laid out now: one whose text changed since it was measured
+        // may have kept its height, and its size changes no more.
+        for (let shownRow = list.indexAt(1, list.contentY); shownRow >= 0; ++shownRow) {
+            const block = list.itemAtIndex(shownRow)
+            if (!block || block.y > list.contentY + list.height)
+                break
+            heights.setMeasured(shownRow, block.height)
+        }
         // The block now at the window's top is the one to keep in view. Blocks between it and
         // the last one may have been laid out just now: where this item has it begin moves the
         // scroll area with it, never the blocks.
@@ -134,11 +168,18 @@ Item {
             anchorRow = row
             anchorOffset = list.contentY - first.y
             const moved = Math.round(heights.topOf(row) + anchorOffset - top)
-            if (moved !== 0 && flickable.contentY - at >= 0 && top < height) {
-                top += moved
-                bottom += moved
-                list.y = top
-                flickable.contentY += moved
+            // Only while the window's top is the scroll area's: cut to this item's ends, it is not.
+            const shownTop = flickable.contentY - at
+            if (moved !== 0 && Math.abs(shownTop - top) < 1 && shownTop < height && !textEndInView()) {
+                if (restsAtEnd()) {
+                    list.contentY -= moved
+                    anchorOffset -= moved
+                } else {
+                    top += moved
+                    bottom += moved
+                    list.y = top
+                    flickable.contentY += moved
+                }
             }
             anchorTop = top - anchorOffset
         }
@@ -146,7 +187,9 @@ Item {
         windowBottom = bottom
     }
 
-    implicitHeight: blocks.count > 0 ? heights.height : 0
+    // No height before a block of the text is laid out: the estimate alone would show the last
+    // text's place in the list, empty, until the list is placed on the next turn.
+    implicitHeight: blocks.count > 0 && heights.measured > 0 ? heights.height : 0
     // The list's own growth changes this height: placed again on the next turn, not inside it.
     onHeightChanged: Qt.callLater(place)
     onYChanged: Qt.callLater(place)
@@ -177,7 +220,11 @@ Item {
         id: heights
         model: blocks
         typicalHeight: Typography.bodySize * 4
-        onHeightChanged: Qt.callLater(view.place)
+        onHeightChanged: {
+            if (!view.placing)
+                view.keepInView()
+            Qt.callLater(view.place)
+        }
     }
 
     ListView {

@@ -10,7 +10,7 @@
 // `typicalHeight` before any is measured). A row keeps its last measured height until it is
 // measured again, so the estimate converges as the text is read and the place of a row changes
 // only when a row above it is measured. Follows `model`'s rows: a reset forgets every height,
-// rows removed or added at the end forget theirs. Lives on the window thread.
+// rows removed or added at the end forget theirs, and so do rows whose data changed. Lives on the window thread.
 class BlockHeights : public QObject
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ class BlockHeights : public QObject
     // Every row's height, measured or estimated.
     Q_PROPERTY(qreal height READ height NOTIFY heightChanged)
     Q_PROPERTY(int count READ count NOTIFY heightChanged)
+    // How many rows have a measured height.
+    Q_PROPERTY(int measured READ measured NOTIFY heightChanged)
 
 public:
     explicit BlockHeights(QObject *parent = nullptr);
@@ -29,6 +31,7 @@ public:
     void setTypicalHeight(qreal height);
     qreal height() const { return topOf(count()); }
     int count() const { return int(m_heights.size()); }
+    int measured() const { return m_measured; }
 
     // Records the height `row` is laid out at; rows out of range are ignored.
     Q_INVOKABLE void setMeasured(int row, qreal height);
@@ -45,6 +48,7 @@ signals:
 
 private:
     void reset();
+    void forget(int first, int last);
     void resize(int rows);
     qreal estimate() const;
     // Prefix sums over the measured rows (Fenwick trees): their heights and how many.

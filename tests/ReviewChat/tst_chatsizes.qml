@@ -106,6 +106,8 @@ TestCase {
         verify(delegateCount(summary) < 80, delegateCount(summary))
 
         const area = item("chatScrollArea")
+        // The scroll area takes in the summary's height as it lays out its column, when it draws.
+        frameDrawn()
         area.contentY = area.contentHeight / 2
         let rows = []
         tryVerify(() => (rows = shownRows(summary)).length > 3 && rows[0] > data.rows / 4, 10000, "rows halfway: " + rows)
@@ -440,6 +442,7 @@ TestCase {
 
         // A jump lands in proportion to where it was asked, within the estimate.
         for (const fraction of [0.5, 0.8]) {
+            frameDrawn()
             area.contentY = area.contentHeight * fraction
             frameDrawn()
             let landed = null
