@@ -388,9 +388,13 @@ TestCase {
             return text ? text.mapToItem(pills.parent, 0, text.height - text.bottomPadding).y : NaN
         }
         for (const back of [0, 220, 120]) {
+            // The summary's height is an estimate until its blocks are laid out: asked again for
+            // the place until the last block is there, as a user scrolling on would.
+            tryVerify(() => {
+                area.contentY = Math.max(0, area.contentHeight - area.height - back)
+                return lastBottom() > 0
+            }, 10000, "the last block placed, " + back + " px from the end")
             area.contentY = Math.max(0, area.contentHeight - area.height - back)
-            frameDrawn()
-            tryVerify(() => lastBottom() > 0, 10000, "the last block placed, " + back + " px from the end")
             frameDrawn()
             verify(lastBottom() <= pills.y, back + " px from the end: the text ends at " + lastBottom()
                    + ", the pills begin at " + pills.y)
