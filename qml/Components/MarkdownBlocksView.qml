@@ -109,10 +109,17 @@ Item {
         let bottom = flickable.contentY - at > height ? top
                    : Math.max(top, lastPlaced ? Math.min(height, end) : end)
         if (bottom <= top) {
-            // Out of view: one block's delegate at most, placed anew when it comes back.
+            // Out of view: one block's delegate at most, placed anew when it comes back. Before
+            // any block is measured that is the first, so that this item gets a height.
             anchorRow = -1
             list.height = 1
             list.y = top
+            if (heights.measured === 0 && list.count > 0) {
+                list.positionViewAtBeginning()
+                const first = list.itemAtIndex(0)
+                if (first)
+                    heights.setMeasured(0, first.height)
+            }
             windowTop = top
             windowBottom = bottom
             return

@@ -24,10 +24,6 @@ void BlockHeights::setModel(QAbstractItemModel *model)
             else
                 reset();
         });
-        // A row whose content changed is measured again when it is laid out.
-        connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-            forget(from.row(), to.row());
-        });
         connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
             if (last + 1 == count())
                 resize(first);
@@ -85,23 +81,6 @@ int BlockHeights::rowAt(qreal y) const
             high = middle - 1;
     }
     return low;
-}
-
-void BlockHeights::forget(int first, int last)
-{
-    first = std::max(0, first);
-    last = std::min(last, count() - 1);
-    bool changed = false;
-    for (int row = first; row <= last; ++row) {
-        const qreal old = m_heights[std::size_t(row)];
-        if (old < 0)
-            continue;
-        m_heights[std::size_t(row)] = -1;
-        add(row, -old, -1);
-        changed = true;
-    }
-    if (changed)
-        emit heightChanged();
 }
 
 void BlockHeights::reset()

@@ -10,7 +10,8 @@
 // `typicalHeight` before any is measured). A row keeps its last measured height until it is
 // measured again, so the estimate converges as the text is read and the place of a row changes
 // only when a row above it is measured. Follows `model`'s rows: a reset forgets every height,
-// rows removed or added at the end forget theirs, and so do rows whose data changed. Lives on the window thread.
+// rows removed or added at the end forget theirs. A row whose data changed keeps its height
+// until the view measures it again (its delegate's height changes, or it is laid out anew). Lives on the window thread.
 class BlockHeights : public QObject
 {
     Q_OBJECT
@@ -48,7 +49,6 @@ signals:
 
 private:
     void reset();
-    void forget(int first, int last);
     void resize(int rows);
     qreal estimate() const;
     // Prefix sums over the measured rows (Fenwick trees): their heights and how many.

@@ -101,8 +101,7 @@ private slots:
     }
 
     // A row measured again replaces its height; a text that grows keeps the heights of its first
-    // rows, one that loses its last rows forgets theirs, a changed row forgets its own, and
-    // another text forgets them all.
+    // rows, one that loses its last rows forgets theirs, and another text forgets them all.
     void followsTheModelsRows()
     {
         QObject owner;
@@ -125,10 +124,6 @@ private slots:
         model->removeRows(1, 5);
         QCOMPARE(heights.count(), 1);
         QCOMPARE(heights.height(), 100);
-
-        // A row whose text changed is measured anew.
-        model->setData(model->index(0), u"Changed"_s);
-        QCOMPARE(heights.height(), 20);
 
         model->insertRows(1, 2);
         heights.setMeasured(2, 40);
