@@ -11,7 +11,8 @@
 // measured again, so the estimate converges as the text is read and the place of a row changes
 // only when a row above it is measured. Follows `model`'s rows: a reset forgets every height,
 // rows removed or added at the end forget theirs. A row whose data changed keeps its height
-// until the view measures it again (its delegate's height changes, or it is laid out anew). Lives on the window thread.
+// until the view measures it again (its delegate's height changes, or it is laid out anew).
+// Lives on the window thread.
 class BlockHeights : public QObject
 {
     Q_OBJECT
