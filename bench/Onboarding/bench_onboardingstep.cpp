@@ -184,8 +184,13 @@ int main(int argc, char **argv)
         }
         return out;
     };
+    // The tour plays a clip from its local copy, not from the resource the step names.
+    const auto playedClip = [&] {
+        const QUrl clip = frame->property("clipSource").toUrl();
+        return clip.isEmpty() ? QString() : mediaCopies.playableUrl(clip).toString();
+    };
     const auto clipShown = [&] {
-        const QString clip = frame->property("clipSource").toString();
+        const QString clip = playedClip();
         bool shown = false;
         for (const auto &[output, player] : shownClips()) {
             if (!player || player->property("source").toUrl().toString() != clip)
@@ -209,7 +214,7 @@ int main(int argc, char **argv)
         return false;
     };
     const auto mediaShown = [&](int step) {
-        const QString clip = frame->property("clipSource").toString();
+        const QString clip = playedClip();
         for (const auto &[output, player] : shownClips()) {
             if (!player || player->property("source").toUrl().toString() != clip)
                 return false;
