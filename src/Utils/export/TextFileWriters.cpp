@@ -158,9 +158,11 @@ void breakAddressRuns(cmark_node *document)
     });
     const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
     for (cmark_node *text : texts) {
-        const QString literal = MarkdownTree::literal(text);
-        if (literal.count(u'@') <= kAddressesPerLine)
+        // Counted on the bytes: most texts are left as they stand, and need not be decoded.
+        const char *utf8 = cmark_node_get_literal(text);
+        if (!utf8 || QByteArrayView(utf8).count('@') <= kAddressesPerLine)
             continue;
+        const QString literal = QString::fromUtf8(utf8);
         qsizetype from = 0;
         qsizetype addresses = 0;
         for (qsizetype i = 0; i + 1 < literal.size(); ++i) {
