@@ -20,6 +20,12 @@ namespace {
 using MarkdownTree::Dialect;
 using MarkdownTree::Extension;
 
+// A node's text as cmark holds it (see MarkdownTree::literal), UTF-8.
+QByteArrayView literalOf(cmark_node *node)
+{
+    return cmark_node_get_literal(node);
+}
+
 // A node's content as a list of tokens, one a string each: a container opens with "(" and its
 // kind and closes with ")", a leaf is its kind and what it holds, text runs are merged into one
 // "text" token whatever nodes a reader cut them into. A tree and a reading of its text give the
@@ -31,12 +37,6 @@ using MarkdownTree::Extension;
 // made them. Plain CommonMark reads every link as it is, the writer's links of addresses too. In
 // plain CommonMark a table is a paragraph whose links, code and line breaks stand in for it, a
 // strikethrough is its text between "~~" and a task item's text starts with its box.
-// A node's text as cmark holds it (see MarkdownTree::literal), UTF-8.
-QByteArrayView literalOf(cmark_node *node)
-{
-    return cmark_node_get_literal(node);
-}
-
 class Tokens
 {
 public:
@@ -49,26 +49,39 @@ public:
     std::vector<TokenList> of(cmark_node *document)
     {
         std::vector<TokenList> blocks;
+        TokenList tokens;
         for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
-            blocks.push_back(ofBlock(block));
-            blocks.back().squeeze(); // kept while the file is read back
+            ofBlock(block, tokens);
+            blocks.push_back(tokens.copied()); // kept while the file is read back
         }
         return blocks;
     }
 
-    // The tokens of one block.
-    TokenList ofBlock(cmark_node *block)
+    // The tokens of one block, into `tokens` (emptied first).
+    void ofBlock(cmark_node *block, TokenList &tokens)
     {
-        m_block = TokenList();
-        MarkdownTree::walk(block, [this](cmark_node *node, bool entering) {
-            if (m_skip) {
-                if (node == m_skip && !entering)
-                    m_skip = nullptr;
-                return;
-            }
-            entering ? enter(node) : leave(node);
-        });
-        return std::exchange(m_block, TokenList());
+        begin(tokens);
+        MarkdownTree::walk(block, [this](cmark_node *node, bool entering) { visit(node, entering); });
+    }
+
+    // The same a node at a time, for a walk that takes the tokens of more than one reading: the
+    // block's tokens go into `tokens` (emptied first), and visit() is handed each node of the
+    // block's walk.
+    void begin(TokenList &tokens)
+    {
+        tokens.clear();
+        m_block = &tokens;
+        m_skip = nullptr;
+    }
+
+    void visit(cmark_node *node, bool entering)
+    {
+        if (m_skip) {
+            if (node == m_skip && !entering)
+                m_skip = nullptr;
+            return;
+        }
+        entering ? enter(node) : leave(node);
     }
 
 private:
@@ -84,8 +97,8 @@ private:
             return;
         }
         for (const QByteArrayView piece : pieces)
-            m_block.add(piece);
-        m_block.end();
+            m_block->add(piece);
+        m_block->end();
     }
 
     void add(QByteArrayView token) { add({token}); }
@@ -95,7 +108,7 @@ private:
         if (!m_inText)
             return;
         if (!m_table)
-            m_block.append(m_text);
+            m_block->append(m_text);
         m_text.truncate(kTextToken.size());
         m_inText = false;
     }
@@ -350,7 +363,7 @@ private:
     }
 
     const bool m_github;
-    TokenList m_block; // the tokens of the block read so far
+    TokenList *m_block = nullptr; // the tokens of the block read so far
     static constexpr QByteArrayView kTextToken{"text "};
     QByteArray m_text{kTextToken.data(), kTextToken.size()}; // the token of the text run so far, UTF-8
     bool m_inText = false; // a text run has begun
@@ -489,13 +502,22 @@ QString difference(const TokenList &written, const TokenList &read)
 
 Expected expectedOf(cmark_node *document)
 {
+    // Both readings' tokens in one walk of each block.
     Expected expected;
-    expected.github = Tokens(Dialect::GitHub).of(document);
-    expected.commonMark = Tokens(Dialect::CommonMark).of(document);
-    // Most blocks read the same in both: those share one list (lists are implicitly shared).
-    for (std::size_t i = 0; i < expected.github.size() && i < expected.commonMark.size(); ++i) {
-        if (expected.commonMark[i] == expected.github[i])
-            expected.commonMark[i] = expected.github[i];
+    Tokens github(Dialect::GitHub);
+    Tokens commonMark(Dialect::CommonMark);
+    TokenList githubTokens;
+    TokenList commonMarkTokens;
+    for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
+        github.begin(githubTokens);
+        commonMark.begin(commonMarkTokens);
+        MarkdownTree::walk(block, [&](cmark_node *node, bool entering) {
+            github.visit(node, entering);
+            commonMark.visit(node, entering);
+        });
+        expected.github.push_back(githubTokens.copied());
+        // Most blocks read the same in both: those share one list (lists are implicitly shared).
+        expected.commonMark.push_back(commonMarkTokens == githubTokens ? expected.github.back() : commonMarkTokens.copied());
     }
     return expected;
 }
@@ -708,6 +730,7 @@ std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
             return part < parts.size() ? &expectedBlocks()[block++] : nullptr;
         };
         Tokens tokens(dialect);
+        TokenList blockTokens; // of the block read last, its memory kept for the next
         QString reason;
         for (qsizetype start = 0; start < text.size() && reason.isEmpty();) {
             memory.reuse();
@@ -715,8 +738,9 @@ std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
             for (cmark_node *next = cmark_node_first_child(read.tree.get()); next != read.end && reason.isEmpty();
                  next = cmark_node_next(next)) {
                 const TokenList *written = nextExpected();
-                reason = written ? difference(*written, tokens.ofBlock(next))
-                                 : u"reads "_qs % described(tokens.ofBlock(next).value(0)) % u" after it";
+                tokens.ofBlock(next, blockTokens);
+                reason = written ? difference(*written, blockTokens)
+                                 : u"reads "_qs % described(blockTokens.value(0)) % u" after it";
             }
             memory.drop(std::move(read.tree)); // its nodes go with the memory's blocks
             start = read.next;

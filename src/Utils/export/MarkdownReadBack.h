@@ -52,11 +52,19 @@ public:
     // The token at `i`, empty where there is none.
     QByteArrayView value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QByteArrayView(); }
     bool operator==(const TokenList &other) const { return m_ends == other.m_ends && m_text == other.m_text; }
-    // Gives back what growing left unused: a list that is kept holds no more than its tokens.
-    void squeeze()
+    // Empties the list, keeping its memory for the tokens that come next.
+    void clear()
     {
-        m_text.squeeze();
-        m_ends.squeeze();
+        m_text.resize(0);
+        m_ends.resize(0);
+    }
+    // A copy that holds no more than its tokens: a list that is kept takes no more memory than that.
+    TokenList copied() const
+    {
+        TokenList copy;
+        copy.m_text = QByteArray(m_text.constData(), m_text.size());
+        copy.m_ends = QList<qsizetype>(m_ends.cbegin(), m_ends.cend());
+        return copy;
     }
 
 private:

@@ -797,15 +797,22 @@ bool mayBeWrittenOtherwise(const char *utf8, MarkdownTree::Escapes escapes, bool
 class WritingForm
 {
 public:
-    WritingForm(cmark_node *document, MarkdownTree::Escapes escapes)
+    // `nodes`: every node of the document, in document order (nodesOf()).
+    WritingForm(const std::vector<cmark_node *> &nodes, MarkdownTree::Escapes escapes, MarkdownTree::Links links)
     {
-        for (cmark_node *node : nodesOf(document)) {
+        cmark_node *written = nullptr; // the last link written whole: its text is walked no more
+        for (cmark_node *node : nodes) {
+            if (written && cmark_node_parent(node) == written)
+                continue;
             switch (cmark_node_get_type(node)) {
             case CMARK_NODE_TEXT:
                 cutOut(node, escapes, startsLine(node), inLink(node));
                 break;
             case CMARK_NODE_LINK:
-                keepOutOfAutolinks(node);
+                if (links == MarkdownTree::Links::Own && writeLinkWhole(node, escapes))
+                    written = node;
+                else
+                    keepOutOfAutolinks(node);
                 break;
             case CMARK_NODE_CODE_BLOCK:
                 if (!*cmark_node_get_fence_info(node)) {
@@ -828,6 +835,10 @@ public:
 
     ~WritingForm()
     {
+        for (const auto &[link, written] : m_links) {
+            cmark_node_insert_before(written, link);
+            cmark_node_free(written);
+        }
         for (cmark_node *node : m_added)
             cmark_node_free(node);
         for (const auto &[node, literal] : m_literals)
@@ -988,6 +999,57 @@ private:
         });
     }
 
+    // A link of one text, no title, written as the renderer writes it once keepOutOfAutolinks()
+    // and writtenWhole() have made it ready, "[", the text, "](", the destination, ")", by one
+    // node in its place that holds those bytes: a file of many addresses is mostly such links, and
+    // the renderer spends more on their nodes (three each) than on all else. False, and nothing
+    // changed, for a link that needs more: its text is no text of writtenWhole(), or its
+    // destination holds what the renderer escapes there (spaces and controls, "`", "<", ">", "\\",
+    // "(" and ")"; writableDestination() leaves none).
+    bool writeLinkWhole(cmark_node *link, MarkdownTree::Escapes escapes)
+    {
+        cmark_node *text = cmark_node_first_child(link);
+        const char *title = cmark_node_get_title(link);
+        const char *url = cmark_node_get_url(link);
+        if (!text || cmark_node_next(text) || cmark_node_get_type(text) != CMARK_NODE_TEXT || (title && *title) || !url)
+            return false;
+        const char *utf8 = cmark_node_get_literal(text);
+        const QString literal = QString::fromUtf8(utf8 ? utf8 : "");
+        QString whole;
+        whole.reserve(literal.size() + 8);
+        for (qsizetype i = 0; i < literal.size(); ++i) {
+            const QString written = writtenAs(literal, i, escapes, false, true);
+            if (!written.isNull())
+                whole += written;
+            else if (writtenAsItStandsInLink(literal.at(i)))
+                whole += literal.at(i);
+            else
+                return false;
+        }
+        // The renderer writes a link as an autolink when its first node's text is its destination
+        // (behind "mailto:"): keepOutOfAutolinks()'s empty node is, for a destination of nothing.
+        if (!*url || std::strcmp(url, "mailto:") == 0)
+            return false;
+        const QByteArray shown = whole.toUtf8();
+        QByteArray destination = url;
+        if (destination.contains('&'))
+            destination = withUrlReferences(QString::fromUtf8(destination)).toUtf8();
+        const auto escaped = [](char c) { // by the renderer, in a destination
+            return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || QByteArrayView("`<>\\()").contains(c);
+        };
+        if (std::any_of(destination.cbegin(), destination.cend(), escaped))
+            return false;
+        cmark_node *written = cmark_node_new(CMARK_NODE_HTML_INLINE);
+        cmark_node_set_literal(written, QByteArray("[" + shown + "](" + destination + ')').constData());
+        if (!cmark_node_insert_before(link, written)) {
+            cmark_node_free(written);
+            return false;
+        }
+        cmark_node_unlink(link);
+        m_links.push_back({link, written});
+        return true;
+    }
+
     void keepOutOfAutolinks(cmark_node *link)
     {
         cmark_node *empty = cmark_node_new(CMARK_NODE_HTML_INLINE);
@@ -1004,14 +1066,21 @@ private:
             writeTitleReferences(link);
     }
 
-    void writeUrlReferences(cmark_node *link)
+    // `url` with each "&" that would start a reference written as "&amp;".
+    static QString withUrlReferences(const QString &url)
     {
-        const QString url = QString::fromUtf8(cmark_node_get_url(link));
         QString writtenUrl = url;
         for (qsizetype i = writtenUrl.lastIndexOf(u'&'); i >= 0; i = i > 0 ? writtenUrl.lastIndexOf(u'&', i - 1) : -1) {
             if (startsReference(writtenUrl, i))
                 writtenUrl.insert(i + 1, QLatin1String("amp;"));
         }
+        return writtenUrl;
+    }
+
+    void writeUrlReferences(cmark_node *link)
+    {
+        const QString url = QString::fromUtf8(cmark_node_get_url(link));
+        const QString writtenUrl = withUrlReferences(url);
         if (writtenUrl != url) {
             m_urls.push_back({link, cmark_node_get_url(link)});
             cmark_node_set_url(link, writtenUrl.toUtf8().constData());
@@ -1028,6 +1097,7 @@ private:
         }
     }
 
+    std::vector<std::pair<cmark_node *, cmark_node *>> m_links; // written whole: the link, what stands in its place
     std::vector<cmark_node *> m_added; // freed afterwards
     std::vector<std::pair<cmark_node *, QByteArray>> m_literals; // as they were
     std::vector<std::pair<cmark_node *, QByteArray>> m_urls;
@@ -1426,12 +1496,16 @@ QString oneLine(const QString &text)
 // cmark-gfm's renderer writes every task item with a "- " of its own, so a numbered list of tasks
 // would come back as bullets; such an item is written as an ordinary one whose text starts with
 // its box, which keeps the numbers and shows the box as it was typed.
-static void numberedTasksAsText(cmark_node *document)
+// `nodes` are those of the document (nodesOf()); returns whether it changed any. It adds nodes
+// and frees none.
+static bool numberedTasksAsText(const std::vector<cmark_node *> &nodes)
 {
-    for (cmark_node *node : nodesOf(document)) {
+    bool changed = false;
+    for (cmark_node *node : nodes) {
         const Task task = taskOf(node);
         if (task == Task::None || cmark_node_get_list_type(cmark_node_parent(node)) != CMARK_ORDERED_LIST)
             continue;
+        changed = true;
         cmark_node_set_syntax_extension(node, nullptr);
         cmark_node *paragraph = cmark_node_first_child(node);
         if (!paragraph || cmark_node_get_type(paragraph) != CMARK_NODE_PARAGRAPH) {
@@ -1441,34 +1515,45 @@ static void numberedTasksAsText(cmark_node *document)
         cmark_node_prepend_child(paragraph, newNode(CMARK_NODE_TEXT, task == Task::Done ? QStringLiteral("[x] ")
                                                                                         : QStringLiteral("[ ] ")));
     }
+    return changed;
 }
 
 // marked reads no link whose text holds a code span with a backtick in it (the renderer writes it
 // between longer runs of backticks, which marked's reading of a link's text does not pair), and
 // then links an address of that text, or the link's own destination, on into the next code span:
 // its "<" became a tag. Such a code span in a link is written as its text.
-static void backtickCodeInLinksAsText(cmark_node *document)
+// Returns whether it changed any.
+static bool backtickCodeInLinksAsText(const std::vector<cmark_node *> &nodes)
 {
-    int links = 0;
-    std::vector<cmark_node *> codes;
-    MarkdownTree::walk(document, [&](cmark_node *node, bool entering) {
-        const cmark_node_type type = cmark_node_get_type(node);
-        if (type == CMARK_NODE_LINK)
-            links += entering ? 1 : -1;
-        else if (entering && links > 0 && type == CMARK_NODE_CODE && MarkdownTree::literal(node).contains(u'`'))
+    const auto inLink = [](cmark_node *node) {
+        for (cmark_node *parent = cmark_node_parent(node); parent && isInline(parent); parent = cmark_node_parent(parent)) {
+            if (cmark_node_get_type(parent) == CMARK_NODE_LINK)
+                return true;
+        }
+        return false;
+    };
+    std::vector<cmark_node *> codes; // found first: replacing one frees it
+    for (cmark_node *node : nodes) {
+        const char *code = cmark_node_get_type(node) == CMARK_NODE_CODE ? cmark_node_get_literal(node) : nullptr;
+        if (code && std::strchr(code, '`') && inLink(node))
             codes.push_back(node);
-    });
+    }
     for (cmark_node *code : codes)
         replaceLeaf(code, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(code))});
+    return !codes.empty();
 }
 
-QString toCommonMark(cmark_node *document, Escapes escapes)
+QString toCommonMark(cmark_node *document, Escapes escapes, Links links)
 {
-    numberedTasksAsText(document);
-    backtickCodeInLinksAsText(document);
+    // One walk for all that the writing changes: most trees hold no numbered task and no such code,
+    // and their nodes, scattered as they were read, are walked no more before the renderer's walk.
+    std::vector<cmark_node *> nodes = nodesOf(document);
+    const bool tasksChanged = numberedTasksAsText(nodes);
+    if (backtickCodeInLinksAsText(nodes) || tasksChanged)
+        nodes = nodesOf(document);
     char *rendered = nullptr;
     {
-        const WritingForm form(document, escapes);
+        const WritingForm form(nodes, escapes, links);
         rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
     }
     const QString text = QString::fromUtf8(rendered);

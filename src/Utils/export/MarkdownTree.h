@@ -149,7 +149,12 @@ enum class Escapes {
 // list's task items are written as ordinary items whose text starts with the box (the renderer
 // would write them as bullets), and a code span in a link whose code holds a backtick as its text
 // (a link some readers would not read): the tree is changed for that, and is otherwise as it was.
-QString toCommonMark(cmark_node *document, Escapes escapes = Escapes::Needed);
+// How a link of one text of the characters that make an address and no title is written: at once,
+// as the renderer would write it, or by cmark-gfm's renderer node by node. The bytes are the same;
+// the renderer's own writing is what tests compare the other with.
+enum class Links { Own, Renderer };
+
+QString toCommonMark(cmark_node *document, Escapes escapes = Escapes::Needed, Links links = Links::Own);
 
 // `text` on one line: line ends and the line and paragraph separators U+2028 and U+2029 (where
 // JavaScript's readers end a line) become spaces. What a heading's text is.

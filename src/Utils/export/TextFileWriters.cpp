@@ -40,6 +40,21 @@ bool writeTextFile(const QString &filePath, const QString &content)
     return file.commit();
 }
 
+// The same for text encoded already: `utf8` as it stands.
+bool writeUtf8File(const QString &filePath, const QByteArray &utf8)
+{
+    ExportFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCWarning(lcExport) << "[TextExporter] Failed to open file for writing:" << filePath;
+        return false;
+    }
+    if (file.device()->write(utf8) != utf8.size()) {
+        qCWarning(lcExport) << "[TextExporter] Failed to write file:" << filePath;
+        file.cancelWriting();
+    }
+    return file.commit();
+}
+
 QString withoutFinalLineEnds(QString text)
 {
     while (text.endsWith(u'\n'))
@@ -362,7 +377,9 @@ public:
         }
     }
 
-    QString text() const { return m_document.text(); }
+    // The file's bytes: the text the read-back read (its parts come from cmark's UTF-8, so they
+    // hold no lone surrogate that an encoder would write otherwise).
+    QByteArray utf8() const { return m_document.utf8(); }
 
 private:
     // Writes the part at fault again in the next plainer form. A part written as code already, or
@@ -492,7 +509,7 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
     bodies.push_back({transcriptionHeading(), clean(transcription), LineBreaks::AsWritten});
     MarkdownFile file(clean(title), clean(date), std::move(bodies));
     file.keepReadingAsWritten();
-    if (!writeTextFile(filePath, file.text()))
+    if (!writeUtf8File(filePath, file.utf8()))
         return false;
     qCDebug(lcExport, "[TextExporter] Markdown export done.");
     return true;
