@@ -718,6 +718,7 @@ void TestMarkdownTree::linksWrittenAsTheRendererWritesThem_data()
     QTest::newRow("table cells") << u"| L | b |\n|---|:-:|\n| a L | L |"_qs << false;
     QTest::newRow("spans") << u"*L* **a L** ~~L~~ ~~*L*~~"_qs << false;
     QTest::newRow("plain text form") << u"L L"_qs << true;
+    QTest::newRow("code holding control characters") << u"`\x01` L `a\x01\x02` L\n\n    \x01\n"_qs << false;
 }
 
 // A link of one text and no title is written at once rather than by the renderer: over many

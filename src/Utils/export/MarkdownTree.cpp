@@ -1039,16 +1039,77 @@ private:
         };
         if (std::any_of(destination.cbegin(), destination.cend(), escaped))
             return false;
+        QByteArray bytes = "[" + shown + "](" + destination + ')';
+        // Outside the extensions' nodes, whose escapes the renderer adds to what it writes there,
+        // the node holds a mark that the bytes take the place of once the renderer is done.
+        const bool marked = !inExtension(link);
         cmark_node *written = cmark_node_new(CMARK_NODE_HTML_INLINE);
-        cmark_node_set_literal(written, QByteArray("[" + shown + "](" + destination + ')').constData());
+        cmark_node_set_literal(written, marked ? kLinkMark : bytes.constData());
         if (!cmark_node_insert_before(link, written)) {
             cmark_node_free(written);
             return false;
         }
         cmark_node_unlink(link);
         m_links.push_back({link, written});
+        if (marked)
+            m_marked.push_back({written, std::move(bytes)});
         return true;
     }
+
+    static bool inExtension(cmark_node *node)
+    {
+        for (cmark_node *parent = cmark_node_parent(node); parent; parent = cmark_node_parent(parent)) {
+            if (cmark_node_get_syntax_extension(parent))
+                return true;
+        }
+        return false;
+    }
+
+public:
+    // What the renderer wrote of the tree, as text, the marks of the links written whole
+    // replaced by their bytes. A mark that the tree's own text holds (code keeps a control
+    // character as it stands) would be taken for one: when the marks are more than the links,
+    // each link's node holds its bytes instead, and the tree is written again.
+    QString text(cmark_node *document)
+    {
+        char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+        QByteArrayView out(rendered);
+        if (!m_marked.empty() && std::size_t(out.count(kLinkMark[0])) != m_marked.size()) {
+            std::free(rendered);
+            for (const auto &[node, bytes] : m_marked)
+                cmark_node_set_literal(node, bytes.constData());
+            m_marked.clear();
+            rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+            out = QByteArrayView(rendered);
+        }
+        QString text;
+        if (m_marked.empty()) {
+            text = QString::fromUtf8(out);
+        } else {
+            qsizetype size = out.size();
+            for (const auto &marked : m_marked)
+                size += marked.second.size() - 1;
+            QByteArray spliced;
+            spliced.reserve(size);
+            qsizetype from = 0;
+            for (const auto &marked : m_marked) {
+                const qsizetype at = out.indexOf(kLinkMark[0], from);
+                spliced += out.sliced(from, at - from);
+                spliced += marked.second;
+                from = at + 1;
+            }
+            spliced += out.sliced(from);
+            text = QString::fromUtf8(spliced);
+        }
+        std::free(rendered);
+        return text;
+    }
+
+private:
+    // What stands for a link written whole while the renderer writes the tree: a control
+    // character, which no text of an inert tree holds as it stands (the renderer writes it as a
+    // reference) and which it writes as it stands in raw HTML.
+    static constexpr const char *kLinkMark = "\x01";
 
     void keepOutOfAutolinks(cmark_node *link)
     {
@@ -1098,6 +1159,7 @@ private:
     }
 
     std::vector<std::pair<cmark_node *, cmark_node *>> m_links; // written whole: the link, what stands in its place
+    std::vector<std::pair<cmark_node *, QByteArray>> m_marked; // of those, in order, the node holding a mark, the bytes
     std::vector<cmark_node *> m_added; // freed afterwards
     std::vector<std::pair<cmark_node *, QByteArray>> m_literals; // as they were
     std::vector<std::pair<cmark_node *, QByteArray>> m_urls;
@@ -1551,14 +1613,8 @@ QString toCommonMark(cmark_node *document, Escapes escapes, Links links)
     const bool tasksChanged = numberedTasksAsText(nodes);
     if (backtickCodeInLinksAsText(nodes) || tasksChanged)
         nodes = nodesOf(document);
-    char *rendered = nullptr;
-    {
-        const WritingForm form(nodes, escapes, links);
-        rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
-    }
-    const QString text = QString::fromUtf8(rendered);
-    std::free(rendered);
-    return text;
+    WritingForm form(nodes, escapes, links);
+    return form.text(document);
 }
 
 Tree plainText(const QString &text)
