@@ -668,6 +668,15 @@ QString withReferences(const QString &text)
 // none takes for markup.
 QString reference(QChar c)
 {
+    // ASCII's made once: a file of many addresses writes one or more for each.
+    static const std::vector<QString> ascii = [] {
+        std::vector<QString> made;
+        for (int i = 0; i < 0x80; ++i)
+            made.push_back(QLatin1String("&#") + QString::number(i) + u';');
+        return made;
+    }();
+    if (c.unicode() < 0x80)
+        return ascii[c.unicode()];
     return QLatin1String("&#") + QString::number(int(c.unicode())) + u';';
 }
 
@@ -1030,16 +1039,14 @@ private:
         // (behind "mailto:"): keepOutOfAutolinks()'s empty node is, for a destination of nothing.
         if (!*url || std::strcmp(url, "mailto:") == 0)
             return false;
-        const QByteArray shown = whole.toUtf8();
-        QByteArray destination = url;
-        if (destination.contains('&'))
-            destination = withUrlReferences(QString::fromUtf8(destination)).toUtf8();
+        const QByteArray referenced = std::strchr(url, '&') ? withUrlReferences(QString::fromUtf8(url)).toUtf8() : QByteArray();
+        const QByteArrayView destination = referenced.isNull() ? QByteArrayView(url) : QByteArrayView(referenced);
         const auto escaped = [](char c) { // by the renderer, in a destination
             return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || QByteArrayView("`<>\\()").contains(c);
         };
         if (std::any_of(destination.cbegin(), destination.cend(), escaped))
             return false;
-        QByteArray bytes = "[" + shown + "](" + destination + ')';
+        QByteArray bytes = "[" + whole.toUtf8() + "](" + destination.toByteArray() + ')';
         // Outside the extensions' nodes, whose escapes the renderer adds to what it writes there,
         // the node holds a mark that the bytes take the place of once the renderer is done.
         const bool marked = !inExtension(link);
