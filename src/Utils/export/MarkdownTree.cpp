@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <unordered_set>
 #include <vector>
 
 // The extensions' node types: exported by the extensions library, which numbers them when it
@@ -1505,47 +1504,71 @@ void keepHeadingsBelow(cmark_node *document, int highestLevel)
         lowerHeadings(document, std::max(0, highestLevel - topLevel));
 }
 
+Reworkable reworkableOf(cmark_node *document)
+{
+    Reworkable found;
+    for (cmark_node *node : nodesOf(document)) {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_HEADING: found.headings.push_back(node); break;
+        case CMARK_NODE_LIST: found.lists.push_back(node); break;
+        case CMARK_NODE_SOFTBREAK: found.softBreaks.push_back(node); break;
+        default: break;
+        }
+    }
+    return found;
+}
+
 int highestHeadingLevel(cmark_node *document)
 {
+    return highestHeadingLevel(reworkableOf(document).headings);
+}
+
+int highestHeadingLevel(const std::vector<cmark_node *> &headings)
+{
     int topLevel = 0;
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_HEADING) {
-            const int level = cmark_node_get_heading_level(node);
-            topLevel = topLevel == 0 ? level : std::min(topLevel, level);
-        }
+    for (cmark_node *heading : headings) {
+        const int level = cmark_node_get_heading_level(heading);
+        topLevel = topLevel == 0 ? level : std::min(topLevel, level);
     }
     return topLevel;
 }
 
 void lowerHeadings(cmark_node *document, int levels)
 {
+    if (levels > 0)
+        lowerHeadings(reworkableOf(document).headings, levels);
+}
+
+void lowerHeadings(const std::vector<cmark_node *> &headings, int levels)
+{
     if (levels <= 0)
         return;
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_HEADING)
-            cmark_node_set_heading_level(node, std::min(6, cmark_node_get_heading_level(node) + levels));
-    }
+    for (cmark_node *heading : headings)
+        cmark_node_set_heading_level(heading, std::min(6, cmark_node_get_heading_level(heading) + levels));
 }
 
 void makeLineBreaksHard(cmark_node *document)
 {
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_SOFTBREAK)
-            replaceLeaf(node, {newNode(CMARK_NODE_LINEBREAK)});
-    }
+    makeLineBreaksHard(reworkableOf(document).softBreaks);
+}
+
+void makeLineBreaksHard(const std::vector<cmark_node *> &softBreaks)
+{
+    for (cmark_node *softBreak : softBreaks)
+        replaceLeaf(softBreak, {newNode(CMARK_NODE_LINEBREAK)});
 }
 
 void joinAdjacentLists(cmark_node *document)
 {
-    std::unordered_set<cmark_node *> joined; // freed: their items moved into the list before them
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) != CMARK_NODE_LIST || joined.count(node))
-            continue;
-        for (cmark_node *next = cmark_node_next(node); next && sameKindOfList(node, next); next = cmark_node_next(node)) {
-            joined.insert(next);
-            joinLists(node, next);
-        }
-    }
+    joinAdjacentLists(reworkableOf(document).lists);
+}
+
+void joinAdjacentLists(const std::vector<cmark_node *> &lists)
+{
+    // From the last: a list joins those after it, which were walked before it and are touched
+    // no more once freed, and is freed itself only by one before it.
+    for (auto list = lists.rbegin(); list != lists.rend(); ++list)
+        joinFollowingLists(*list);
 }
 
 void joinFollowingLists(cmark_node *list)

@@ -125,6 +125,22 @@ void makeLineBreaksHard(cmark_node *document);
 // between them to keep them apart, and they look like one anyway.
 void joinAdjacentLists(cmark_node *document);
 
+// The headings, lists and soft line breaks of a document, each in document order, found in one
+// walk: a writer that lowers headings, joins lists and makes line breaks hard hands them to the
+// overloads below rather than have each walk the whole tree. makeLineBreaksHard() frees the soft
+// breaks, joinAdjacentLists() the lists it joins into others: those found are then no more.
+struct Reworkable
+{
+    std::vector<cmark_node *> headings;
+    std::vector<cmark_node *> lists;
+    std::vector<cmark_node *> softBreaks;
+};
+Reworkable reworkableOf(cmark_node *document);
+int highestHeadingLevel(const std::vector<cmark_node *> &headings);
+void lowerHeadings(const std::vector<cmark_node *> &headings, int levels);
+void makeLineBreaksHard(const std::vector<cmark_node *> &softBreaks);
+void joinAdjacentLists(const std::vector<cmark_node *> &lists);
+
 // The same for the lists that follow `list` among its siblings: those of its kind join it.
 void joinFollowingLists(cmark_node *list);
 

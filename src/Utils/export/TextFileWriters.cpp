@@ -259,9 +259,10 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
                 nested = true;
                 return false;
             }
+            const MarkdownTree::Reworkable reworkable = MarkdownTree::reworkableOf(piece.get()); // one walk for all
             if (lineBreaks == LineBreaks::Hard)
-                MarkdownTree::makeLineBreaksHard(piece.get());
-            const int pieceHighest = MarkdownTree::highestHeadingLevel(piece.get());
+                MarkdownTree::makeLineBreaksHard(reworkable.softBreaks);
+            const int pieceHighest = MarkdownTree::highestHeadingLevel(reworkable.headings);
             if (pieceHighest > 0 && (highest == 0 || pieceHighest < highest)) {
                 again = headingsWritten && lowering(pieceHighest) != lowering(highest);
                 highest = pieceHighest;
@@ -269,8 +270,8 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
                     return false;
             }
             headingsWritten = headingsWritten || pieceHighest > 0;
-            MarkdownTree::lowerHeadings(piece.get(), lowering(highest));
-            MarkdownTree::joinAdjacentLists(piece.get());
+            MarkdownTree::lowerHeadings(reworkable.headings, lowering(highest));
+            MarkdownTree::joinAdjacentLists(reworkable.lists);
             if (list) { // its nodes are walked once, in the piece it ends
                 cmark_node *before = list.release();
                 cmark_node_prepend_child(piece.get(), before);
