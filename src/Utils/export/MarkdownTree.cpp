@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // The extensions' node types: exported by the extensions library, which numbers them when it
@@ -963,6 +964,25 @@ private:
         if (!empty || m_added.empty() || m_added.back() != empty || cmark_node_get_type(empty) != CMARK_NODE_HTML_INLINE
             || cmark_node_previous(empty))
             return false;
+        const std::optional<QString> whole = linkTextWritten(literal, escapes);
+        if (!whole)
+            return false;
+        // The renderer writes a link as an autolink when its first node's text is its destination
+        // (behind "mailto:"): text written as it stands ("&") could be.
+        const QByteArray written = whole->toUtf8();
+        const char *url = cmark_node_get_url(cmark_node_parent(text));
+        if (url && QByteArrayView(url).endsWith(written))
+            return false;
+        m_literals.push_back({text, cmark_node_get_literal(text)});
+        cmark_node_set_literal(text, "");
+        cmark_node_set_literal(empty, written.constData());
+        return true;
+    }
+
+    // A link's text as writtenWhole() writes it, none when it holds a character that neither
+    // writtenAs() nor the renderer as it stands writes.
+    static std::optional<QString> linkTextWritten(const QString &literal, MarkdownTree::Escapes escapes)
+    {
         QString whole;
         whole.reserve(literal.size() + 8);
         for (qsizetype i = 0; i < literal.size(); ++i) {
@@ -972,18 +992,9 @@ private:
             else if (writtenAsItStandsInLink(literal.at(i)))
                 whole += literal.at(i);
             else
-                return false;
+                return std::nullopt;
         }
-        // The renderer writes a link as an autolink when its first node's text is its destination
-        // (behind "mailto:"): text written as it stands ("&") could be.
-        const QByteArray written = whole.toUtf8();
-        const char *url = cmark_node_get_url(cmark_node_parent(text));
-        if (url && QByteArrayView(url).endsWith(written))
-            return false;
-        m_literals.push_back({text, cmark_node_get_literal(text)});
-        cmark_node_set_literal(text, "");
-        cmark_node_set_literal(empty, written.constData());
-        return true;
+        return whole;
     }
 
     // The characters that cmark-gfm's renderer writes as they stand in a link's text, wherever
@@ -1023,17 +1034,9 @@ private:
             return false;
         const char *utf8 = cmark_node_get_literal(text);
         const QString literal = QString::fromUtf8(utf8 ? utf8 : "");
-        QString whole;
-        whole.reserve(literal.size() + 8);
-        for (qsizetype i = 0; i < literal.size(); ++i) {
-            const QString written = writtenAs(literal, i, escapes, false, true);
-            if (!written.isNull())
-                whole += written;
-            else if (writtenAsItStandsInLink(literal.at(i)))
-                whole += literal.at(i);
-            else
-                return false;
-        }
+        const std::optional<QString> whole = linkTextWritten(literal, escapes);
+        if (!whole)
+            return false;
         // The renderer writes a link as an autolink when its first node's text is its destination
         // (behind "mailto:"): keepOutOfAutolinks()'s empty node is, for a destination of nothing.
         if (!*url || std::strcmp(url, "mailto:") == 0)
@@ -1045,7 +1048,7 @@ private:
         };
         if (std::any_of(destination.cbegin(), destination.cend(), escaped))
             return false;
-        QByteArray bytes = "[" + whole.toUtf8() + "](" + destination.toByteArray() + ')';
+        QByteArray bytes = "[" + whole->toUtf8() + "](" + destination.toByteArray() + ')';
         // Outside the extensions' nodes, whose escapes the renderer adds to what it writes there,
         // the node holds a mark that the bytes take the place of once the renderer is done.
         const bool marked = !inExtension(link);
