@@ -378,8 +378,9 @@ public:
         }
     }
 
-    // The file's bytes: the text the read-back read (its parts come from cmark's UTF-8, so they
-    // hold no lone surrogate that an encoder would write otherwise).
+    // The file's bytes: the text the read-back read (what it holds of outside text comes from
+    // cmark's UTF-8, the rest is the writer's own, so no lone surrogate stands in it that an
+    // encoder would write otherwise).
     QByteArray utf8() const { return m_document.utf8(); }
 
 private:
