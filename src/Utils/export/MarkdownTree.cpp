@@ -983,9 +983,22 @@ private:
     // writtenAs() nor the renderer as it stands writes.
     static std::optional<QString> linkTextWritten(const QString &literal, MarkdownTree::Escapes escapes)
     {
+        const auto isAsciiLetterOrDigit = [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
+        };
         QString whole;
         whole.reserve(literal.size() + 8);
         for (qsizetype i = 0; i < literal.size(); ++i) {
+            // Letters and digits, most of an address, are written as they stand: taken a run at once.
+            qsizetype run = i;
+            while (run < literal.size() && isAsciiLetterOrDigit(literal.at(run)))
+                ++run;
+            if (run > i) {
+                whole += QStringView(literal).sliced(i, run - i);
+                i = run - 1;
+                continue;
+            }
             const QString written = writtenAs(literal, i, escapes, false, true);
             if (!written.isNull())
                 whole += written;
