@@ -139,6 +139,8 @@ private slots:
     void lineBreakTagsInCells();
     void linkTextWrittenWhole_data();
     void linkTextWrittenWhole();
+    void linksWrittenAsTheRendererWritesThem_data();
+    void linksWrittenAsTheRendererWritesThem();
     void readingMemoryReused();
     void readingMemoryGoneFreesEdits();
     void pieceCuts_data();
@@ -702,6 +704,85 @@ void TestMarkdownTree::linkTextWrittenWhole()
             QVERIFY2(whole.contains(u"]("_qs), qPrintable(whole));
             QCOMPARE(whole, writtenWith(true));
         }
+    }
+}
+
+void TestMarkdownTree::linksWrittenAsTheRendererWritesThem_data()
+{
+    QTest::addColumn<QString>("markdown"); // each "L" stands for a link
+    QTest::addColumn<bool>("allPunctuation");
+    QTest::newRow("paragraph") << u"L after L\nL"_qs << false;
+    QTest::newRow("heading") << u"# L and L"_qs << false;
+    QTest::newRow("list items") << u"- L\n- a L\n\n1. L"_qs << false;
+    QTest::newRow("quote") << u"> L\n> > L"_qs << false;
+    QTest::newRow("table cells") << u"| L | b |\n|---|:-:|\n| a L | L |"_qs << false;
+    QTest::newRow("spans") << u"*L* **a L** ~~L~~ ~~*L*~~"_qs << false;
+    QTest::newRow("plain text form") << u"L L"_qs << true;
+    QTest::newRow("code holding control characters") << u"`\x01` L `a\x01\x02` L\n\n    \x01\n"_qs << false;
+}
+
+// A link of one text and no title is written at once rather than by the renderer: over many
+// random links, in every place a link stands, the file must be byte for byte what cmark-gfm's
+// renderer writes of the same tree, and the tree must be as it was afterwards (written again
+// either way, it gives the same). Destinations hold what the renderer escapes too, and some links
+// have a title or a text of several nodes: those are left to it.
+void TestMarkdownTree::linksWrittenAsTheRendererWritesThem()
+{
+    QFETCH(QString, markdown);
+    QFETCH(bool, allPunctuation);
+    const MarkdownTree::Escapes escapes = allPunctuation ? MarkdownTree::Escapes::AllPunctuation
+                                                         : MarkdownTree::Escapes::Needed;
+    const QStringList textPieces{u"a"_qs, u"Z"_qs, u"7"_qs, u"."_qs, u"www."_qs, u"//"_qs, u"@"_qs, u":"_qs, u"/"_qs,
+                                 u"?"_qs, u"="_qs, u"&"_qs, u"&amp;"_qs, u"%"_qs, u"-"_qs, u"+"_qs, u"'"_qs, u"$"_qs,
+                                 u","_qs, u";"_qs, u"["_qs, u"]"_qs, u"|"_qs, u"~"_qs, u"`"_qs, u"\\"_qs, u"<"_qs,
+                                 u"*"_qs, u"_"_qs, u"#"_qs, u" "_qs, u"!"_qs, u"\u00e9"_qs, u"\u2028"_qs, u"\U0001F600"_qs};
+    const QStringList urlPieces{u"a"_qs, u"7"_qs, u"."_qs, u"/"_qs, u"?"_qs, u"="_qs, u"&"_qs, u"&amp;"_qs, u"&#"_qs,
+                                u"%20"_qs, u"~"_qs, u"-"_qs, u"_"_qs, u"#"_qs, u"!"_qs, u"*"_qs, u"["_qs, u"]"_qs,
+                                u"("_qs, u")"_qs, u"<"_qs, u">"_qs, u"`"_qs, u"\\"_qs, u" "_qs, u"\t"_qs, u"\u00e9"_qs};
+    const QStringList schemes{u"https://x.test/"_qs, u"http://"_qs, u"mailto:"_qs, u"xmpp:"_qs, u"MAILTO:"_qs, u""_qs};
+    QRandomGenerator random(20261218);
+    const auto randomText = [&random](const QStringList &pieces, int most) {
+        QString text;
+        for (int i = random.bounded(most + 1); i > 0; --i)
+            text += pieces.at(random.bounded(pieces.size()));
+        return text;
+    };
+    for (int n = 0; n < 300; ++n) {
+        const MarkdownTree::Tree tree = MarkdownTree::parseInert(markdown);
+        std::vector<cmark_node *> placeholders;
+        MarkdownTree::walk(tree.get(), [&](cmark_node *node, bool entering) {
+            if (entering && cmark_node_get_type(node) == CMARK_NODE_TEXT && MarkdownTree::literal(node).contains(u'L'))
+                placeholders.push_back(node);
+        });
+        QVERIFY(!placeholders.empty());
+        for (cmark_node *placeholder : placeholders) {
+            const QStringList around = MarkdownTree::literal(placeholder).split(u'L');
+            cmark_node_set_literal(placeholder, around.front().toUtf8().constData());
+            cmark_node *last = placeholder;
+            for (qsizetype i = 1; i < around.size(); ++i) {
+                const QString text = randomText(textPieces, 12);
+                const QString scheme = schemes.at(random.bounded(schemes.size()));
+                const bool urlIsText = random.bounded(3) == 0; // as an address's link is
+                const QString url = scheme + (urlIsText ? text : randomText(urlPieces, 10));
+                cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+                cmark_node_set_url(link, url.toUtf8().constData());
+                if (random.bounded(8) == 0)
+                    cmark_node_set_title(link, "a \"title\"");
+                cmark_node *shown = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node_set_literal(shown, text.toUtf8().constData());
+                cmark_node_append_child(link, shown);
+                if (random.bounded(8) == 0) // a text of two nodes
+                    cmark_node_append_child(link, cmark_node_new(CMARK_NODE_EMPH));
+                cmark_node *after = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node_set_literal(after, around.at(i).toUtf8().constData());
+                cmark_node_insert_after(last, link);
+                cmark_node_insert_after(link, after);
+                last = after;
+            }
+        }
+        const QString own = MarkdownTree::toCommonMark(tree.get(), escapes, MarkdownTree::Links::Own);
+        QCOMPARE(own, MarkdownTree::toCommonMark(tree.get(), escapes, MarkdownTree::Links::Renderer));
+        QCOMPARE(MarkdownTree::toCommonMark(tree.get(), escapes, MarkdownTree::Links::Own), own);
     }
 }
 

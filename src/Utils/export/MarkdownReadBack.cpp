@@ -3,6 +3,7 @@
 #include "ExportLinks.h"
 #include "MarkdownTree.h"
 
+#include <QByteArrayList>
 #include <QStringBuilder>
 
 #include <cmark-gfm.h>
@@ -18,6 +19,12 @@ namespace {
 
 using MarkdownTree::Dialect;
 using MarkdownTree::Extension;
+
+// A node's text as cmark holds it (see MarkdownTree::literal), UTF-8.
+QByteArrayView literalOf(cmark_node *node)
+{
+    return cmark_node_get_literal(node);
+}
 
 // A node's content as a list of tokens, one a string each: a container opens with "(" and its
 // kind and closes with ")", a leaf is its kind and what it holds, text runs are merged into one
@@ -42,44 +49,66 @@ public:
     std::vector<TokenList> of(cmark_node *document)
     {
         std::vector<TokenList> blocks;
+        TokenList tokens;
         for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
-            blocks.push_back(ofBlock(block));
-            blocks.back().squeeze(); // kept while the file is read back
+            ofBlock(block, tokens);
+            blocks.push_back(tokens.copied()); // kept while the file is read back
         }
         return blocks;
     }
 
-    // The tokens of one block.
-    TokenList ofBlock(cmark_node *block)
+    // The tokens of one block, into `tokens` (emptied first).
+    void ofBlock(cmark_node *block, TokenList &tokens)
     {
-        m_block = TokenList();
-        MarkdownTree::walk(block, [this](cmark_node *node, bool entering) {
-            if (m_skip) {
-                if (node == m_skip && !entering)
-                    m_skip = nullptr;
-                return;
-            }
-            entering ? enter(node) : leave(node);
-        });
-        return std::exchange(m_block, TokenList());
+        begin(tokens);
+        MarkdownTree::walk(block, [this](cmark_node *node, bool entering) { visit(node, entering); });
+    }
+
+    // The same a node at a time, for a walk that takes the tokens of more than one reading: the
+    // block's tokens go into `tokens` (emptied first), and visit() is handed each node of the
+    // block's walk.
+    void begin(TokenList &tokens)
+    {
+        tokens.clear();
+        m_block = &tokens;
+        m_skip = nullptr;
+    }
+
+    void visit(cmark_node *node, bool entering)
+    {
+        if (m_skip) {
+            if (node == m_skip && !entering)
+                m_skip = nullptr;
+            return;
+        }
+        entering ? enter(node) : leave(node);
     }
 
 private:
-    void add(const QString &token)
+    // A token of these pieces, in order.
+    void add(std::initializer_list<QByteArrayView> pieces)
     {
         flushText();
-        if (m_table)
+        if (m_table) {
+            QByteArray token;
+            for (const QByteArrayView piece : pieces)
+                token += piece;
             m_tableTokens << token;
-        else
-            m_block.append(token);
+            return;
+        }
+        for (const QByteArrayView piece : pieces)
+            m_block->add(piece);
+        m_block->end();
     }
+
+    void add(QByteArrayView token) { add({token}); }
 
     void flushText()
     {
         if (!m_inText)
             return;
         if (!m_table)
-            m_block.append(QString::fromUtf8(m_text));
+            m_block->append(m_text);
         m_text.truncate(kTextToken.size());
         m_inText = false;
     }
@@ -94,12 +123,12 @@ private:
         m_text += utf8;
     }
 
-    void text(const QString &text)
+    void text(QByteArrayView text)
     {
         if (text.isEmpty())
             return;
         m_inText = true;
-        m_text += text.toUtf8();
+        m_text += text;
     }
 
     void skipChildren(cmark_node *node)
@@ -114,99 +143,98 @@ private:
         switch (MarkdownTree::extensionOf(node)) {
         case Extension::Table:
             if (m_github) {
-                QString columns;
+                QByteArray columns;
                 for (const MarkdownTree::Alignment alignment : MarkdownTree::columnAlignments(node))
-                    columns += QStringLiteral("nlcr").at(int(alignment));
-                add(u"(table "_qs % columns);
+                    columns += "nlcr"[int(alignment)];
+                add({"(table ", columns});
             } else { // a paragraph of the rows' text
-                add(QStringLiteral("(paragraph"));
+                add("(paragraph");
                 m_table = true;
             }
             return;
         case Extension::TableRow:
             if (m_github)
-                add(MarkdownTree::isHeaderRow(node) ? QStringLiteral("(header row") : QStringLiteral("(row"));
+                add(MarkdownTree::isHeaderRow(node) ? "(header row" : "(row");
             return;
         case Extension::TableCell:
             if (m_github)
-                add(QStringLiteral("(cell"));
+                add("(cell");
             return;
         case Extension::Strikethrough:
-            m_github ? add(QStringLiteral("(strike")) : text(QStringLiteral("~~"));
+            m_github ? add("(strike") : text("~~");
             return;
         case Extension::None:
             break;
         }
         switch (type) {
         case CMARK_NODE_PARAGRAPH:
-            add(QStringLiteral("(paragraph"));
+            add("(paragraph");
             if (!m_taskBox.isEmpty()) {
                 text(m_taskBox);
-                m_taskBox.clear();
+                m_taskBox = {};
             }
             break;
         case CMARK_NODE_HEADING:
-            add(u"(heading "_qs % QString::number(cmark_node_get_heading_level(node)));
+            add({"(heading ", QByteArray::number(cmark_node_get_heading_level(node))});
             break;
         case CMARK_NODE_BLOCK_QUOTE:
-            add(QStringLiteral("(quote"));
+            add("(quote");
             break;
         case CMARK_NODE_LIST:
-            add(cmark_node_get_list_type(node) == CMARK_ORDERED_LIST ? u"(list "_qs % MarkdownTree::itemNumber(node, 0)
-                                                                   : QStringLiteral("(list -"));
+            if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST)
+                add({"(list ", MarkdownTree::itemNumber(node, 0).toUtf8()});
+            else
+                add("(list -");
             break;
         case CMARK_NODE_ITEM: {
             const MarkdownTree::Task task = MarkdownTree::taskOf(node);
             if (m_github || task == MarkdownTree::Task::None) {
-                add(task == MarkdownTree::Task::None ? QStringLiteral("(item")
-                                                     : task == MarkdownTree::Task::Done ? QStringLiteral("(item [x]")
-                                                                                        : QStringLiteral("(item [ ]"));
+                add(task == MarkdownTree::Task::None ? "(item" : task == MarkdownTree::Task::Done ? "(item [x]" : "(item [ ]");
             } else { // the box is the start of the item's text
-                add(QStringLiteral("(item"));
-                m_taskBox = task == MarkdownTree::Task::Done ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
+                add("(item");
+                m_taskBox = task == MarkdownTree::Task::Done ? "[x] " : "[ ] ";
             }
             break;
         }
         case CMARK_NODE_CODE_BLOCK: {
-            QString code = MarkdownTree::literal(node);
-            if (!code.isEmpty() && !code.endsWith(u'\n')) // as a reader ends it
-                code += u'\n';
-            add(u"code block "_qs % QString::fromUtf8(cmark_node_get_fence_info(node)) % u'\n' % code);
+            const QByteArrayView code = literalOf(node);
+            const bool ended = code.isEmpty() || code.endsWith('\n'); // else a reader ends it
+            add({"code block ", cmark_node_get_fence_info(node), "\n", code, ended ? "" : "\n"});
             break;
         }
         case CMARK_NODE_HTML_BLOCK:
-            add(u"html "_qs % MarkdownTree::literal(node));
+            add({"html ", literalOf(node)});
             break;
         case CMARK_NODE_THEMATIC_BREAK:
-            add(QStringLiteral("rule"));
+            add("rule");
             break;
         case CMARK_NODE_TEXT:
             text(cmark_node_get_literal(node));
             break;
         case CMARK_NODE_SOFTBREAK:
             if (!m_table)
-                add(QStringLiteral("softbreak"));
+                add("softbreak");
             break;
         case CMARK_NODE_LINEBREAK:
             if (!m_table)
-                add(QStringLiteral("linebreak"));
+                add("linebreak");
             break;
         case CMARK_NODE_CODE:
-            add(u"code "_qs % MarkdownTree::literal(node));
+            add({"code ", literalOf(node)});
             break;
         case CMARK_NODE_HTML_INLINE:
             if (MarkdownTree::isCellLineBreak(node))
-                add(QStringLiteral("br"));
+                add("br");
             else
-                add(u"html "_qs % MarkdownTree::literal(node));
+                add({"html ", literalOf(node)});
             break;
         case CMARK_NODE_EMPH:
             if (!m_table)
-                add(QStringLiteral("(emph"));
+                add("(emph");
             break;
         case CMARK_NODE_STRONG:
             if (!m_table)
-                add(QStringLiteral("(strong"));
+                add("(strong");
             break;
         case CMARK_NODE_LINK: {
             const char *url = cmark_node_get_url(node);
@@ -217,17 +245,20 @@ private:
                     break;
                 }
             }
-            add(u"(link "_qs % QString::fromUtf8(url) % (m_table ? QString() : u' ' % QString::fromUtf8(cmark_node_get_title(node))));
+            if (m_table)
+                add({"(link ", url});
+            else
+                add({"(link ", url, " ", cmark_node_get_title(node)});
             if (m_table) // only where it leads counts
                 skipChildren(node);
             break;
         }
         case CMARK_NODE_IMAGE:
-            add(u"image "_qs % QString::fromUtf8(cmark_node_get_url(node)));
+            add({"image ", cmark_node_get_url(node)});
             skipChildren(node);
             break;
         default:
-            add(u"node "_qs % QString::fromUtf8(cmark_node_get_type_string(node)));
+            add({"node ", cmark_node_get_type_string(node)});
             skipChildren(node);
             break;
         }
@@ -241,40 +272,40 @@ private:
             if (!m_github) {
                 flushText(); // the rows' text is not compared
                 m_table = false;
-                add(u"table "_qs % m_tableTokens.join(u'\x1f'));
+                add({"table ", m_tableTokens.join('\x1f')});
                 m_tableTokens.clear();
             }
-            add(QStringLiteral(")"));
+            add(")");
             return;
         case Extension::TableRow:
             if (m_github)
-                add(QStringLiteral(")"));
+                add(")");
             return;
         case Extension::TableCell:
             if (m_github)
-                add(QStringLiteral(")"));
+                add(")");
             return;
         case Extension::Strikethrough:
-            m_github ? add(QStringLiteral(")")) : text(QStringLiteral("~~"));
+            m_github ? add(")") : text("~~");
             return;
         case Extension::None:
             break;
         }
         switch (type) {
         case CMARK_NODE_ITEM:
-            m_taskBox.clear();
+            m_taskBox = {};
             Q_FALLTHROUGH();
         case CMARK_NODE_PARAGRAPH:
         case CMARK_NODE_HEADING:
         case CMARK_NODE_BLOCK_QUOTE:
         case CMARK_NODE_LIST:
-            add(QStringLiteral(")"));
+            add(")");
             break;
         case CMARK_NODE_EMPH:
         case CMARK_NODE_STRONG:
         case CMARK_NODE_LINK:
             if (!m_table) // a table read as plain CommonMark keeps no spans
-                add(QStringLiteral(")"));
+                add(")");
             break;
         default: // what opened nothing: an image, a node no reading makes
             break;
@@ -332,20 +363,20 @@ private:
     }
 
     const bool m_github;
-    TokenList m_block; // the tokens of the block read so far
+    TokenList *m_block = nullptr; // the tokens of the block read so far
     static constexpr QByteArrayView kTextToken{"text "};
     QByteArray m_text{kTextToken.data(), kTextToken.size()}; // the token of the text run so far, UTF-8
     bool m_inText = false; // a text run has begun
     cmark_node *m_skip = nullptr; // whose children are not read
     bool m_table = false; // in a table read as plain CommonMark
-    QStringList m_tableTokens;
-    QString m_taskBox; // to start the item's first paragraph
+    QByteArrayList m_tableTokens;
+    QByteArrayView m_taskBox; // to start the item's first paragraph
 };
 
 // A token as the log names it.
-QString described(QStringView view)
+QString described(QByteArrayView view)
 {
-    const QString token = view.toString();
+    const QString token = QString::fromUtf8(view);
     const qsizetype space = token.indexOf(u' ');
     const QString kind = space < 0 ? token : token.left(space);
     const QString rest = space < 0 ? QString() : token.mid(space + 1);
@@ -399,13 +430,13 @@ QString described(QStringView view)
 
 // Whether a token is what no reading may hold, written or not: raw HTML, an image, a link but to
 // the web or mail.
-bool forbidden(QStringView token)
+bool forbidden(QByteArrayView token)
 {
-    switch (token.isEmpty() ? char16_t(0) : token.front().unicode()) {
-    case u'h': return token.startsWith(QLatin1String("html "));
-    case u'i': return token.startsWith(QLatin1String("image "));
-    case u'n': return token.startsWith(QLatin1String("node "));
-    case u'(': return token.startsWith(QLatin1String("(link ")) && !ExportLinks::isLinkTarget(QStringView(token).sliced(6));
+    switch (token.isEmpty() ? 0 : token.front()) {
+    case 'h': return token.startsWith("html ");
+    case 'i': return token.startsWith("image ");
+    case 'n': return token.startsWith("node ");
+    case '(': return token.startsWith("(link ") && !ExportLinks::isLinkTarget(QString::fromUtf8(token.sliced(6)));
     default: return false;
     }
 }
@@ -413,14 +444,14 @@ bool forbidden(QStringView token)
 // What a table read as plain CommonMark shows of the expected table's tokens: its links (where
 // they lead, not what they show, as for the table written), code and line breaks, from the
 // paragraph's tokens `read` from `at` to its end. `at` ends on the paragraph's ")".
-QString tableOf(const TokenList &read, qsizetype &at)
+QByteArray tableOf(const TokenList &read, qsizetype &at)
 {
-    QStringList kept;
+    QByteArrayList kept;
     int depth = 0;
     int inLink = 0; // the depth of the link being read, 0 outside links
     for (; at < read.size(); ++at) {
-        const QStringView token = read.at(at);
-        if (token == u")") {
+        const QByteArrayView token = read.at(at);
+        if (token == ")") {
             if (depth == 0)
                 break;
             if (depth == inLink)
@@ -428,17 +459,19 @@ QString tableOf(const TokenList &read, qsizetype &at)
             --depth;
             continue;
         }
-        if (token.startsWith(u'('))
+        if (token.startsWith('('))
             ++depth;
-        if (inLink > 0 && (token == u"html <br>" || !forbidden(token)))
+        if (inLink > 0 && (token == "html <br>" || !forbidden(token)))
             continue;
-        if (token.startsWith(u"(link ")) {
-            kept << u"(link "_qs % token.mid(6).toString().section(u' ', 0, 0);
+        if (token.startsWith("(link ")) {
+            const QByteArrayView target = token.sliced(6);
+            const qsizetype space = target.indexOf(' ');
+            kept << "(link " + (space < 0 ? target : target.first(space)).toByteArray();
             inLink = depth;
-        } else if (token.startsWith(u"code ") || token == u"br" || token == u"html <br>" || forbidden(token))
-            kept << (token == u"html <br>" ? QStringLiteral("br") : token.toString());
+        } else if (token.startsWith("code ") || token == "br" || token == "html <br>" || forbidden(token))
+            kept << (token == "html <br>" ? QByteArray("br") : token.toByteArray());
     }
-    return u"table "_qs % kept.join(u'\x1f');
+    return "table " + kept.join('\x1f');
 }
 
 // The first difference between the tokens of a block as written and as read, for the log; empty
@@ -449,14 +482,14 @@ QString difference(const TokenList &written, const TokenList &read)
     for (qsizetype w = 0; w < written.size(); ++w, ++r) {
         if (r >= read.size())
             return u"reads nothing more where it wrote "_qs % described(written.at(w));
-        if (written.at(w).startsWith(QLatin1String("table "))) {
-            const QString table = tableOf(read, r);
-            if (table != written.at(w))
+        if (written.at(w).startsWith("table ")) {
+            const QByteArray table = tableOf(read, r);
+            if (QByteArrayView(table) != written.at(w))
                 return QStringLiteral("reads a table's links, code, line breaks or HTML otherwise");
             --r; // on the paragraph's end, which the written tokens have next
             continue;
         }
-        const QStringView token = read.at(r);
+        const QByteArrayView token = read.at(r);
         if (forbidden(token))
             return u"reads "_qs % described(token);
         if (token != written.at(w))
@@ -469,13 +502,22 @@ QString difference(const TokenList &written, const TokenList &read)
 
 Expected expectedOf(cmark_node *document)
 {
+    // Both readings' tokens in one walk of each block.
     Expected expected;
-    expected.github = Tokens(Dialect::GitHub).of(document);
-    expected.commonMark = Tokens(Dialect::CommonMark).of(document);
-    // Most blocks read the same in both: those share one list (lists are implicitly shared).
-    for (std::size_t i = 0; i < expected.github.size() && i < expected.commonMark.size(); ++i) {
-        if (expected.commonMark[i] == expected.github[i])
-            expected.commonMark[i] = expected.github[i];
+    Tokens github(Dialect::GitHub);
+    Tokens commonMark(Dialect::CommonMark);
+    TokenList githubTokens;
+    TokenList commonMarkTokens;
+    for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
+        github.begin(githubTokens);
+        commonMark.begin(commonMarkTokens);
+        MarkdownTree::walk(block, [&](cmark_node *node, bool entering) {
+            github.visit(node, entering);
+            commonMark.visit(node, entering);
+        });
+        expected.github.push_back(githubTokens.copied());
+        // Most blocks read the same in both: those share one list (lists are implicitly shared).
+        expected.commonMark.push_back(commonMarkTokens == githubTokens ? expected.github.back() : commonMarkTokens.copied());
     }
     return expected;
 }
@@ -604,19 +646,28 @@ Written fixedLines(const QString &text)
              Tokens(Dialect::CommonMark).of(commonMark.get())}};
 }
 
+std::vector<QStringView> Document::parts() const
+{
+    std::vector<QStringView> parts{title.text, u"\n", date.text, u"\n\n"};
+    for (const Section &section : sections)
+        parts.insert(parts.end(), {section.heading.text, u"\n\n", section.body.text, u"\n\n"});
+    parts.insert(parts.end(), {footer.text, u"\n"});
+    return parts;
+}
+
 QString Document::text() const
 {
-    // Sized first: appended part by part, a long section would be copied again for each part
-    // after it.
-    qsizetype size = title.text.size() + date.text.size() + footer.text.size() + 4;
-    for (const Section &section : sections)
-        size += section.heading.text.size() + section.body.text.size() + 4;
+    // Sized first and appended a piece at a time: appended part by part, a long section would be
+    // copied again for each part after it, and Qt's += of a concatenation grows a string to twice
+    // its capacity once it is half full, whatever was reserved.
+    const std::vector<QStringView> pieces = parts();
+    qsizetype size = 0;
+    for (const QStringView piece : pieces)
+        size += piece.size();
     QString out;
     out.reserve(size);
-    out += title.text % u'\n' % date.text % u"\n\n"_qs;
-    for (const Section &section : sections)
-        out += section.heading.text % u"\n\n"_qs % section.body.text % u"\n\n"_qs;
-    out += footer.text % u'\n';
+    for (const QStringView piece : pieces)
+        out += piece;
     return out;
 }
 
@@ -626,10 +677,7 @@ QString Document::text() const
 // text's own (toUtf8() writes a lone surrogate as "?").
 QByteArray Document::utf8() const
 {
-    std::vector<QStringView> parts{title.text, u"\n", date.text, u"\n\n"};
-    for (const Section &section : sections)
-        parts.insert(parts.end(), {section.heading.text, u"\n\n", section.body.text, u"\n\n"});
-    parts.insert(parts.end(), {footer.text, u"\n"});
+    const std::vector<QStringView> parts = this->parts();
     qsizetype size = 0;
     for (const QStringView part : parts)
         size += part.size();
@@ -682,6 +730,7 @@ std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
             return part < parts.size() ? &expectedBlocks()[block++] : nullptr;
         };
         Tokens tokens(dialect);
+        TokenList blockTokens; // of the block read last, its memory kept for the next
         QString reason;
         for (qsizetype start = 0; start < text.size() && reason.isEmpty();) {
             memory.reuse();
@@ -689,8 +738,9 @@ std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
             for (cmark_node *next = cmark_node_first_child(read.tree.get()); next != read.end && reason.isEmpty();
                  next = cmark_node_next(next)) {
                 const TokenList *written = nextExpected();
-                reason = written ? difference(*written, tokens.ofBlock(next))
-                                 : u"reads "_qs % described(tokens.ofBlock(next).value(0)) % u" after it";
+                tokens.ofBlock(next, blockTokens);
+                reason = written ? difference(*written, blockTokens)
+                                 : u"reads "_qs % described(blockTokens.value(0)) % u" after it";
             }
             memory.drop(std::move(read.tree)); // its nodes go with the memory's blocks
             start = read.next;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,33 +30,45 @@ namespace MarkdownReadBack {
 
 // What a block holds, as a list of tokens kept end to end in one string: a paragraph of a million
 // short lines holds two million, which as strings of their own took more memory than the reading.
-// Implicitly shared.
+// The tokens are UTF-8, as the trees hold their text: equal bytes are equal text, and a token is
+// taken from a node without being decoded. Implicitly shared.
 class TokenList
 {
 public:
-    void append(QStringView token)
+    void append(QByteArrayView token)
     {
-        m_text += token;
-        m_ends.append(m_text.size());
+        add(token);
+        end();
     }
+    // A token written in pieces: each piece goes on the token begun, end() closes it.
+    void add(QByteArrayView piece) { m_text += piece; }
+    void end() { m_ends.append(m_text.size()); }
     qsizetype size() const { return m_ends.size(); }
-    QStringView at(qsizetype i) const
+    QByteArrayView at(qsizetype i) const
     {
         const qsizetype start = i > 0 ? m_ends.at(i - 1) : 0;
-        return QStringView(m_text).sliced(start, m_ends.at(i) - start);
+        return QByteArrayView(m_text).sliced(start, m_ends.at(i) - start);
     }
     // The token at `i`, empty where there is none.
-    QStringView value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QStringView(); }
+    QByteArrayView value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QByteArrayView(); }
     bool operator==(const TokenList &other) const { return m_ends == other.m_ends && m_text == other.m_text; }
-    // Gives back what growing left unused: a list that is kept holds no more than its tokens.
-    void squeeze()
+    // Empties the list, keeping its memory for the tokens that come next.
+    void clear()
     {
-        m_text.squeeze();
-        m_ends.squeeze();
+        m_text.resize(0);
+        m_ends.resize(0);
+    }
+    // A copy that holds no more than its tokens: a list that is kept takes no more memory than that.
+    TokenList copied() const
+    {
+        TokenList copy;
+        copy.m_text = QByteArray(m_text.constData(), m_text.size());
+        copy.m_ends = QList<qsizetype>(m_ends.cbegin(), m_ends.cend());
+        return copy;
     }
 
 private:
-    QString m_text;
+    QByteArray m_text;
     QList<qsizetype> m_ends; // where each token ends in m_text
 };
 
@@ -100,6 +114,9 @@ struct Document
 
     QString text() const;
     QByteArray utf8() const; // the text as UTF-8
+
+private:
+    std::vector<QStringView> parts() const; // the text's pieces in order, the line ends between them
 };
 
 // Where a reading differs: a part written from outside text, or the whole document when the

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <unordered_set>
+#include <optional>
 #include <vector>
 
 // The extensions' node types: exported by the extensions library, which numbers them when it
@@ -668,6 +668,15 @@ QString withReferences(const QString &text)
 // none takes for markup.
 QString reference(QChar c)
 {
+    // ASCII's made once: a file of many addresses writes one or more for each.
+    static const std::vector<QString> ascii = [] {
+        std::vector<QString> made;
+        for (int i = 0; i < 0x80; ++i)
+            made.push_back(QLatin1String("&#") + QString::number(i) + u';');
+        return made;
+    }();
+    if (c.unicode() < 0x80)
+        return ascii[c.unicode()];
     return QLatin1String("&#") + QString::number(int(c.unicode())) + u';';
 }
 
@@ -797,15 +806,22 @@ bool mayBeWrittenOtherwise(const char *utf8, MarkdownTree::Escapes escapes, bool
 class WritingForm
 {
 public:
-    WritingForm(cmark_node *document, MarkdownTree::Escapes escapes)
+    // `nodes`: every node of the document, in document order (nodesOf()).
+    WritingForm(const std::vector<cmark_node *> &nodes, MarkdownTree::Escapes escapes, MarkdownTree::Links links)
     {
-        for (cmark_node *node : nodesOf(document)) {
+        cmark_node *written = nullptr; // the last link written whole: its text is walked no more
+        for (cmark_node *node : nodes) {
+            if (written && cmark_node_parent(node) == written)
+                continue;
             switch (cmark_node_get_type(node)) {
             case CMARK_NODE_TEXT:
                 cutOut(node, escapes, startsLine(node), inLink(node));
                 break;
             case CMARK_NODE_LINK:
-                keepOutOfAutolinks(node);
+                if (links == MarkdownTree::Links::Own && writeLinkWhole(node, escapes))
+                    written = node;
+                else
+                    keepOutOfAutolinks(node);
                 break;
             case CMARK_NODE_CODE_BLOCK:
                 if (!*cmark_node_get_fence_info(node)) {
@@ -828,6 +844,10 @@ public:
 
     ~WritingForm()
     {
+        for (const auto &[link, written] : m_links) {
+            cmark_node_insert_before(written, link);
+            cmark_node_free(written);
+        }
         for (cmark_node *node : m_added)
             cmark_node_free(node);
         for (const auto &[node, literal] : m_literals)
@@ -944,20 +964,12 @@ private:
         if (!empty || m_added.empty() || m_added.back() != empty || cmark_node_get_type(empty) != CMARK_NODE_HTML_INLINE
             || cmark_node_previous(empty))
             return false;
-        QString whole;
-        whole.reserve(literal.size() + 8);
-        for (qsizetype i = 0; i < literal.size(); ++i) {
-            const QString written = writtenAs(literal, i, escapes, false, true);
-            if (!written.isNull())
-                whole += written;
-            else if (writtenAsItStandsInLink(literal.at(i)))
-                whole += literal.at(i);
-            else
-                return false;
-        }
+        const std::optional<QString> whole = linkTextWritten(literal, escapes);
+        if (!whole)
+            return false;
         // The renderer writes a link as an autolink when its first node's text is its destination
         // (behind "mailto:"): text written as it stands ("&") could be.
-        const QByteArray written = whole.toUtf8();
+        const QByteArray written = whole->toUtf8();
         const char *url = cmark_node_get_url(cmark_node_parent(text));
         if (url && QByteArrayView(url).endsWith(written))
             return false;
@@ -965,6 +977,37 @@ private:
         cmark_node_set_literal(text, "");
         cmark_node_set_literal(empty, written.constData());
         return true;
+    }
+
+    // A link's text as writtenWhole() writes it, none when it holds a character that neither
+    // writtenAs() nor the renderer as it stands writes.
+    static std::optional<QString> linkTextWritten(const QString &literal, MarkdownTree::Escapes escapes)
+    {
+        const auto isAsciiLetterOrDigit = [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
+        };
+        QString whole;
+        whole.reserve(literal.size() + 8);
+        for (qsizetype i = 0; i < literal.size(); ++i) {
+            // Letters and digits, most of an address, are written as they stand: taken a run at once.
+            qsizetype run = i;
+            while (run < literal.size() && isAsciiLetterOrDigit(literal.at(run)))
+                ++run;
+            if (run > i) {
+                whole += QStringView(literal).sliced(i, run - i);
+                i = run - 1;
+                continue;
+            }
+            const QString written = writtenAs(literal, i, escapes, false, true);
+            if (!written.isNull())
+                whole += written;
+            else if (writtenAsItStandsInLink(literal.at(i)))
+                whole += literal.at(i);
+            else
+                return std::nullopt;
+        }
+        return whole;
     }
 
     // The characters that cmark-gfm's renderer writes as they stand in a link's text, wherever
@@ -988,6 +1031,108 @@ private:
         });
     }
 
+    // A link of one text, no title, written as the renderer writes it once keepOutOfAutolinks()
+    // and writtenWhole() have made it ready, "[", the text, "](", the destination, ")", by one
+    // node in its place that holds those bytes: a file of many addresses is mostly such links, and
+    // the renderer spends more on their nodes (three each) than on all else. False, and nothing
+    // changed, for a link that needs more: its text is no text of writtenWhole(), or its
+    // destination holds what the renderer escapes there (spaces and controls, "`", "<", ">", "\\",
+    // "(" and ")"; writableDestination() leaves none).
+    bool writeLinkWhole(cmark_node *link, MarkdownTree::Escapes escapes)
+    {
+        cmark_node *text = cmark_node_first_child(link);
+        const char *title = cmark_node_get_title(link);
+        const char *url = cmark_node_get_url(link);
+        if (!text || cmark_node_next(text) || cmark_node_get_type(text) != CMARK_NODE_TEXT || (title && *title) || !url)
+            return false;
+        const char *utf8 = cmark_node_get_literal(text);
+        const QString literal = QString::fromUtf8(utf8 ? utf8 : "");
+        const std::optional<QString> whole = linkTextWritten(literal, escapes);
+        if (!whole)
+            return false;
+        // The renderer writes a link as an autolink when its first node's text is its destination
+        // (behind "mailto:"): keepOutOfAutolinks()'s empty node is, for a destination of nothing.
+        if (!*url || std::strcmp(url, "mailto:") == 0)
+            return false;
+        const QByteArray referenced = std::strchr(url, '&') ? withUrlReferences(QString::fromUtf8(url)).toUtf8() : QByteArray();
+        const QByteArrayView destination = referenced.isNull() ? QByteArrayView(url) : QByteArrayView(referenced);
+        const auto escaped = [](char c) { // by the renderer, in a destination
+            return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || QByteArrayView("`<>\\()").contains(c);
+        };
+        if (std::any_of(destination.cbegin(), destination.cend(), escaped))
+            return false;
+        QByteArray bytes = "[" + whole->toUtf8() + "](" + destination.toByteArray() + ')';
+        // Outside the extensions' nodes, whose escapes the renderer adds to what it writes there,
+        // the node holds a mark that the bytes take the place of once the renderer is done.
+        const bool marked = !inExtension(link);
+        cmark_node *written = cmark_node_new(CMARK_NODE_HTML_INLINE);
+        cmark_node_set_literal(written, marked ? kLinkMark : bytes.constData());
+        if (!cmark_node_insert_before(link, written)) {
+            cmark_node_free(written);
+            return false;
+        }
+        cmark_node_unlink(link);
+        m_links.push_back({link, written});
+        if (marked)
+            m_marked.push_back({written, std::move(bytes)});
+        return true;
+    }
+
+    static bool inExtension(cmark_node *node)
+    {
+        for (cmark_node *parent = cmark_node_parent(node); parent; parent = cmark_node_parent(parent)) {
+            if (cmark_node_get_syntax_extension(parent))
+                return true;
+        }
+        return false;
+    }
+
+public:
+    // What the renderer wrote of the tree, as text, the marks of the links written whole
+    // replaced by their bytes. A mark that the tree's own text holds (code keeps a control
+    // character as it stands) would be taken for one: when the marks are more than the links,
+    // each link's node holds its bytes instead, and the tree is written again.
+    QString text(cmark_node *document)
+    {
+        char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+        QByteArrayView out(rendered);
+        if (!m_marked.empty() && std::size_t(out.count(kLinkMark[0])) != m_marked.size()) {
+            std::free(rendered);
+            for (const auto &[node, bytes] : m_marked)
+                cmark_node_set_literal(node, bytes.constData());
+            m_marked.clear();
+            rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+            out = QByteArrayView(rendered);
+        }
+        QString text;
+        if (m_marked.empty()) {
+            text = QString::fromUtf8(out);
+        } else {
+            qsizetype size = out.size();
+            for (const auto &marked : m_marked)
+                size += marked.second.size() - 1;
+            QByteArray spliced;
+            spliced.reserve(size);
+            qsizetype from = 0;
+            for (const auto &marked : m_marked) {
+                const qsizetype at = out.indexOf(kLinkMark[0], from);
+                spliced += out.sliced(from, at - from);
+                spliced += marked.second;
+                from = at + 1;
+            }
+            spliced += out.sliced(from);
+            text = QString::fromUtf8(spliced);
+        }
+        std::free(rendered);
+        return text;
+    }
+
+private:
+    // What stands for a link written whole while the renderer writes the tree: a control
+    // character, which no text of an inert tree holds as it stands (the renderer writes it as a
+    // reference) and which it writes as it stands in raw HTML.
+    static constexpr const char *kLinkMark = "\x01";
+
     void keepOutOfAutolinks(cmark_node *link)
     {
         cmark_node *empty = cmark_node_new(CMARK_NODE_HTML_INLINE);
@@ -1004,14 +1149,21 @@ private:
             writeTitleReferences(link);
     }
 
-    void writeUrlReferences(cmark_node *link)
+    // `url` with each "&" that would start a reference written as "&amp;".
+    static QString withUrlReferences(const QString &url)
     {
-        const QString url = QString::fromUtf8(cmark_node_get_url(link));
         QString writtenUrl = url;
         for (qsizetype i = writtenUrl.lastIndexOf(u'&'); i >= 0; i = i > 0 ? writtenUrl.lastIndexOf(u'&', i - 1) : -1) {
             if (startsReference(writtenUrl, i))
                 writtenUrl.insert(i + 1, QLatin1String("amp;"));
         }
+        return writtenUrl;
+    }
+
+    void writeUrlReferences(cmark_node *link)
+    {
+        const QString url = QString::fromUtf8(cmark_node_get_url(link));
+        const QString writtenUrl = withUrlReferences(url);
         if (writtenUrl != url) {
             m_urls.push_back({link, cmark_node_get_url(link)});
             cmark_node_set_url(link, writtenUrl.toUtf8().constData());
@@ -1028,6 +1180,8 @@ private:
         }
     }
 
+    std::vector<std::pair<cmark_node *, cmark_node *>> m_links; // written whole: the link, what stands in its place
+    std::vector<std::pair<cmark_node *, QByteArray>> m_marked; // of those, in order, the node holding a mark, the bytes
     std::vector<cmark_node *> m_added; // freed afterwards
     std::vector<std::pair<cmark_node *, QByteArray>> m_literals; // as they were
     std::vector<std::pair<cmark_node *, QByteArray>> m_urls;
@@ -1366,47 +1520,71 @@ void keepHeadingsBelow(cmark_node *document, int highestLevel)
         lowerHeadings(document, std::max(0, highestLevel - topLevel));
 }
 
+Reworkable reworkableOf(cmark_node *document)
+{
+    Reworkable found;
+    for (cmark_node *node : nodesOf(document)) {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_HEADING: found.headings.push_back(node); break;
+        case CMARK_NODE_LIST: found.lists.push_back(node); break;
+        case CMARK_NODE_SOFTBREAK: found.softBreaks.push_back(node); break;
+        default: break;
+        }
+    }
+    return found;
+}
+
 int highestHeadingLevel(cmark_node *document)
 {
+    return highestHeadingLevel(reworkableOf(document).headings);
+}
+
+int highestHeadingLevel(const std::vector<cmark_node *> &headings)
+{
     int topLevel = 0;
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_HEADING) {
-            const int level = cmark_node_get_heading_level(node);
-            topLevel = topLevel == 0 ? level : std::min(topLevel, level);
-        }
+    for (cmark_node *heading : headings) {
+        const int level = cmark_node_get_heading_level(heading);
+        topLevel = topLevel == 0 ? level : std::min(topLevel, level);
     }
     return topLevel;
 }
 
 void lowerHeadings(cmark_node *document, int levels)
 {
+    if (levels > 0)
+        lowerHeadings(reworkableOf(document).headings, levels);
+}
+
+void lowerHeadings(const std::vector<cmark_node *> &headings, int levels)
+{
     if (levels <= 0)
         return;
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_HEADING)
-            cmark_node_set_heading_level(node, std::min(6, cmark_node_get_heading_level(node) + levels));
-    }
+    for (cmark_node *heading : headings)
+        cmark_node_set_heading_level(heading, std::min(6, cmark_node_get_heading_level(heading) + levels));
 }
 
 void makeLineBreaksHard(cmark_node *document)
 {
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) == CMARK_NODE_SOFTBREAK)
-            replaceLeaf(node, {newNode(CMARK_NODE_LINEBREAK)});
-    }
+    makeLineBreaksHard(reworkableOf(document).softBreaks);
+}
+
+void makeLineBreaksHard(const std::vector<cmark_node *> &softBreaks)
+{
+    for (cmark_node *softBreak : softBreaks)
+        replaceLeaf(softBreak, {newNode(CMARK_NODE_LINEBREAK)});
 }
 
 void joinAdjacentLists(cmark_node *document)
 {
-    std::unordered_set<cmark_node *> joined; // freed: their items moved into the list before them
-    for (cmark_node *node : nodesOf(document)) {
-        if (cmark_node_get_type(node) != CMARK_NODE_LIST || joined.count(node))
-            continue;
-        for (cmark_node *next = cmark_node_next(node); next && sameKindOfList(node, next); next = cmark_node_next(node)) {
-            joined.insert(next);
-            joinLists(node, next);
-        }
-    }
+    joinAdjacentLists(reworkableOf(document).lists);
+}
+
+void joinAdjacentLists(const std::vector<cmark_node *> &lists)
+{
+    // From the last: a list joins those after it, which were walked before it and are touched
+    // no more once freed, and is freed itself only by one before it.
+    for (auto list = lists.rbegin(); list != lists.rend(); ++list)
+        joinFollowingLists(*list);
 }
 
 void joinFollowingLists(cmark_node *list)
@@ -1426,12 +1604,16 @@ QString oneLine(const QString &text)
 // cmark-gfm's renderer writes every task item with a "- " of its own, so a numbered list of tasks
 // would come back as bullets; such an item is written as an ordinary one whose text starts with
 // its box, which keeps the numbers and shows the box as it was typed.
-static void numberedTasksAsText(cmark_node *document)
+// `nodes` are those of the document (nodesOf()); returns whether it changed any. It adds nodes
+// and frees none.
+static bool numberedTasksAsText(const std::vector<cmark_node *> &nodes)
 {
-    for (cmark_node *node : nodesOf(document)) {
+    bool changed = false;
+    for (cmark_node *node : nodes) {
         const Task task = taskOf(node);
         if (task == Task::None || cmark_node_get_list_type(cmark_node_parent(node)) != CMARK_ORDERED_LIST)
             continue;
+        changed = true;
         cmark_node_set_syntax_extension(node, nullptr);
         cmark_node *paragraph = cmark_node_first_child(node);
         if (!paragraph || cmark_node_get_type(paragraph) != CMARK_NODE_PARAGRAPH) {
@@ -1441,39 +1623,44 @@ static void numberedTasksAsText(cmark_node *document)
         cmark_node_prepend_child(paragraph, newNode(CMARK_NODE_TEXT, task == Task::Done ? QStringLiteral("[x] ")
                                                                                         : QStringLiteral("[ ] ")));
     }
+    return changed;
 }
 
 // marked reads no link whose text holds a code span with a backtick in it (the renderer writes it
 // between longer runs of backticks, which marked's reading of a link's text does not pair), and
 // then links an address of that text, or the link's own destination, on into the next code span:
 // its "<" became a tag. Such a code span in a link is written as its text.
-static void backtickCodeInLinksAsText(cmark_node *document)
+// Returns whether it changed any.
+static bool backtickCodeInLinksAsText(const std::vector<cmark_node *> &nodes)
 {
-    int links = 0;
-    std::vector<cmark_node *> codes;
-    MarkdownTree::walk(document, [&](cmark_node *node, bool entering) {
-        const cmark_node_type type = cmark_node_get_type(node);
-        if (type == CMARK_NODE_LINK)
-            links += entering ? 1 : -1;
-        else if (entering && links > 0 && type == CMARK_NODE_CODE && MarkdownTree::literal(node).contains(u'`'))
+    const auto inLink = [](cmark_node *node) {
+        for (cmark_node *parent = cmark_node_parent(node); parent && isInline(parent); parent = cmark_node_parent(parent)) {
+            if (cmark_node_get_type(parent) == CMARK_NODE_LINK)
+                return true;
+        }
+        return false;
+    };
+    std::vector<cmark_node *> codes; // found first: replacing one frees it
+    for (cmark_node *node : nodes) {
+        const char *code = cmark_node_get_type(node) == CMARK_NODE_CODE ? cmark_node_get_literal(node) : nullptr;
+        if (code && std::strchr(code, '`') && inLink(node))
             codes.push_back(node);
-    });
+    }
     for (cmark_node *code : codes)
         replaceLeaf(code, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(code))});
+    return !codes.empty();
 }
 
-QString toCommonMark(cmark_node *document, Escapes escapes)
+QString toCommonMark(cmark_node *document, Escapes escapes, Links links)
 {
-    numberedTasksAsText(document);
-    backtickCodeInLinksAsText(document);
-    char *rendered = nullptr;
-    {
-        const WritingForm form(document, escapes);
-        rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
-    }
-    const QString text = QString::fromUtf8(rendered);
-    std::free(rendered);
-    return text;
+    // One walk for all that the writing changes: most trees hold no numbered task and no such code,
+    // and their nodes, scattered as they were read, are walked no more before the renderer's walk.
+    std::vector<cmark_node *> nodes = nodesOf(document);
+    const bool tasksChanged = numberedTasksAsText(nodes);
+    if (backtickCodeInLinksAsText(nodes) || tasksChanged)
+        nodes = nodesOf(document);
+    WritingForm form(nodes, escapes, links);
+    return form.text(document);
 }
 
 Tree plainText(const QString &text)

@@ -125,6 +125,22 @@ void makeLineBreaksHard(cmark_node *document);
 // between them to keep them apart, and they look like one anyway.
 void joinAdjacentLists(cmark_node *document);
 
+// The headings, lists and soft line breaks of a document, each in document order, found in one
+// walk: a writer that lowers headings, joins lists and makes line breaks hard hands them to the
+// overloads below rather than have each walk the whole tree. makeLineBreaksHard() frees the soft
+// breaks, joinAdjacentLists() the lists it joins into others: those found are then no more.
+struct Reworkable
+{
+    std::vector<cmark_node *> headings;
+    std::vector<cmark_node *> lists;
+    std::vector<cmark_node *> softBreaks;
+};
+Reworkable reworkableOf(cmark_node *document);
+int highestHeadingLevel(const std::vector<cmark_node *> &headings);
+void lowerHeadings(const std::vector<cmark_node *> &headings, int levels);
+void makeLineBreaksHard(const std::vector<cmark_node *> &softBreaks);
+void joinAdjacentLists(const std::vector<cmark_node *> &lists);
+
 // The same for the lists that follow `list` among its siblings: those of its kind join it.
 void joinFollowingLists(cmark_node *list);
 
@@ -149,7 +165,12 @@ enum class Escapes {
 // list's task items are written as ordinary items whose text starts with the box (the renderer
 // would write them as bullets), and a code span in a link whose code holds a backtick as its text
 // (a link some readers would not read): the tree is changed for that, and is otherwise as it was.
-QString toCommonMark(cmark_node *document, Escapes escapes = Escapes::Needed);
+// How a link of one text of the characters that make an address and no title is written: at once,
+// as the renderer would write it, or by cmark-gfm's renderer node by node. The bytes are the same;
+// the renderer's own writing is what tests compare the other with.
+enum class Links { Own, Renderer };
+
+QString toCommonMark(cmark_node *document, Escapes escapes = Escapes::Needed, Links links = Links::Own);
 
 // `text` on one line: line ends and the line and paragraph separators U+2028 and U+2029 (where
 // JavaScript's readers end a line) become spaces. What a heading's text is.

@@ -40,6 +40,21 @@ bool writeTextFile(const QString &filePath, const QString &content)
     return file.commit();
 }
 
+// The same for text encoded already: `utf8` as it stands.
+bool writeUtf8File(const QString &filePath, const QByteArray &utf8)
+{
+    ExportFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCWarning(lcExport) << "[TextExporter] Failed to open file for writing:" << filePath;
+        return false;
+    }
+    if (file.device()->write(utf8) != utf8.size()) {
+        qCWarning(lcExport) << "[TextExporter] Failed to write file:" << filePath;
+        file.cancelWriting();
+    }
+    return file.commit();
+}
+
 QString withoutFinalLineEnds(QString text)
 {
     while (text.endsWith(u'\n'))
@@ -158,9 +173,11 @@ void breakAddressRuns(cmark_node *document)
     });
     const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
     for (cmark_node *text : texts) {
-        const QString literal = MarkdownTree::literal(text);
-        if (literal.count(u'@') <= kAddressesPerLine)
+        // Counted on the bytes: most texts are left as they stand, and need not be decoded.
+        const char *utf8 = cmark_node_get_literal(text);
+        if (!utf8 || QByteArrayView(utf8).count('@') <= kAddressesPerLine)
             continue;
+        const QString literal = QString::fromUtf8(utf8);
         qsizetype from = 0;
         qsizetype addresses = 0;
         for (qsizetype i = 0; i + 1 < literal.size(); ++i) {
@@ -242,9 +259,10 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
                 nested = true;
                 return false;
             }
+            const MarkdownTree::Reworkable reworkable = MarkdownTree::reworkableOf(piece.get()); // one walk for all
             if (lineBreaks == LineBreaks::Hard)
-                MarkdownTree::makeLineBreaksHard(piece.get());
-            const int pieceHighest = MarkdownTree::highestHeadingLevel(piece.get());
+                MarkdownTree::makeLineBreaksHard(reworkable.softBreaks);
+            const int pieceHighest = MarkdownTree::highestHeadingLevel(reworkable.headings);
             if (pieceHighest > 0 && (highest == 0 || pieceHighest < highest)) {
                 again = headingsWritten && lowering(pieceHighest) != lowering(highest);
                 highest = pieceHighest;
@@ -252,8 +270,8 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
                     return false;
             }
             headingsWritten = headingsWritten || pieceHighest > 0;
-            MarkdownTree::lowerHeadings(piece.get(), lowering(highest));
-            MarkdownTree::joinAdjacentLists(piece.get());
+            MarkdownTree::lowerHeadings(reworkable.headings, lowering(highest));
+            MarkdownTree::joinAdjacentLists(reworkable.lists);
             if (list) { // its nodes are walked once, in the piece it ends
                 cmark_node *before = list.release();
                 cmark_node_prepend_child(piece.get(), before);
@@ -360,7 +378,10 @@ public:
         }
     }
 
-    QString text() const { return m_document.text(); }
+    // The file's bytes: the text the read-back read (what it holds of outside text comes from
+    // cmark's UTF-8, the rest is the writer's own, so no lone surrogate stands in it that an
+    // encoder would write otherwise).
+    QByteArray utf8() const { return m_document.utf8(); }
 
 private:
     // Writes the part at fault again in the next plainer form. A part written as code already, or
@@ -490,7 +511,7 @@ bool TextExporter::writeMarkdown(const QString &filePath, const QString &title, 
     bodies.push_back({transcriptionHeading(), clean(transcription), LineBreaks::AsWritten});
     MarkdownFile file(clean(title), clean(date), std::move(bodies));
     file.keepReadingAsWritten();
-    if (!writeTextFile(filePath, file.text()))
+    if (!writeUtf8File(filePath, file.utf8()))
         return false;
     qCDebug(lcExport, "[TextExporter] Markdown export done.");
     return true;
