@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,10 +51,46 @@ qsizetype utf16Length(const char *bytes, qsizetype size)
     return length;
 }
 
-// How much of the pieces' text PieceReadings reads at once: enough that a reader and its memory
-// serve hundreds of pieces, little enough that the reading's nodes stay a small part of the
-// export's memory.
-constexpr qsizetype kReadAtOnce = 64 * 1024;
+// How much of the pieces' text PieceReadings reads at once: enough that a reader serves many
+// pieces, little enough that the reading's nodes stay in the processor's caches (readings of
+// 64 KB took longer than one a piece).
+constexpr qsizetype kReadAtOnce = 4 * 1024;
+
+// Hands the inlines below `root` to `visit` as cmark's iterator does (a node that may hold
+// others when it is entered and when it is left, any other when it is entered), without the
+// iterator's allocation for each paragraph.
+template<typename Visit>
+void walkInlines(cmark_node *root, Visit &&visit)
+{
+    cmark_node *node = cmark_node_first_child(root);
+    while (node) {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_TEXT:
+        case CMARK_NODE_CODE:
+        case CMARK_NODE_HTML_INLINE:
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK:
+            visit(node, true);
+            break;
+        default:
+            visit(node, true);
+            if (cmark_node *child = cmark_node_first_child(node)) {
+                node = child;
+                continue;
+            }
+            visit(node, false);
+        }
+        // The next node: the next sibling of the node or of the nearest of its parents, each
+        // parent left on the way.
+        while (!cmark_node_next(node)) {
+            node = cmark_node_parent(node);
+            if (node == root)
+                return;
+            visit(node, false);
+        }
+        node = cmark_node_next(node);
+    }
+}
 
 // Where GitHub's reading links an address in pieces of text that hold no "<" nor line end, many
 // pieces read at once. Each piece is a paragraph's one line behind a word and a space, or behind
@@ -146,8 +183,8 @@ private:
             at += run;
             return true;
         };
-        MarkdownTree::walk(paragraph, [&](cmark_node *node, bool entering) {
-            if (!accounted || node == paragraph)
+        walkInlines(paragraph, [&](cmark_node *node, bool entering) {
+            if (!accounted)
                 return;
             if (link) {
                 if (node == link && !entering)
@@ -376,31 +413,64 @@ bool wwwMayStart(cmark_node *text)
     }
 }
 
-cmark_node *textNode(QStringView literal)
+// The UTF-8 offsets of UTF-16 offsets of a text, asked for in order.
+class Utf8Offsets
 {
-    cmark_node *node = cmark_node_new(CMARK_NODE_TEXT);
-    cmark_node_set_literal(node, literal.toUtf8().constData());
+public:
+    explicit Utf8Offsets(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    qsizetype of(qsizetype offset)
+    {
+        for (; m_units < offset; ++m_units) {
+            const char16_t u = m_text.at(m_units).unicode();
+            // A surrogate is half of a pair of four bytes: the text is read from UTF-8, which
+            // holds no surrogate alone.
+            m_bytes += u < 0x80 ? 1 : u < 0x800 || QChar::isSurrogate(u) ? 2 : 3;
+        }
+        return m_bytes;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_units = 0;
+    qsizetype m_bytes = 0;
+};
+
+// A node of `type` whose literal is `bytes`, cut from a larger text: cmark takes a C string,
+// which `buffer` holds without an allocation of its own each time.
+cmark_node *literalNode(cmark_node_type type, QByteArrayView bytes, std::string &buffer)
+{
+    cmark_node *node = cmark_node_new(type);
+    buffer.assign(bytes.data(), std::size_t(bytes.size()));
+    cmark_node_set_literal(node, buffer.c_str());
     return node;
 }
 
 // Makes the `addresses` of `text`, whose literal is `literal`, links in its place.
-void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address> &addresses)
+void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address> &addresses, std::string &buffer)
 {
     if (addresses.empty())
         return;
     std::sort(addresses.begin(), addresses.end(), [](const Address &a, const Address &b) { return a.start < b.start; });
-    qsizetype done = 0;
+    const QByteArray utf8 = literal.toUtf8();
+    Utf8Offsets offsets(literal);
+    qsizetype done = 0; // in utf8
     for (const Address &address : addresses) {
-        if (address.start > done)
-            cmark_node_insert_before(text, textNode(QStringView(literal).mid(done, address.start - done)));
+        const qsizetype start = offsets.of(address.start);
+        const qsizetype end = offsets.of(address.start + address.length);
+        if (start > done)
+            cmark_node_insert_before(text, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(done, start - done), buffer));
         cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
         cmark_node_set_url(link, address.destination.toUtf8().constData());
-        cmark_node_append_child(link, textNode(QStringView(literal).mid(address.start, address.length)));
+        cmark_node_append_child(link, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(start, end - start), buffer));
         cmark_node_insert_before(text, link);
-        done = address.start + address.length;
+        done = end;
     }
-    if (done < literal.size()) // the text after the last address stays in the text's node
-        cmark_node_set_literal(text, QStringView(literal).mid(done).toUtf8().constData());
+    if (done < utf8.size()) // the text after the last address stays in the text's node
+        cmark_node_set_literal(text, utf8.constData() + done);
     else
         cmark_node_free(text);
 }
@@ -432,9 +502,10 @@ void link(cmark_node *document)
         std::vector<Address> addresses;
     };
     std::deque<Pending> pending; // texts whose pieces are queued, in order
+    std::string buffer;
     const auto linkPending = [&] {
         for (Pending &text : pending)
-            linkAddresses(text.text, text.literal, text.addresses);
+            linkAddresses(text.text, text.literal, text.addresses, buffer);
         pending.clear();
     };
     for (cmark_node *text : texts) {
