@@ -92,16 +92,16 @@ void walkInlines(cmark_node *root, Visit &&visit)
     }
 }
 
-// Where GitHub's reading links an address in pieces of text that hold no "<" nor line end, many
-// pieces read at once. Each piece is a paragraph's one line behind a word and a space, or behind
-// a word and a "$" (which lets no "www." address start, nor adds letters to a scheme), so that it
-// starts no block of its own, and a blank line stands between two: no paragraph goes on into the
-// next, nor makes it a heading's underline or a table's row, and inlines are read paragraph by
-// paragraph. Nothing else crosses a paragraph: with no "[" there is no reference to define. Each
-// paragraph's reading is thus the reading of its piece alone. Its nodes are then matched with the
-// piece character by character: its text, the markers of the emphasis it made, the addresses it
-// linked. A reading that the piece does not account for so (which no piece should give) leaves it
-// without links.
+// Where GitHub's reading links an address in pieces of text that hold no "<", many pieces read
+// at once; one read among others holds no line end either (addressesIn reads such a piece alone).
+// Each piece is a paragraph's one line behind a word and a space, or behind a word and a "$"
+// (which lets no "www." address start, nor adds letters to a scheme), so that it starts no block
+// of its own, and a blank line stands between two: no paragraph goes on into the next, nor makes
+// it a heading's underline or a table's row, and inlines are read paragraph by paragraph. Nothing
+// else crosses a paragraph: with no "[" there is no reference to define. Each paragraph's reading
+// is thus the reading of its piece alone. Its nodes are then matched with the piece character by
+// character: its text, the markers of the emphasis it made, the addresses it linked. A reading
+// that the piece does not account for so (which no piece should give) leaves it without links.
 class PieceReadings
 {
 public:
