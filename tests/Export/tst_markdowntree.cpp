@@ -126,6 +126,8 @@ private slots:
     void addressLinks();
     void longRunLinksAsWhole_data();
     void longRunLinksAsWhole();
+    void addressesLinkedAmongOthersAsAlone_data();
+    void addressesLinkedAmongOthersAsAlone();
     void hostileTextsWrittenBack_data();
     void hostileTextsWrittenBack();
     void generatedTextsWrittenBack();
@@ -387,6 +389,109 @@ void TestMarkdownTree::longRunLinksAsWhole()
     const MarkdownTree::Tree linked = MarkdownTree::parseInert(run);
     MarkdownAddressLinks::link(linked.get());
     QCOMPARE(mailLinks(linked.get()), expected);
+}
+
+// The texts of `texts` as the paragraphs of an inert tree, a text node each (every third, counted
+// from `first`, behind a code span, where a "www." address starts no link).
+MarkdownTree::Tree paragraphsOf(const QStringList &texts, qsizetype first = 0)
+{
+    MarkdownTree::Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+        if ((first + i) % 3 == 2) {
+            cmark_node *code = cmark_node_new(CMARK_NODE_CODE);
+            cmark_node_set_literal(code, "c");
+            cmark_node_append_child(paragraph, code);
+        }
+        cmark_node *text = cmark_node_new(CMARK_NODE_TEXT);
+        cmark_node_set_literal(text, texts.at(i).toUtf8().constData());
+        cmark_node_append_child(paragraph, text);
+        cmark_node_append_child(document.get(), paragraph);
+    }
+    return document;
+}
+
+// Each paragraph of `document` as one line: its texts, and its links with their destinations.
+QStringList linksOf(cmark_node *document)
+{
+    QStringList paragraphs;
+    for (cmark_node *paragraph = cmark_node_first_child(document); paragraph; paragraph = cmark_node_next(paragraph)) {
+        QString line;
+        MarkdownTree::walk(paragraph, [&](cmark_node *node, bool entering) {
+            if (cmark_node_get_type(node) == CMARK_NODE_LINK)
+                line += entering ? QStringLiteral("[") : u"](" + QString::fromUtf8(cmark_node_get_url(node)) + u')';
+            else if (entering && node != paragraph)
+                line += MarkdownTree::literal(node) + u'|';
+        });
+        paragraphs << line;
+    }
+    return paragraphs;
+}
+
+void TestMarkdownTree::addressesLinkedAmongOthersAsAlone_data()
+{
+    QTest::addColumn<QStringList>("texts"); // each a paragraph's text, neighbours in the document
+    const auto texts = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *text : list)
+            out << QString::fromUtf8(text);
+        return out;
+    };
+    // What a paragraph could make of the next, or of the one before, were they read as one text.
+    QTest::newRow("setext underlines") << texts({"bob@x.test", "===", "www.a.test", "---", "http://b.test", "= ="});
+    QTest::newRow("a table") << texts({"| www.a.test | b |", "|---|---|", "| c@x.test | http://d.test |", ":-:|"});
+    QTest::newRow("HTML blocks") << texts({"<div> www.a.test", "b@x.test </div>", "<!-- http://c.test", "--> d@x.test",
+                                                "<pre>", "www.e.test", "</pre>"});
+    QTest::newRow("reference definitions")
+        << texts({"[x]: http://a.test", "[x] www.b.test", "[www.c.test]: d@x.test", "[^1]: e@x.test", "[^1] www.f.test"});
+    QTest::newRow("indented code and fences")
+        << texts({"    www.a.test", "    http://b.test", "```", "c@x.test", "```", "~~~", "www.d.test"});
+    QTest::newRow("emphasis across paragraphs")
+        << texts({"*www.a.test", "b@x.test*", "**http://c.test", "x**", "_d@x.test", "e_", "~~www.f.test", "g@x.test~~",
+                       "__www.h.test__ i@x.test_", "*"});
+    QTest::newRow("line ends at the end") << texts({"www.a.test\\", "b@x.test", "http://c.test  ", "www.d.test", "e@x.test\t"});
+    QTest::newRow("containers") << texts({"- www.a.test", "> b@x.test", "1. http://c.test", "c@x.test", "+ [ ] www.d.test",
+                                               "e@x.test"});
+    QTest::newRow("line ends in a text") << texts({"www.a.test\n===", "b@x.test\nwww.c.test", "d@x.test\r\n", "www.e.test\n",
+                                                        "\rhttp://f.test", "g@x.test\n\n- www.h.test", "i@x.test"});
+    QTest::newRow("references and escapes") << texts({"http://a.test/?q=1&amp;r=2", "&#42;www.b.test&#42;", "\\*c@x.test\\*",
+                                                           "`d@x.test`", "www.e.test`"});
+    // Texts made of these at random, a few hundred paragraphs each: none of them may read
+    // otherwise beside the others.
+    const QStringList parts = texts({"www.", "a", "x", ".test", "bob", "@", "http://", "https:", "mailto:", "/", "?q=", "&", ";", "*",
+                            "_",    "~", "~~", "`",    "[",   "]", "(",       ")",      ":",       "\\", "<", ">",   "|",
+                            "-",    "=", "#",  "    ", " ",   " ", "  ",      "\t",     "!",       "ü",  "😀", "\n", "> "});
+    QRandomGenerator random(20261218);
+    for (int row = 0; row < 4; ++row) {
+        QStringList texts;
+        for (int i = 0; i < 300; ++i) {
+            QString text;
+            for (int n = random.bounded(1, 14); n > 0; --n)
+                text += parts.at(random.bounded(parts.size()));
+            texts << text;
+        }
+        QTest::newRow(qPrintable(u"random "_qs + QString::number(row))) << texts;
+    }
+}
+
+// The pieces of many texts are read at once: each text's addresses are linked as they are when
+// its text is linked alone.
+void TestMarkdownTree::addressesLinkedAmongOthersAsAlone()
+{
+    QFETCH(QStringList, texts);
+    QStringList alone;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const MarkdownTree::Tree document = paragraphsOf({texts.at(i)}, i);
+        MarkdownAddressLinks::link(document.get());
+        alone << linksOf(document.get());
+    }
+    QVERIFY(alone.join(u'\n').contains(u"]("_qs)); // the texts hold addresses to lose
+    const MarkdownTree::Tree together = paragraphsOf(texts);
+    MarkdownAddressLinks::link(together.get());
+    const QStringList linked = linksOf(together.get());
+    QCOMPARE(linked.size(), alone.size());
+    for (qsizetype i = 0; i < alone.size(); ++i)
+        QCOMPARE(linked.at(i), alone.at(i));
 }
 
 void TestMarkdownTree::hostileTextsWrittenBack_data()

@@ -2,12 +2,18 @@
 
 #include "MarkdownTree.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <cmark-gfm.h>
 
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,101 +32,237 @@ struct Address
 // characters do. A reference ending an address is thus read as part of it. The markers of emphasis
 // and strikethrough stay as they are: the extension reads them apart (an address may start after
 // one, and does not end in one), and the emphasis the reading makes of them is matched with them.
-// A "<" ends an address and starts none: the text is read in pieces between its "<"s.
-QChar readAs(QChar c)
+// A "<" ends an address and starts none: the text is read in pieces between its "<"s. All are
+// ASCII, so the UTF-8 of the text and of what is read stand byte for byte.
+char readAs(char c)
 {
-    return c == u'\\' || c == u'`' || c == u'[' || c == u']' || c == u'&' ? QChar(u'$') : c;
+    return c == '\\' || c == '`' || c == '[' || c == ']' || c == '&' ? '$' : c;
 }
 
-// Where GitHub's reading links an address in `piece`, which holds no "<"; `wwwMayStart` says
-// whether what stands before it lets a "www." address start at its first character. The piece is
-// read as a paragraph's text behind a word and a space, or behind a word and a "$" (which lets no
-// "www." address start, nor adds letters to a scheme), so that it starts no block of its own. The
-// reading's nodes are then matched with it character by character: its text, the markers of the
-// emphasis it made, the addresses it linked. A reading that the piece does not account for so
-// (which no piece should give) leaves it without links.
-std::vector<Address> addressesInPiece(const QString &piece, bool wwwMayStart, MarkdownTree::ReadingMemory &memory)
+// How many UTF-16 units the UTF-8 `bytes` are (a character beyond the BMP is two).
+qsizetype utf16Length(const char *bytes, qsizetype size)
 {
-    const QString before = wwwMayStart ? QStringLiteral("a ") : QStringLiteral("a$");
-    const QString text = before + piece;
-    QString read = text; // what the reading reads and shows
-    for (QChar &c : read)
-        c = readAs(c);
-    memory.reuse();
-    const MarkdownTree::Tree reading = MarkdownTree::read(read.toUtf8(), MarkdownTree::Dialect::GitHub, false, &memory);
-    cmark_node *paragraph = cmark_node_first_child(reading.get());
-    if (!paragraph || cmark_node_get_type(paragraph) != CMARK_NODE_PARAGRAPH || cmark_node_next(paragraph))
-        return {};
-
-    qsizetype at = 0;
-    bool accounted = true;
-    std::vector<Address> addresses;
-    cmark_node *link = nullptr; // being walked: its text is the address
-    // A run of `count` markers of one of `kinds` at `at`, or of one or two when `count` is 0 (a
-    // strikethrough's).
-    const auto markers = [&](QStringView kinds, int count) {
-        const QChar marker = at < read.size() ? read.at(at) : QChar();
-        qsizetype run = 0;
-        while (at + run < read.size() && read.at(at + run) == marker && run < (count ? count : 2))
-            ++run;
-        if (!kinds.contains(marker) || run == 0 || (count && run != count))
-            return false;
-        at += run;
-        return true;
-    };
-    MarkdownTree::walk(paragraph, [&](cmark_node *node, bool entering) {
-        if (!accounted || node == paragraph)
-            return;
-        if (link) {
-            if (node == link && !entering)
-                link = nullptr;
-            return;
-        }
-        switch (cmark_node_get_type(node)) {
-        case CMARK_NODE_TEXT: {
-            const QString literal = MarkdownTree::literal(node);
-            accounted = QStringView(read).mid(at, literal.size()) == literal;
-            at += literal.size();
-            return;
-        }
-        case CMARK_NODE_EMPH:
-            accounted = markers(u"*_", 1);
-            return;
-        case CMARK_NODE_STRONG:
-            accounted = markers(u"*_", 2);
-            return;
-        case CMARK_NODE_LINK: {
-            cmark_node *child = cmark_node_first_child(node);
-            accounted = child && !cmark_node_next(child) && cmark_node_get_type(child) == CMARK_NODE_TEXT;
-            if (!accounted)
-                return;
-            // The destination is the address, behind "http://" for "www." and "mailto:" for a mail
-            // address without a scheme of its own.
-            const QString shown = MarkdownTree::literal(child);
-            const QString url = QString::fromUtf8(cmark_node_get_url(node));
-            const QString scheme = url.left(url.size() - shown.size());
-            accounted = url.endsWith(shown) && (scheme.isEmpty() || scheme == u"http://" || scheme == u"mailto:")
-                        && QStringView(read).mid(at, shown.size()) == shown && at >= before.size();
-            if (!accounted)
-                return;
-            const QString destination = MarkdownTree::writableDestination(scheme + text.mid(at, shown.size()));
-            if (!destination.isEmpty())
-                addresses.push_back({at - before.size(), shown.size(), destination});
-            at += shown.size();
-            link = node;
-            return;
-        }
-        default:
-            accounted = MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Strikethrough && markers(u"~", 0);
-            return;
-        }
-    });
-    if (!accounted)
-        return {};
-    for (; at < read.size(); ++at) { // white space that ends a paragraph is not read
-        if (read.at(at) != u' ' && read.at(at) != u'\t')
-            return {};
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        length += (byte & 0xC0) != 0x80;
+        length += byte >= 0xF0;
     }
+    return length;
+}
+
+// How much of the pieces' text PieceReadings reads at once: enough that a reader serves many
+// pieces, little enough that the reading's nodes stay in the processor's caches (readings of
+// 64 KB took longer than one a piece).
+constexpr qsizetype kReadAtOnce = 4 * 1024;
+
+// Hands the inlines below `root` to `visit` as cmark's iterator does (a node that may hold
+// others when it is entered and when it is left, any other when it is entered), without the
+// iterator's allocation for each paragraph.
+template<typename Visit>
+void walkInlines(cmark_node *root, Visit &&visit)
+{
+    cmark_node *node = cmark_node_first_child(root);
+    while (node) {
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_TEXT:
+        case CMARK_NODE_CODE:
+        case CMARK_NODE_HTML_INLINE:
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK:
+            visit(node, true);
+            break;
+        default:
+            visit(node, true);
+            if (cmark_node *child = cmark_node_first_child(node)) {
+                node = child;
+                continue;
+            }
+            visit(node, false);
+        }
+        // The next node: the next sibling of the node or of the nearest of its parents, each
+        // parent left on the way.
+        while (!cmark_node_next(node)) {
+            node = cmark_node_parent(node);
+            if (node == root)
+                return;
+            visit(node, false);
+        }
+        node = cmark_node_next(node);
+    }
+}
+
+// Where GitHub's reading links an address in pieces of text that hold no "<", many pieces read
+// at once; one read among others holds no line end either (addressesIn reads such a piece alone).
+// Each piece is a paragraph's one line behind a word and a space, or behind a word and a "$"
+// (which lets no "www." address start, nor adds letters to a scheme), so that it starts no block
+// of its own, and a blank line stands between two: no paragraph goes on into the next, nor makes
+// it a heading's underline or a table's row, and inlines are read paragraph by paragraph. Nothing
+// else crosses a paragraph: with no "[" there is no reference to define. Each paragraph's reading
+// is thus the reading of its piece alone. Its nodes are then matched with the piece character by
+// character: its text, the markers of the emphasis it made, the addresses it linked. A reading
+// that the piece does not account for so (which no piece should give) leaves it without links.
+class PieceReadings
+{
+public:
+    explicit PieceReadings(MarkdownTree::ReadingMemory &memory)
+        : m_memory(memory)
+    {
+    }
+
+    // Queues `piece`; its addresses go to `into`, `offset` on, once read. `wwwMayStart` says
+    // whether what stands before it lets a "www." address start at its first character. Reads
+    // what is queued once that is enough.
+    void add(QStringView piece, bool wwwMayStart, std::vector<Address> *into, qsizetype offset)
+    {
+        const qsizetype start = m_text.size();
+        m_text += wwwMayStart ? "a " : "a$";
+        m_text += piece.toUtf8();
+        m_queued.push_back({start, m_text.size(), into, offset});
+        m_text += "\n\n";
+        if (m_text.size() >= kReadAtOnce)
+            read();
+    }
+
+    bool isEmpty() const { return m_queued.empty(); }
+
+    // Reads what is queued.
+    void read()
+    {
+        if (m_queued.empty())
+            return;
+        m_read = m_text;
+        for (char &c : m_read)
+            c = readAs(c);
+        m_memory.reuse();
+        const MarkdownTree::Tree reading = MarkdownTree::read(m_read, MarkdownTree::Dialect::GitHub, false, &m_memory);
+        cmark_node *paragraph = cmark_node_first_child(reading.get());
+        for (const Queued &piece : m_queued) {
+            if (!paragraph)
+                break;
+            if (cmark_node_get_type(paragraph) == CMARK_NODE_PARAGRAPH)
+                match(paragraph, piece);
+            paragraph = cmark_node_next(paragraph);
+        }
+        m_queued.clear();
+        m_text.clear();
+    }
+
+private:
+    struct Queued
+    {
+        qsizetype start = 0; // of its line in m_text, its word before it
+        qsizetype end = 0;
+        std::vector<Address> *into = nullptr;
+        qsizetype offset = 0;
+    };
+
+    void match(cmark_node *paragraph, const Queued &piece)
+    {
+        constexpr qsizetype kBefore = 2; // "a " or "a$"
+        const char *read = m_read.constData();
+        const char *text = m_text.constData();
+        qsizetype at = piece.start;
+        qsizetype counted = piece.start + kBefore; // where `units` stands
+        qsizetype units = 0; // UTF-16 units of the piece before `counted`
+        bool accounted = true;
+        std::vector<Address> addresses;
+        cmark_node *link = nullptr; // being walked: its text is the address
+        const auto isAt = [&](const char *bytes, qsizetype size) {
+            return size <= piece.end - at && std::memcmp(read + at, bytes, std::size_t(size)) == 0;
+        };
+        // A run of `count` markers of one of `kinds` at `at`, or of one or two when `count` is 0
+        // (a strikethrough's).
+        const auto markers = [&](const char *kinds, int count) {
+            const char marker = at < piece.end ? read[at] : '\0';
+            qsizetype run = 0;
+            while (at + run < piece.end && read[at + run] == marker && run < (count ? count : 2))
+                ++run;
+            if (!marker || !std::strchr(kinds, marker) || run == 0 || (count && run != count))
+                return false;
+            at += run;
+            return true;
+        };
+        walkInlines(paragraph, [&](cmark_node *node, bool entering) {
+            if (!accounted)
+                return;
+            if (link) {
+                if (node == link && !entering)
+                    link = nullptr;
+                return;
+            }
+            switch (cmark_node_get_type(node)) {
+            case CMARK_NODE_TEXT: {
+                const char *literal = cmark_node_get_literal(node);
+                const qsizetype size = literal ? qsizetype(std::strlen(literal)) : 0;
+                accounted = isAt(literal, size);
+                at += size;
+                return;
+            }
+            case CMARK_NODE_EMPH:
+                accounted = markers("*_", 1);
+                return;
+            case CMARK_NODE_STRONG:
+                accounted = markers("*_", 2);
+                return;
+            case CMARK_NODE_LINK: {
+                cmark_node *child = cmark_node_first_child(node);
+                accounted = child && !cmark_node_next(child) && cmark_node_get_type(child) == CMARK_NODE_TEXT;
+                if (!accounted)
+                    return;
+                // The destination is the address, behind "http://" for "www." and "mailto:" for a
+                // mail address without a scheme of its own.
+                const char *shownBytes = cmark_node_get_literal(child);
+                const char *urlBytes = cmark_node_get_url(node);
+                const QByteArrayView shown(shownBytes ? shownBytes : "");
+                const QByteArrayView url(urlBytes ? urlBytes : "");
+                const QByteArrayView scheme = url.first(std::max<qsizetype>(url.size() - shown.size(), 0));
+                accounted = url.endsWith(shown) && (scheme.isEmpty() || scheme == "http://" || scheme == "mailto:")
+                            && isAt(shown.data(), shown.size()) && at >= piece.start + kBefore;
+                if (!accounted)
+                    return;
+                units += utf16Length(text + counted, at - counted);
+                const qsizetype length = utf16Length(text + at, shown.size());
+                const QString destination = MarkdownTree::writableDestination(
+                    QString::fromUtf8(scheme) + QString::fromUtf8(text + at, shown.size()));
+                if (!destination.isEmpty())
+                    addresses.push_back({units, length, destination});
+                at += shown.size();
+                units += length;
+                counted = at;
+                link = node;
+                return;
+            }
+            default:
+                accounted = MarkdownTree::extensionOf(node) == MarkdownTree::Extension::Strikethrough && markers("~", 0);
+                return;
+            }
+        });
+        if (!accounted)
+            return;
+        for (; at < piece.end; ++at) { // white space that ends a paragraph is not read
+            if (read[at] != ' ' && read[at] != '\t')
+                return;
+        }
+        for (Address &address : addresses) {
+            address.start += piece.offset;
+            piece.into->push_back(std::move(address));
+        }
+    }
+
+    MarkdownTree::ReadingMemory &m_memory;
+    QByteArray m_text; // the queued pieces' lines, as the text has them
+    QByteArray m_read; // the same as read (readAs)
+    std::vector<Queued> m_queued;
+};
+
+// Where GitHub's reading links an address in `piece` alone (see PieceReadings).
+std::vector<Address> addressesInPiece(QStringView piece, bool wwwMayStart, MarkdownTree::ReadingMemory &memory)
+{
+    std::vector<Address> addresses;
+    PieceReadings reading(memory);
+    reading.add(piece, wwwMayStart, &addresses, 0);
+    reading.read();
     return addresses;
 }
 
@@ -205,7 +347,7 @@ std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownT
         const QStringView window = run.mid(start, end - start);
         qsizetype next = -1;
         if (mayHoldAddress(window)) {
-            for (Address &address : addressesInPiece(window.toString(), start == 0 && wwwMayStart, memory)) {
+            for (Address &address : addressesInPiece(window, start == 0 && wwwMayStart, memory)) {
                 if ((end < run.size() && address.start + address.length >= window.size())
                     || !address.destination.startsWith(u"mailto:"))
                     continue;
@@ -222,12 +364,13 @@ std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownT
 }
 
 // Where GitHub's reading links an address in `text`, a text node's literal, read in its pieces
-// between "<"s (see readAs), a long one in stretches; `wwwMayStart` as for the first piece.
-std::vector<Address> addressesIn(const QString &text, bool wwwMayStart, MarkdownTree::ReadingMemory &memory)
+// between "<"s (see readAs), a long one in stretches; `wwwMayStart` as for the first piece. The
+// addresses go to `into`, in no order: those of most stretches once `readings` reads them.
+void addressesIn(QStringView text, bool wwwMayStart, PieceReadings &readings, std::vector<Address> *into,
+                 MarkdownTree::ReadingMemory &memory)
 {
-    std::vector<Address> addresses;
     qsizetype pieceStart = 0;
-    for (const QStringView piece : QStringView(text).split(u'<')) {
+    for (const QStringView piece : text.split(u'<')) {
         for (const Stretch &stretch : stretchesOf(piece)) {
             const qsizetype start = stretch.text.data() - text.data();
             if (!mayHoldAddress(stretch.text))
@@ -235,15 +378,20 @@ std::vector<Address> addressesIn(const QString &text, bool wwwMayStart, Markdown
             // A stretch after the piece's first follows white space, where a "www." may start.
             const bool first = start == pieceStart;
             const bool mayStart = !first || (pieceStart == 0 && wwwMayStart);
+            // A line end would end the paragraph it is read in among others: such a stretch is
+            // read alone.
+            if (!stretch.run && !stretch.text.contains(u'\n') && !stretch.text.contains(u'\r')) {
+                readings.add(stretch.text, mayStart, into, start);
+                continue;
+            }
             for (Address &address : stretch.run ? addressesInRun(stretch.text, mayStart, memory)
-                                                : addressesInPiece(stretch.text.toString(), mayStart, memory)) {
+                                                : addressesInPiece(stretch.text, mayStart, memory)) {
                 address.start += start;
-                addresses.push_back(std::move(address));
+                into->push_back(std::move(address));
             }
         }
         pieceStart += piece.size() + 1;
     }
-    return addresses;
 }
 
 // Whether a "www." address may start at the first character of `text`, as the file shows what
@@ -265,11 +413,66 @@ bool wwwMayStart(cmark_node *text)
     }
 }
 
-cmark_node *textNode(QStringView literal)
+// The UTF-8 offsets of UTF-16 offsets of a text, asked for in order.
+class Utf8Offsets
 {
-    cmark_node *node = cmark_node_new(CMARK_NODE_TEXT);
-    cmark_node_set_literal(node, literal.toUtf8().constData());
+public:
+    explicit Utf8Offsets(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    qsizetype of(qsizetype offset)
+    {
+        for (; m_units < offset; ++m_units) {
+            const char16_t u = m_text.at(m_units).unicode();
+            // A surrogate is half of a pair of four bytes: the text is read from UTF-8, which
+            // holds no surrogate alone.
+            m_bytes += u < 0x80 ? 1 : u < 0x800 || QChar::isSurrogate(u) ? 2 : 3;
+        }
+        return m_bytes;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_units = 0;
+    qsizetype m_bytes = 0;
+};
+
+// A node of `type` whose literal is `bytes`, cut from a larger text: cmark takes a C string,
+// which `buffer` holds without an allocation of its own each time.
+cmark_node *literalNode(cmark_node_type type, QByteArrayView bytes, std::string &buffer)
+{
+    cmark_node *node = cmark_node_new(type);
+    buffer.assign(bytes.data(), std::size_t(bytes.size()));
+    cmark_node_set_literal(node, buffer.c_str());
     return node;
+}
+
+// Makes the `addresses` of `text`, whose literal is `literal`, links in its place.
+void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address> &addresses, std::string &buffer)
+{
+    if (addresses.empty())
+        return;
+    std::sort(addresses.begin(), addresses.end(), [](const Address &a, const Address &b) { return a.start < b.start; });
+    const QByteArray utf8 = literal.toUtf8();
+    Utf8Offsets offsets(literal);
+    qsizetype done = 0; // in utf8
+    for (const Address &address : addresses) {
+        const qsizetype start = offsets.of(address.start);
+        const qsizetype end = offsets.of(address.start + address.length);
+        if (start > done)
+            cmark_node_insert_before(text, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(done, start - done), buffer));
+        cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+        cmark_node_set_url(link, address.destination.toUtf8().constData());
+        cmark_node_append_child(link, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(start, end - start), buffer));
+        cmark_node_insert_before(text, link);
+        done = end;
+    }
+    if (done < utf8.size()) // the text after the last address stays in the text's node
+        cmark_node_set_literal(text, utf8.constData() + done);
+    else
+        cmark_node_free(text);
 }
 
 } // namespace
@@ -291,26 +494,28 @@ void link(cmark_node *document)
     // The readings of the pieces, read and freed one after the other, share one memory: their
     // nodes come and go there rather than among the links made here, which the writer walks next.
     MarkdownTree::ReadingMemory memory;
+    PieceReadings readings(memory);
+    struct Pending
+    {
+        cmark_node *text = nullptr;
+        QString literal;
+        std::vector<Address> addresses;
+    };
+    std::deque<Pending> pending; // texts whose pieces are queued, in order
+    std::string buffer;
+    const auto linkPending = [&] {
+        for (Pending &text : pending)
+            linkAddresses(text.text, text.literal, text.addresses, buffer);
+        pending.clear();
+    };
     for (cmark_node *text : texts) {
-        const QString literal = MarkdownTree::literal(text);
-        const std::vector<Address> addresses = addressesIn(literal, wwwMayStart(text), memory);
-        if (addresses.empty())
-            continue;
-        qsizetype done = 0;
-        for (const Address &address : addresses) {
-            if (address.start > done)
-                cmark_node_insert_before(text, textNode(QStringView(literal).mid(done, address.start - done)));
-            cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
-            cmark_node_set_url(link, address.destination.toUtf8().constData());
-            cmark_node_append_child(link, textNode(QStringView(literal).mid(address.start, address.length)));
-            cmark_node_insert_before(text, link);
-            done = address.start + address.length;
-        }
-        if (done < literal.size()) // the text after the last address stays in the text's node
-            cmark_node_set_literal(text, QStringView(literal).mid(done).toUtf8().constData());
-        else
-            cmark_node_free(text);
+        pending.push_back({text, MarkdownTree::literal(text), {}});
+        addressesIn(pending.back().literal, wwwMayStart(text), readings, &pending.back().addresses, memory);
+        if (readings.isEmpty())
+            linkPending();
     }
+    readings.read();
+    linkPending();
 }
 
 } // namespace MarkdownAddressLinks
