@@ -171,6 +171,22 @@ void TestMarkdownReadBack::problems_data()
         {u"date"_qs}, QStringLiteral("reads a heading of level 1 where it wrote a paragraph"));
     row("a heading of the writer's own that reads otherwise", "heading", QString(), QStringLiteral("Summary"),
         {u"whole"_qs}, QStringLiteral("reads a paragraph where it wrote a heading of level 2"));
+    // A difference at either end of a part or of the file, or in the last byte of a link's target.
+    row("a part that differs from its first token", "summary", QStringLiteral("a"), QStringLiteral("> a"),
+        {u"Summary"_qs}, QStringLiteral("reads a block quote where it wrote a paragraph"));
+    row("a part that differs after its last span", "transcript", QStringLiteral("a *b*"), QStringLiteral("a *b* c"),
+        {u"Transcription"_qs}, QStringLiteral("reads the text \" c\" where it wrote the end of a block or span"));
+    row("a block more at the file's end", "transcript", QStringLiteral("a"),
+        QStringLiteral("a\n\n---\n*Created with Morvid | Local AI notetaker*"), {u"whole"_qs},
+        QStringLiteral("reads a rule after it (CommonMark's reading)"));
+    row("a file that ends early", "footer", QString(), QStringLiteral("---"), {u"whole"_qs},
+        QStringLiteral("the footer: reads nothing more where it wrote a paragraph (GitHub's reading)"));
+    row("a link's target that differs in its last byte", "answer", QStringLiteral("[a](https://x.test/a)"),
+        QStringLiteral("[a](https://x.test/b)"), {u"AI chat"_qs},
+        QStringLiteral("reads a link to https://x.test/b where it wrote a link to https://x.test/a (CommonMark's reading)"));
+    row("a table's link target that differs", "summary", QStringLiteral("| a |\n|---|\n| [l](https://x.test/a) |\n\nb"),
+        QStringLiteral("| a |\n|---|\n| [l](https://x.test/b) |\n\nb"), {u"Summary"_qs},
+        QStringLiteral("reads a table's links, code, line breaks or HTML otherwise (CommonMark's reading)"));
 }
 
 // Each reading compares the file with the trees it was written from, node for node: a file that
@@ -191,6 +207,8 @@ void TestMarkdownReadBack::problems()
                           place == u"transcript" ? body(markdown, text) : body(QStringLiteral("**Speaker 1:** hello")));
     if (place == u"heading")
         d.sections.front().heading.text = text;
+    if (place == u"footer")
+        d.footer.text = text;
     QString reasons;
     QCOMPARE(::faults(d, &reasons), faults);
     QVERIFY2(reasons.contains(reason), qPrintable(reasons + u"---\n"_qs + d.text()));

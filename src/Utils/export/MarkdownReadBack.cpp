@@ -26,6 +26,47 @@ QByteArrayView literalOf(cmark_node *node)
     return cmark_node_get_literal(node);
 }
 
+// Each node under `root` and `root`, entering and leaving, in document order: called for every
+// node of the file's readings, where a call through std::function cost as much as the visit.
+template <typename Visit>
+void walk(cmark_node *root, Visit &&visit)
+{
+    cmark_iter *iter = cmark_iter_new(root);
+    for (cmark_event_type event; (event = cmark_iter_next(iter)) != CMARK_EVENT_DONE;)
+        visit(cmark_iter_get_node(iter), event == CMARK_EVENT_ENTER);
+    cmark_iter_free(iter);
+}
+
+// Whether `url` (UTF-8) starts with one of `schemes` (ASCII, lower case, 7 characters at most) in
+// any letter case, as QString compares without case: on the bytes where its start is ASCII, else
+// decoded (a letter such as U+017F folds to an ASCII one).
+bool hasScheme(QByteArrayView url, std::initializer_list<QByteArrayView> schemes)
+{
+    char lower[7]; // the start of `url` in lower case
+    const qsizetype length = std::min<qsizetype>(url.size(), sizeof lower);
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = url[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const QString decoded = QString::fromUtf8(url);
+            return std::any_of(schemes.begin(), schemes.end(), [&decoded](QByteArrayView scheme) {
+                return decoded.startsWith(QLatin1StringView(scheme), Qt::CaseInsensitive);
+            });
+        }
+        lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    return std::any_of(schemes.begin(), schemes.end(), [&lower, length](QByteArrayView scheme) {
+        return scheme.size() <= length && std::memcmp(lower, scheme.data(), std::size_t(scheme.size())) == 0;
+    });
+}
+
+// Whether two tokens are the same bytes, inline: most tokens compared are a few bytes long.
+bool same(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), std::size_t(a.size())) == 0);
+}
+
+class Comparison;
+
 // A node's content as a list of tokens, one a string each: a container opens with "(" and its
 // kind and closes with ")", a leaf is its kind and what it holds, text runs are merged into one
 // "text" token whatever nodes a reader cut them into. A tree and a reading of its text give the
@@ -61,7 +102,7 @@ public:
     void ofBlock(cmark_node *block, TokenList &tokens)
     {
         begin(tokens);
-        MarkdownTree::walk(block, [this](cmark_node *node, bool entering) { visit(node, entering); });
+        walk(block, [this](cmark_node *node, bool entering) { visit(node, entering); });
     }
 
     // The same a node at a time, for a walk that takes the tokens of more than one reading: the
@@ -71,6 +112,16 @@ public:
     {
         tokens.clear();
         m_block = &tokens;
+        m_comparison = nullptr;
+        m_skip = nullptr;
+    }
+
+    // The same for a reading: the block's tokens go to `comparison` one by one as they are made,
+    // with no list of them kept.
+    void begin(Comparison &comparison)
+    {
+        m_block = nullptr;
+        m_comparison = &comparison;
         m_skip = nullptr;
     }
 
@@ -96,6 +147,17 @@ private:
             m_tableTokens << token;
             return;
         }
+        if (m_comparison) {
+            if (pieces.size() == 1) {
+                put(*pieces.begin());
+                return;
+            }
+            m_token.resize(0);
+            for (const QByteArrayView piece : pieces)
+                m_token += piece;
+            put(m_token);
+            return;
+        }
         for (const QByteArrayView piece : pieces)
             m_block->add(piece);
         m_block->end();
@@ -107,7 +169,9 @@ private:
     {
         if (!m_inText)
             return;
-        if (!m_table)
+        if (!m_table && m_comparison)
+            put(m_text);
+        else if (!m_table)
             m_block->append(m_text);
         m_text.truncate(kTextToken.size());
         m_inText = false;
@@ -336,34 +400,18 @@ private:
         return address;
     }
 
-    // Whether `url` (UTF-8) starts with "http:", "https:", "mailto:" or "xmpp:" in any letter case,
-    // as QString compares without case: on the bytes where its start is ASCII, else decoded (a
-    // letter such as U+017F folds to an ASCII one).
+    // Whether `url` (UTF-8) starts with "http:", "https:", "mailto:" or "xmpp:" in any letter case.
     static bool hasAddressScheme(const char *url)
     {
-        static const char *const schemes[] = {"http:", "https:", "mailto:", "xmpp:"};
-        bool ascii = true;
-        for (std::size_t i = 0; ascii && i < 7 && url[i]; ++i)
-            ascii = static_cast<unsigned char>(url[i]) < 0x80;
-        if (!ascii) {
-            const QString decoded = QString::fromUtf8(url);
-            return std::any_of(std::begin(schemes), std::end(schemes), [&decoded](const char *scheme) {
-                return decoded.startsWith(QLatin1String(scheme), Qt::CaseInsensitive);
-            });
-        }
-        const auto startsWith = [url](const char *scheme) { // the scheme in lower case
-            for (std::size_t i = 0; scheme[i]; ++i) {
-                const char c = url[i] >= 'A' && url[i] <= 'Z' ? char(url[i] - 'A' + 'a') : url[i];
-                if (c != scheme[i])
-                    return false;
-            }
-            return true;
-        };
-        return std::any_of(std::begin(schemes), std::end(schemes), startsWith);
+        return hasScheme(url, {"http:", "https:", "mailto:", "xmpp:"});
     }
+
+    void put(QByteArrayView token);
 
     const bool m_github;
     TokenList *m_block = nullptr; // the tokens of the block read so far
+    Comparison *m_comparison = nullptr; // or where they go instead
+    QByteArray m_token; // a token of pieces, for the comparison, its memory kept for the next
     static constexpr QByteArrayView kTextToken{"text "};
     QByteArray m_text{kTextToken.data(), kTextToken.size()}; // the token of the text run so far, UTF-8
     bool m_inText = false; // a text run has begun
@@ -436,7 +484,8 @@ bool forbidden(QByteArrayView token)
     case 'h': return token.startsWith("html ");
     case 'i': return token.startsWith("image ");
     case 'n': return token.startsWith("node ");
-    case '(': return token.startsWith("(link ") && !ExportLinks::isLinkTarget(QString::fromUtf8(token.sliced(6)));
+    // the schemes ExportLinks::isLinkTarget takes, on the bytes: most links are checked
+    case '(': return token.startsWith("(link ") && !hasScheme(token.sliced(6), {"http:", "https:", "mailto:"});
     default: return false;
     }
 }
@@ -474,30 +523,96 @@ QByteArray tableOf(const TokenList &read, qsizetype &at)
     return "table " + kept.join('\x1f');
 }
 
-// The first difference between the tokens of a block as written and as read, for the log; empty
-// when they are the same.
-QString difference(const TokenList &written, const TokenList &read)
+// The first difference between the tokens of a block as written and as read, for the log, found
+// as the read tokens come from a walk of the reading's block: none of them is kept but those of a
+// table read as plain CommonMark (a reading of many addresses took longer to list its tokens than
+// to compare them).
+class Comparison
 {
-    qsizetype r = 0;
-    for (qsizetype w = 0; w < written.size(); ++w, ++r) {
-        if (r >= read.size())
-            return u"reads nothing more where it wrote "_qs % described(written.at(w));
-        if (written.at(w).startsWith("table ")) {
-            const QByteArray table = tableOf(read, r);
-            if (QByteArrayView(table) != written.at(w))
-                return QStringLiteral("reads a table's links, code, line breaks or HTML otherwise");
-            --r; // on the paragraph's end, which the written tokens have next
-            continue;
-        }
-        const QByteArrayView token = read.at(r);
-        if (forbidden(token))
-            return u"reads "_qs % described(token);
-        if (token != written.at(w))
-            return u"reads "_qs % described(token) % u" where it wrote "_qs % described(written.at(w));
+public:
+    // For a block that must read as `written`; null where the reading has a block more.
+    void begin(const TokenList *written)
+    {
+        m_written = written;
+        m_at = 0;
+        m_inTable = false;
+        m_reason.clear();
     }
-    if (r < read.size())
-        return u"reads "_qs % described(read.at(r)) % u" after what it wrote";
-    return QString();
+
+    void take(QByteArrayView token)
+    {
+        if (!m_reason.isEmpty())
+            return;
+        if (!m_written) {
+            m_reason = u"reads "_qs % described(token) % u" after it";
+            return;
+        }
+        if (m_inTable) {
+            // tableOf's walk of the paragraph, up to its end
+            if (token != ")" || m_depth > 0) {
+                if (token == ")")
+                    --m_depth;
+                else if (token.startsWith('('))
+                    ++m_depth;
+                m_table.append(token);
+                return;
+            }
+            endTable();
+            if (!m_reason.isEmpty())
+                return;
+        }
+        if (m_at >= m_written->size()) {
+            m_reason = u"reads "_qs % described(token) % u" after what it wrote";
+            return;
+        }
+        const QByteArrayView written = m_written->at(m_at);
+        if (written.startsWith("table ")) {
+            m_inTable = true;
+            m_depth = 0;
+            m_table.clear();
+            take(token);
+            return;
+        }
+        if (forbidden(token))
+            m_reason = u"reads "_qs % described(token);
+        else if (!same(token, written))
+            m_reason = u"reads "_qs % described(token) % u" where it wrote "_qs % described(written);
+        ++m_at;
+    }
+
+    // The first difference once the block's tokens are all taken; empty where there is none.
+    QString finish()
+    {
+        if (m_reason.isEmpty() && !m_written)
+            m_reason = u"reads "_qs % described({}) % u" after it";
+        if (m_reason.isEmpty() && m_inTable)
+            endTable();
+        if (m_reason.isEmpty() && m_at < m_written->size())
+            m_reason = u"reads nothing more where it wrote "_qs % described(m_written->at(m_at));
+        return m_reason;
+    }
+
+private:
+    void endTable()
+    {
+        m_inTable = false;
+        qsizetype at = 0;
+        if (QByteArrayView(tableOf(m_table, at)) != m_written->at(m_at))
+            m_reason = QStringLiteral("reads a table's links, code, line breaks or HTML otherwise");
+        ++m_at;
+    }
+
+    const TokenList *m_written = nullptr;
+    qsizetype m_at = 0; // the written token the next read one must be
+    QString m_reason;
+    bool m_inTable = false; // reading the paragraph that stands for a written table
+    int m_depth = 0; // of the spans open in it
+    TokenList m_table; // its tokens so far
+};
+
+void Tokens::put(QByteArrayView token)
+{
+    m_comparison->take(token);
 }
 
 Expected expectedOf(cmark_node *document)
@@ -511,7 +626,7 @@ Expected expectedOf(cmark_node *document)
     for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
         github.begin(githubTokens);
         commonMark.begin(commonMarkTokens);
-        MarkdownTree::walk(block, [&](cmark_node *node, bool entering) {
+        walk(block, [&](cmark_node *node, bool entering) {
             github.visit(node, entering);
             commonMark.visit(node, entering);
         });
@@ -543,14 +658,20 @@ struct Chunk
 // ("\n", "\r\n" or "\r").
 qsizetype lineStart(const QByteArray &text, qsizetype start, int line)
 {
-    qsizetype at = start;
-    for (int l = 1; l < line && at < text.size(); ++l) {
-        while (at < text.size() && text.at(at) != '\n' && text.at(at) != '\r')
-            ++at;
-        if (at < text.size())
-            at += text.at(at) == '\r' && at + 1 < text.size() && text.at(at + 1) == '\n' ? 2 : 1;
+    // Line ends found with memchr: a chunk of short lines is counted through for each cut.
+    const char *const begin = text.constData();
+    const char *const end = begin + text.size();
+    const char *at = begin + start;
+    for (int l = 1; l < line && at < end; ++l) {
+        const char *newline = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char *lineEnd = newline ? newline : end;
+        if (const char *cr = static_cast<const char *>(std::memchr(at, '\r', std::size_t(lineEnd - at))))
+            lineEnd = cr;
+        at = lineEnd;
+        if (at < end)
+            at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
     }
-    return at;
+    return at - begin;
 }
 
 // Where a reading from `start` of about `chunk` bytes may end: the start of the first line at or
@@ -730,17 +851,17 @@ std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
             return part < parts.size() ? &expectedBlocks()[block++] : nullptr;
         };
         Tokens tokens(dialect);
-        TokenList blockTokens; // of the block read last, its memory kept for the next
+        Comparison comparison;
         QString reason;
         for (qsizetype start = 0; start < text.size() && reason.isEmpty();) {
             memory.reuse();
             Chunk read = readChunk(text, start, chunk, dialect, memory);
             for (cmark_node *next = cmark_node_first_child(read.tree.get()); next != read.end && reason.isEmpty();
                  next = cmark_node_next(next)) {
-                const TokenList *written = nextExpected();
-                tokens.ofBlock(next, blockTokens);
-                reason = written ? difference(*written, blockTokens)
-                                 : u"reads "_qs % described(blockTokens.value(0)) % u" after it";
+                comparison.begin(nextExpected());
+                tokens.begin(comparison);
+                walk(next, [&tokens](cmark_node *node, bool entering) { tokens.visit(node, entering); });
+                reason = comparison.finish();
             }
             memory.drop(std::move(read.tree)); // its nodes go with the memory's blocks
             start = read.next;
