@@ -10,13 +10,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace MarkdownReadBack {
 
 namespace {
 
+using namespace std::string_view_literals;
 using MarkdownTree::Dialect;
 using MarkdownTree::Extension;
 
@@ -40,7 +41,7 @@ void walk(cmark_node *root, Visit &&visit)
 // Whether `url` (UTF-8) starts with one of `schemes` (ASCII, lower case, 7 characters at most) in
 // any letter case, as QString compares without case: on the bytes where its start is ASCII, else
 // decoded (a letter such as U+017F folds to an ASCII one).
-bool hasScheme(QByteArrayView url, std::initializer_list<QByteArrayView> schemes)
+bool hasScheme(QByteArrayView url, std::initializer_list<std::string_view> schemes)
 {
     char lower[7]; // the start of `url` in lower case
     const qsizetype length = std::min<qsizetype>(url.size(), sizeof lower);
@@ -48,14 +49,14 @@ bool hasScheme(QByteArrayView url, std::initializer_list<QByteArrayView> schemes
         const char c = url[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
             const QString decoded = QString::fromUtf8(url);
-            return std::any_of(schemes.begin(), schemes.end(), [&decoded](QByteArrayView scheme) {
-                return decoded.startsWith(QLatin1StringView(scheme), Qt::CaseInsensitive);
+            return std::any_of(schemes.begin(), schemes.end(), [&decoded](std::string_view scheme) {
+                return decoded.startsWith(QLatin1StringView(scheme.data(), qsizetype(scheme.size())), Qt::CaseInsensitive);
             });
         }
         lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
     }
-    return std::any_of(schemes.begin(), schemes.end(), [&lower, length](QByteArrayView scheme) {
-        return scheme.size() <= length && std::memcmp(lower, scheme.data(), std::size_t(scheme.size())) == 0;
+    return std::any_of(schemes.begin(), schemes.end(), [&lower, length](std::string_view scheme) {
+        return qsizetype(scheme.size()) <= length && std::string_view(lower, std::size_t(length)).substr(0, scheme.size()) == scheme;
     });
 }
 
@@ -147,20 +148,15 @@ private:
             m_tableTokens << token;
             return;
         }
-        if (m_comparison) {
-            if (pieces.size() == 1) {
-                put(*pieces.begin());
-                return;
-            }
+        if (!m_comparison) {
+            m_block->append(pieces);
+        } else if (pieces.size() == 1) {
+            put(*pieces.begin());
+        } else {
             m_token.resize(0);
-            for (const QByteArrayView piece : pieces)
-                m_token += piece;
+            TokenList::join(m_token, pieces);
             put(m_token);
-            return;
         }
-        for (const QByteArrayView piece : pieces)
-            m_block->add(piece);
-        m_block->end();
     }
 
     void add(QByteArrayView token) { add({token}); }
@@ -403,7 +399,7 @@ private:
     // Whether `url` (UTF-8) starts with "http:", "https:", "mailto:" or "xmpp:" in any letter case.
     static bool hasAddressScheme(const char *url)
     {
-        return hasScheme(url, {"http:", "https:", "mailto:", "xmpp:"});
+        return hasScheme(url, {"http:"sv, "https:"sv, "mailto:"sv, "xmpp:"sv});
     }
 
     void put(QByteArrayView token);
@@ -485,7 +481,7 @@ bool forbidden(QByteArrayView token)
     case 'i': return token.startsWith("image ");
     case 'n': return token.startsWith("node ");
     // the schemes ExportLinks::isLinkTarget takes, on the bytes: most links are checked
-    case '(': return token.startsWith("(link ") && !hasScheme(token.sliced(6), {"http:", "https:", "mailto:"});
+    case '(': return token.startsWith("(link ") && !hasScheme(token.sliced(6), {"http:"sv, "https:"sv, "mailto:"sv});
     default: return false;
     }
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 struct cmark_node;
@@ -39,6 +41,27 @@ public:
     {
         add(token);
         end();
+    }
+    // A token of these pieces, in order.
+    void append(std::initializer_list<QByteArrayView> pieces)
+    {
+        join(m_text, pieces);
+        end();
+    }
+    // Appends `pieces` to `out` with one resize: an append each cost more than the copying.
+    static void join(QByteArray &out, std::initializer_list<QByteArrayView> pieces)
+    {
+        qsizetype at = out.size();
+        qsizetype size = at;
+        for (const QByteArrayView piece : pieces)
+            size += piece.size();
+        out.resize(size);
+        char *data = out.data();
+        for (const QByteArrayView piece : pieces) {
+            if (!piece.isEmpty())
+                std::memcpy(data + at, piece.data(), std::size_t(piece.size()));
+            at += piece.size();
+        }
     }
     // A token written in pieces: each piece goes on the token begun, end() closes it.
     void add(QByteArrayView piece) { m_text += piece; }
