@@ -11,9 +11,10 @@
 #include <cmark-gfm.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <deque>
-#include <string>
 #include <vector>
 
 namespace {
@@ -43,7 +44,15 @@ char readAs(char c)
 qsizetype utf16Length(const char *bytes, qsizetype size)
 {
     qsizetype length = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    // Addresses are mostly ASCII: eight bytes at a time while none has its high bit.
+    for (std::uint64_t word; i + 8 <= size; i += 8) {
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & 0x8080808080808080U)
+            break;
+        length += 8;
+    }
+    for (; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         length += (byte & 0xC0) != 0x80;
         length += byte >= 0xF0;
@@ -131,11 +140,17 @@ public:
     {
         if (m_queued.empty())
             return;
-        m_read = m_text;
-        for (char &c : m_read)
-            c = readAs(c);
+        static const auto kReadAs = [] {
+            std::array<char, 256> readAsTable{};
+            for (int c = 0; c < 256; ++c)
+                readAsTable[std::size_t(c)] = readAs(char(c));
+            return readAsTable;
+        }();
+        m_read.resize(m_text.size());
+        std::transform(m_text.cbegin(), m_text.cend(), m_read.begin(),
+                       [](char c) { return kReadAs[static_cast<unsigned char>(c)]; });
         m_memory.reuse();
-        const MarkdownTree::Tree reading = MarkdownTree::read(m_read, MarkdownTree::Dialect::GitHub, false, &m_memory);
+        MarkdownTree::Tree reading = MarkdownTree::read(m_read, MarkdownTree::Dialect::GitHub, false, &m_memory);
         cmark_node *paragraph = cmark_node_first_child(reading.get());
         for (const Queued &piece : m_queued) {
             if (!paragraph)
@@ -144,6 +159,7 @@ public:
                 match(paragraph, piece);
             paragraph = cmark_node_next(paragraph);
         }
+        m_memory.drop(std::move(reading)); // its nodes go with the memory's blocks
         m_queued.clear();
         m_text.clear();
     }
@@ -223,8 +239,10 @@ private:
                     return;
                 units += utf16Length(text + counted, at - counted);
                 const qsizetype length = utf16Length(text + at, shown.size());
-                const QString destination = MarkdownTree::writableDestination(
-                    QString::fromUtf8(scheme) + QString::fromUtf8(text + at, shown.size()));
+                m_address.resize(0);
+                m_address.append(scheme);
+                m_address.append(text + at, shown.size());
+                const QString destination = MarkdownTree::writableDestination(QString::fromUtf8(m_address));
                 if (!destination.isEmpty())
                     addresses.push_back({units, length, destination});
                 at += shown.size();
@@ -253,6 +271,7 @@ private:
     MarkdownTree::ReadingMemory &m_memory;
     QByteArray m_text; // the queued pieces' lines, as the text has them
     QByteArray m_read; // the same as read (readAs)
+    QByteArray m_address; // the one being matched, its scheme before it
     std::vector<Queued> m_queued;
 };
 
@@ -439,33 +458,36 @@ private:
     qsizetype m_bytes = 0;
 };
 
-// A node of `type` whose literal is `bytes`, cut from a larger text: cmark takes a C string,
-// which `buffer` holds without an allocation of its own each time.
-cmark_node *literalNode(cmark_node_type type, QByteArrayView bytes, std::string &buffer)
+// A text node whose literal is `utf8` from `start` up to `end`: cmark takes a C string, which the
+// text holds for the while with a 0 at `end` (rather than a copy of the part).
+cmark_node *textNode(QByteArray &utf8, qsizetype start, qsizetype end)
 {
-    cmark_node *node = cmark_node_new(type);
-    buffer.assign(bytes.data(), std::size_t(bytes.size()));
-    cmark_node_set_literal(node, buffer.c_str());
+    cmark_node *node = cmark_node_new(CMARK_NODE_TEXT);
+    char *data = utf8.data();
+    const char after = data[end];
+    data[end] = '\0';
+    cmark_node_set_literal(node, data + start);
+    data[end] = after;
     return node;
 }
 
 // Makes the `addresses` of `text`, whose literal is `literal`, links in its place.
-void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address> &addresses, std::string &buffer)
+void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address> &addresses)
 {
     if (addresses.empty())
         return;
     std::sort(addresses.begin(), addresses.end(), [](const Address &a, const Address &b) { return a.start < b.start; });
-    const QByteArray utf8 = literal.toUtf8();
+    QByteArray utf8 = literal.toUtf8();
     Utf8Offsets offsets(literal);
     qsizetype done = 0; // in utf8
     for (const Address &address : addresses) {
         const qsizetype start = offsets.of(address.start);
         const qsizetype end = offsets.of(address.start + address.length);
         if (start > done)
-            cmark_node_insert_before(text, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(done, start - done), buffer));
+            cmark_node_insert_before(text, textNode(utf8, done, start));
         cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
         cmark_node_set_url(link, address.destination.toUtf8().constData());
-        cmark_node_append_child(link, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(start, end - start), buffer));
+        cmark_node_append_child(link, textNode(utf8, start, end));
         cmark_node_insert_before(text, link);
         done = end;
     }
@@ -502,10 +524,9 @@ void link(cmark_node *document)
         std::vector<Address> addresses;
     };
     std::deque<Pending> pending; // texts whose pieces are queued, in order
-    std::string buffer;
     const auto linkPending = [&] {
         for (Pending &text : pending)
-            linkAddresses(text.text, text.literal, text.addresses, buffer);
+            linkAddresses(text.text, text.literal, text.addresses);
         pending.clear();
     };
     for (cmark_node *text : texts) {
