@@ -182,7 +182,9 @@ private:
         qsizetype counted = piece.start + kBefore; // where `units` stands
         qsizetype units = 0; // UTF-16 units of the piece before `counted`
         bool accounted = true;
-        std::vector<Address> addresses;
+        // The piece's addresses go straight to `into`, and are taken back if it is not accounted for.
+        std::vector<Address> &addresses = *piece.into;
+        const std::size_t before = addresses.size();
         cmark_node *link = nullptr; // being walked: its text is the address
         const auto isAt = [&](const char *bytes, qsizetype size) {
             return size <= piece.end - at && std::memcmp(read + at, bytes, std::size_t(size)) == 0;
@@ -244,7 +246,7 @@ private:
                 m_address.append(text + at, shown.size());
                 const QString destination = MarkdownTree::writableDestination(QString::fromUtf8(m_address));
                 if (!destination.isEmpty())
-                    addresses.push_back({units, length, destination});
+                    addresses.push_back({piece.offset + units, length, destination});
                 at += shown.size();
                 units += length;
                 counted = at;
@@ -256,16 +258,10 @@ private:
                 return;
             }
         });
+        for (; accounted && at < piece.end; ++at) // white space that ends a paragraph is not read
+            accounted = read[at] == ' ' || read[at] == '\t';
         if (!accounted)
-            return;
-        for (; at < piece.end; ++at) { // white space that ends a paragraph is not read
-            if (read[at] != ' ' && read[at] != '\t')
-                return;
-        }
-        for (Address &address : addresses) {
-            address.start += piece.offset;
-            piece.into->push_back(std::move(address));
-        }
+            addresses.erase(addresses.begin() + std::ptrdiff_t(before), addresses.end());
     }
 
     MarkdownTree::ReadingMemory &m_memory;
@@ -388,8 +384,11 @@ std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownT
 void addressesIn(QStringView text, bool wwwMayStart, PieceReadings &readings, std::vector<Address> *into,
                  MarkdownTree::ReadingMemory &memory)
 {
-    qsizetype pieceStart = 0;
-    for (const QStringView piece : text.split(u'<')) {
+    for (qsizetype pieceStart = 0; pieceStart <= text.size();) {
+        qsizetype pieceEnd = text.indexOf(u'<', pieceStart);
+        if (pieceEnd < 0)
+            pieceEnd = text.size();
+        const QStringView piece = text.sliced(pieceStart, pieceEnd - pieceStart);
         for (const Stretch &stretch : stretchesOf(piece)) {
             const qsizetype start = stretch.text.data() - text.data();
             if (!mayHoldAddress(stretch.text))
@@ -409,7 +408,7 @@ void addressesIn(QStringView text, bool wwwMayStart, PieceReadings &readings, st
                 into->push_back(std::move(address));
             }
         }
-        pieceStart += piece.size() + 1;
+        pieceStart = pieceEnd + 1;
     }
 }
 
@@ -443,6 +442,12 @@ public:
 
     qsizetype of(qsizetype offset)
     {
+        // ASCII four units at a time.
+        for (std::uint64_t units; m_units + 4 <= offset; m_units += 4, m_bytes += 4) {
+            std::memcpy(&units, m_text.utf16() + m_units, sizeof units);
+            if (units & 0xFF80FF80FF80FF80U)
+                break;
+        }
         for (; m_units < offset; ++m_units) {
             const char16_t u = m_text.at(m_units).unicode();
             // A surrogate is half of a pair of four bytes: the text is read from UTF-8, which
@@ -458,11 +463,10 @@ private:
     qsizetype m_bytes = 0;
 };
 
-// A text node whose literal is `utf8` from `start` up to `end`: cmark takes a C string, which the
+// `node` with `utf8` from `start` up to `end` as its literal: cmark takes a C string, which the
 // text holds for the while with a 0 at `end` (rather than a copy of the part).
-cmark_node *textNode(QByteArray &utf8, qsizetype start, qsizetype end)
+cmark_node *withLiteral(cmark_node *node, QByteArray &utf8, qsizetype start, qsizetype end)
 {
-    cmark_node *node = cmark_node_new(CMARK_NODE_TEXT);
     char *data = utf8.data();
     const char after = data[end];
     data[end] = '\0';
@@ -484,17 +488,18 @@ void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address
         const qsizetype start = offsets.of(address.start);
         const qsizetype end = offsets.of(address.start + address.length);
         if (start > done)
-            cmark_node_insert_before(text, textNode(utf8, done, start));
+            cmark_node_insert_before(text, withLiteral(cmark_node_new(CMARK_NODE_TEXT), utf8, done, start));
         cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
         cmark_node_set_url(link, address.destination.toUtf8().constData());
-        cmark_node_append_child(link, textNode(utf8, start, end));
         cmark_node_insert_before(text, link);
+        // The text's node ends up holding what follows the last address, or, with nothing after
+        // it, the last address itself.
+        const bool textEnds = &address == &addresses.back() && end == utf8.size();
+        cmark_node_append_child(link, withLiteral(textEnds ? text : cmark_node_new(CMARK_NODE_TEXT), utf8, start, end));
         done = end;
     }
-    if (done < utf8.size()) // the text after the last address stays in the text's node
-        cmark_node_set_literal(text, utf8.constData() + done);
-    else
-        cmark_node_free(text);
+    if (done < utf8.size())
+        withLiteral(text, utf8, done, utf8.size());
 }
 
 } // namespace
