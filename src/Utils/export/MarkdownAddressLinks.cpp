@@ -126,7 +126,19 @@ public:
     {
         const qsizetype start = m_text.size();
         m_text += wwwMayStart ? "a " : "a$";
-        m_text += piece.toUtf8();
+        // Most pieces are ASCII, written byte for byte without a converted copy first.
+        const qsizetype pieceStart = m_text.size();
+        m_text.resize(pieceStart + piece.size());
+        char *bytes = m_text.data() + pieceStart;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const char16_t u = piece.at(i).unicode();
+            if (u >= 0x80) {
+                m_text.resize(pieceStart);
+                m_text += piece.toUtf8();
+                break;
+            }
+            bytes[i] = char(u);
+        }
         m_queued.push_back({start, m_text.size(), into, offset});
         m_text += "\n\n";
         if (m_text.size() >= kReadAtOnce)

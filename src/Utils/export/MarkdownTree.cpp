@@ -1212,7 +1212,19 @@ QString writableDestination(const QString &url)
 {
     if (!ExportLinks::isLinkTarget(url))
         return QString();
-    const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
+    // The scheme's case told apart as ASCII, and by Qt's folding only where a character is not.
+    const auto startsMailto = [&url] {
+        static constexpr char kMailto[] = "mailto:";
+        for (qsizetype i = 0; kMailto[i]; ++i) {
+            const char16_t u = i < url.size() ? url.at(i).unicode() : 0;
+            if (u >= 0x80)
+                return url.startsWith(QLatin1String(kMailto), Qt::CaseInsensitive);
+            if ((u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u) != char16_t(kMailto[i]))
+                return false;
+        }
+        return true;
+    };
+    const qsizetype address = startsMailto() ? 7 : -1;
     // Square brackets stand as they are only around a host's IPv6 address: "[" first in the
     // host, and the first "]" after it (looked for only where a "[" stands).
     qsizetype ipv6Open = -1;
