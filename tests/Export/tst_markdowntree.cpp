@@ -313,6 +313,15 @@ void TestMarkdownTree::addressLinks_data()
         << "[see www\\.x.test and http:&#47;/y.test](https://z.test/) `www.q.test http://r.test`\n\n```  \nhttp://s.test\n```\n";
     QTest::newRow("in a link's text after a code span of a backtick")
         << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a &#96; www\\.q.test`<b>`](http://y.test)\n";
+    // The text's own node becomes the last link's text when nothing follows it.
+    QTest::newRow("an address alone") << "www.x.test" << "[www\\.x.test](http://www.x.test)\n";
+    QTest::newRow("addresses only") << "a@x.test b@x.test" << "[a@x.test](mailto:a@x.test) [b@x.test](mailto:b@x.test)\n";
+    // Offsets in UTF-16 and UTF-8 apart: before, inside and after the addresses, and long enough
+    // runs of ASCII between them to be taken several characters at a time.
+    QTest::newRow("beyond ASCII")
+        << u"Caf\u00E9 \U0001F600 long enough ascii https://x.test/\u00E9?q=\u00FC b@x.test, \u00FCn\u00EF ascii www.x.test \u00E9"_qs
+        << u"Caf\u00E9 \U0001F600 long enough ascii [https:&#47;/x.test/\u00E9?q=\u00FC](https://x.test/\u00E9?q=\u00FC) "
+           "[b@x.test](mailto:b@x.test), \u00FCn\u00EF ascii [www\\.x.test](http://www.x.test) \u00E9\n"_qs;
     // A run of addresses without white space longer than a stretch read at once, each linked whole
     // (of differing lengths, so that the windows it is read in end inside addresses), so that the
     // reader's own autolinks meet short texts between the links.
