@@ -23,7 +23,7 @@ struct Address
 {
     qsizetype start = 0; // in the text node's literal
     qsizetype length = 0;
-    QString destination; // as the tree keeps it
+    QByteArray destination; // as the tree keeps it, in UTF-8
 };
 
 // A character of a text that the reading would take for markup (an escape, code, a link's
@@ -256,9 +256,14 @@ private:
                 m_address.resize(0);
                 m_address.append(scheme);
                 m_address.append(text + at, shown.size());
-                const QString destination = MarkdownTree::writableDestination(QString::fromUtf8(m_address));
-                if (!destination.isEmpty())
-                    addresses.push_back({piece.offset + units, length, destination});
+                const QString address = QString::fromUtf8(m_address);
+                const QString destination = MarkdownTree::writableDestination(address);
+                // Most addresses are written as they stand: their UTF-8 is the one read.
+                if (!destination.isEmpty()) {
+                    addresses.push_back({piece.offset + units, length,
+                                         destination == address ? QByteArray(m_address.constData(), m_address.size())
+                                                                : destination.toUtf8()});
+                }
                 at += shown.size();
                 units += length;
                 counted = at;
@@ -376,7 +381,7 @@ std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownT
         if (mayHoldAddress(window)) {
             for (Address &address : addressesInPiece(window, start == 0 && wwwMayStart, memory)) {
                 if ((end < run.size() && address.start + address.length >= window.size())
-                    || !address.destination.startsWith(u"mailto:"))
+                    || !address.destination.startsWith("mailto:"))
                     continue;
                 address.start += start;
                 next = address.start + address.length;
@@ -502,7 +507,7 @@ void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address
         if (start > done)
             cmark_node_insert_before(text, withLiteral(cmark_node_new(CMARK_NODE_TEXT), utf8, done, start));
         cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
-        cmark_node_set_url(link, address.destination.toUtf8().constData());
+        cmark_node_set_url(link, address.destination.constData());
         cmark_node_insert_before(text, link);
         // The text's node ends up holding what follows the last address, or, with nothing after
         // it, the last address itself.
