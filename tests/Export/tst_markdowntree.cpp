@@ -143,6 +143,8 @@ private slots:
     void linkTextWrittenWhole();
     void linksWrittenAsTheRendererWritesThem_data();
     void linksWrittenAsTheRendererWritesThem();
+    void writableDestinations_data();
+    void writableDestinations();
     void readingMemoryReused();
     void readingMemoryGoneFreesEdits();
     void pieceCuts_data();
@@ -311,6 +313,15 @@ void TestMarkdownTree::addressLinks_data()
         << "[see www\\.x.test and http:&#47;/y.test](https://z.test/) `www.q.test http://r.test`\n\n```  \nhttp://s.test\n```\n";
     QTest::newRow("in a link's text after a code span of a backtick")
         << "[a `` ` `` www.q.test`<b>`](http://y.test)" << "[a &#96; www\\.q.test`<b>`](http://y.test)\n";
+    // The text's own node becomes the last link's text when nothing follows it.
+    QTest::newRow("an address alone") << "www.x.test" << "[www\\.x.test](http://www.x.test)\n";
+    QTest::newRow("addresses only") << "a@x.test b@x.test" << "[a@x.test](mailto:a@x.test) [b@x.test](mailto:b@x.test)\n";
+    // Offsets in UTF-16 and UTF-8 apart: before, inside and after the addresses, and long enough
+    // runs of ASCII between them to be taken several characters at a time.
+    QTest::newRow("beyond ASCII")
+        << u"Caf\u00E9 \U0001F600 long enough ascii https://x.test/\u00E9?q=\u00FC b@x.test, \u00FCn\u00EF ascii www.x.test \u00E9"_qs
+        << u"Caf\u00E9 \U0001F600 long enough ascii [https:&#47;/x.test/\u00E9?q=\u00FC](https://x.test/\u00E9?q=\u00FC) "
+           "[b@x.test](mailto:b@x.test), \u00FCn\u00EF ascii [www\\.x.test](http://www.x.test) \u00E9\n"_qs;
     // A run of addresses without white space longer than a stretch read at once, each linked whole
     // (of differing lengths, so that the windows it is read in end inside addresses), so that the
     // reader's own autolinks meet short texts between the links.
@@ -896,6 +907,44 @@ void TestMarkdownTree::linksWrittenAsTheRendererWritesThem()
 // readings span many blocks, the last one more than the first left. Every other reading is dropped
 // rather than freed: its code, too long for a block, is freed by the next reuse (or by the memory),
 // once and while no other reading holds it.
+void TestMarkdownTree::writableDestinations_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("writable");
+    // Plain ASCII comes back as it stands, whatever the scheme's case.
+    QTest::newRow("web") << u"https://example.com/a?b=c&d=e#f"_qs << u"https://example.com/a?b=c&d=e#f"_qs;
+    QTest::newRow("mail") << u"mailto:someone@example.com"_qs << u"mailto:someone@example.com"_qs;
+    QTest::newRow("mail, upper-case scheme") << u"MAILTO:a@b.test"_qs << u"MAILTO:a@b.test"_qs;
+    QTest::newRow("mail, digit first") << u"mailto:1@b.test"_qs << u"mailto:1@b.test"_qs;
+    // Each ASCII character a reader could take for more than the link, first, inside and last.
+    QTest::newRow("ascii encoded")
+        << u"https://x.test/\"'`\\<>|{}^()"_qs << u"https://x.test/%22%27%60%5C%3C%3E%7C%7B%7D%5E%28%29"_qs;
+    QTest::newRow("space, tab, delete") << u"http://x.test/a b\t\u007F"_qs << u"http://x.test/a%20b%09%7F"_qs;
+    QTest::newRow("last character") << u"http://x.test/a)"_qs << u"http://x.test/a%29"_qs;
+    QTest::newRow("brackets around the host only")
+        << u"https://[::1]:8080/[a]"_qs << u"https://[::1]:8080/%5Ba%5D"_qs;
+    QTest::newRow("brackets, no host") << u"https://x.test/[a]"_qs << u"https://x.test/%5Ba%5D"_qs;
+    // Beyond ASCII: kept in a web address but for spaces, encoded in a mail address.
+    QTest::newRow("web, accented") << u"https://x.test/\u00E9\U0001F600"_qs << u"https://x.test/\u00E9\U0001F600"_qs;
+    QTest::newRow("web, line separator and BOM")
+        << u"https://x.test/a\u2028b\uFEFF"_qs << u"https://x.test/a%E2%80%A8b%EF%BB%BF"_qs;
+    QTest::newRow("mail, accented") << u"mailto:\u00E9@x.test"_qs << u"mailto:%C3%A9@x.test"_qs;
+    QTest::newRow("mail, punctuation first") << u"mailto:-a@x.test"_qs << u"mailto:%2Da@x.test"_qs;
+    // Empty: no web or mail target, or no mail address once encoded.
+    QTest::newRow("other scheme") << u"ftp://x.test"_qs << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("mail, no address") << u"mailto:a b"_qs << QString();
+    QTest::newRow("mail, bracketed") << u"mailto:<a@b.test>"_qs << QString();
+}
+
+// What a kept link's destination is written as.
+void TestMarkdownTree::writableDestinations()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, writable);
+    QCOMPARE(MarkdownTree::writableDestination(url), writable);
+}
+
 void TestMarkdownTree::readingMemoryReused()
 {
     const auto document = [](int items) {

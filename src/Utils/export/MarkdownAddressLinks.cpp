@@ -11,9 +11,10 @@
 #include <cmark-gfm.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <deque>
-#include <string>
 #include <vector>
 
 namespace {
@@ -22,7 +23,7 @@ struct Address
 {
     qsizetype start = 0; // in the text node's literal
     qsizetype length = 0;
-    QString destination; // as the tree keeps it
+    QByteArray destination; // as the tree keeps it, in UTF-8
 };
 
 // A character of a text that the reading would take for markup (an escape, code, a link's
@@ -43,7 +44,15 @@ char readAs(char c)
 qsizetype utf16Length(const char *bytes, qsizetype size)
 {
     qsizetype length = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    // Addresses are mostly ASCII: eight bytes at a time while none has its high bit.
+    for (std::uint64_t word; i + 8 <= size; i += 8) {
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & 0x8080808080808080U)
+            break;
+        length += 8;
+    }
+    for (; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         length += (byte & 0xC0) != 0x80;
         length += byte >= 0xF0;
@@ -117,7 +126,19 @@ public:
     {
         const qsizetype start = m_text.size();
         m_text += wwwMayStart ? "a " : "a$";
-        m_text += piece.toUtf8();
+        // Most pieces are ASCII, written byte for byte without a converted copy first.
+        const qsizetype pieceStart = m_text.size();
+        m_text.resize(pieceStart + piece.size());
+        char *bytes = m_text.data() + pieceStart;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const char16_t u = piece.at(i).unicode();
+            if (u >= 0x80) {
+                m_text.resize(pieceStart);
+                m_text += piece.toUtf8();
+                break;
+            }
+            bytes[i] = char(u);
+        }
         m_queued.push_back({start, m_text.size(), into, offset});
         m_text += "\n\n";
         if (m_text.size() >= kReadAtOnce)
@@ -131,11 +152,17 @@ public:
     {
         if (m_queued.empty())
             return;
-        m_read = m_text;
-        for (char &c : m_read)
-            c = readAs(c);
+        static const auto kReadAs = [] {
+            std::array<char, 256> readAsTable{};
+            for (int c = 0; c < 256; ++c)
+                readAsTable[std::size_t(c)] = readAs(char(c));
+            return readAsTable;
+        }();
+        m_read.resize(m_text.size());
+        std::transform(m_text.cbegin(), m_text.cend(), m_read.begin(),
+                       [](char c) { return kReadAs[static_cast<unsigned char>(c)]; });
         m_memory.reuse();
-        const MarkdownTree::Tree reading = MarkdownTree::read(m_read, MarkdownTree::Dialect::GitHub, false, &m_memory);
+        MarkdownTree::Tree reading = MarkdownTree::read(m_read, MarkdownTree::Dialect::GitHub, false, &m_memory);
         cmark_node *paragraph = cmark_node_first_child(reading.get());
         for (const Queued &piece : m_queued) {
             if (!paragraph)
@@ -144,6 +171,7 @@ public:
                 match(paragraph, piece);
             paragraph = cmark_node_next(paragraph);
         }
+        m_memory.drop(std::move(reading)); // its nodes go with the memory's blocks
         m_queued.clear();
         m_text.clear();
     }
@@ -166,7 +194,9 @@ private:
         qsizetype counted = piece.start + kBefore; // where `units` stands
         qsizetype units = 0; // UTF-16 units of the piece before `counted`
         bool accounted = true;
-        std::vector<Address> addresses;
+        // The piece's addresses go straight to `into`, and are taken back if it is not accounted for.
+        std::vector<Address> &addresses = *piece.into;
+        const std::size_t before = addresses.size();
         cmark_node *link = nullptr; // being walked: its text is the address
         const auto isAt = [&](const char *bytes, qsizetype size) {
             return size <= piece.end - at && std::memcmp(read + at, bytes, std::size_t(size)) == 0;
@@ -223,10 +253,17 @@ private:
                     return;
                 units += utf16Length(text + counted, at - counted);
                 const qsizetype length = utf16Length(text + at, shown.size());
-                const QString destination = MarkdownTree::writableDestination(
-                    QString::fromUtf8(scheme) + QString::fromUtf8(text + at, shown.size()));
-                if (!destination.isEmpty())
-                    addresses.push_back({units, length, destination});
+                m_address.resize(0);
+                m_address.append(scheme);
+                m_address.append(text + at, shown.size());
+                const QString address = QString::fromUtf8(m_address);
+                const QString destination = MarkdownTree::writableDestination(address);
+                // Most addresses are written as they stand: their UTF-8 is the one read.
+                if (!destination.isEmpty()) {
+                    addresses.push_back({piece.offset + units, length,
+                                         destination == address ? QByteArray(m_address.constData(), m_address.size())
+                                                                : destination.toUtf8()});
+                }
                 at += shown.size();
                 units += length;
                 counted = at;
@@ -238,21 +275,16 @@ private:
                 return;
             }
         });
+        for (; accounted && at < piece.end; ++at) // white space that ends a paragraph is not read
+            accounted = read[at] == ' ' || read[at] == '\t';
         if (!accounted)
-            return;
-        for (; at < piece.end; ++at) { // white space that ends a paragraph is not read
-            if (read[at] != ' ' && read[at] != '\t')
-                return;
-        }
-        for (Address &address : addresses) {
-            address.start += piece.offset;
-            piece.into->push_back(std::move(address));
-        }
+            addresses.erase(addresses.begin() + std::ptrdiff_t(before), addresses.end());
     }
 
     MarkdownTree::ReadingMemory &m_memory;
     QByteArray m_text; // the queued pieces' lines, as the text has them
     QByteArray m_read; // the same as read (readAs)
+    QByteArray m_address; // the one being matched, its scheme before it
     std::vector<Queued> m_queued;
 };
 
@@ -349,7 +381,7 @@ std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownT
         if (mayHoldAddress(window)) {
             for (Address &address : addressesInPiece(window, start == 0 && wwwMayStart, memory)) {
                 if ((end < run.size() && address.start + address.length >= window.size())
-                    || !address.destination.startsWith(u"mailto:"))
+                    || !address.destination.startsWith("mailto:"))
                     continue;
                 address.start += start;
                 next = address.start + address.length;
@@ -369,8 +401,11 @@ std::vector<Address> addressesInRun(QStringView run, bool wwwMayStart, MarkdownT
 void addressesIn(QStringView text, bool wwwMayStart, PieceReadings &readings, std::vector<Address> *into,
                  MarkdownTree::ReadingMemory &memory)
 {
-    qsizetype pieceStart = 0;
-    for (const QStringView piece : text.split(u'<')) {
+    for (qsizetype pieceStart = 0; pieceStart <= text.size();) {
+        qsizetype pieceEnd = text.indexOf(u'<', pieceStart);
+        if (pieceEnd < 0)
+            pieceEnd = text.size();
+        const QStringView piece = text.sliced(pieceStart, pieceEnd - pieceStart);
         for (const Stretch &stretch : stretchesOf(piece)) {
             const qsizetype start = stretch.text.data() - text.data();
             if (!mayHoldAddress(stretch.text))
@@ -390,7 +425,7 @@ void addressesIn(QStringView text, bool wwwMayStart, PieceReadings &readings, st
                 into->push_back(std::move(address));
             }
         }
-        pieceStart += piece.size() + 1;
+        pieceStart = pieceEnd + 1;
     }
 }
 
@@ -424,6 +459,12 @@ public:
 
     qsizetype of(qsizetype offset)
     {
+        // ASCII four units at a time.
+        for (std::uint64_t units; m_units + 4 <= offset; m_units += 4, m_bytes += 4) {
+            std::memcpy(&units, m_text.utf16() + m_units, sizeof units);
+            if (units & 0xFF80FF80FF80FF80U)
+                break;
+        }
         for (; m_units < offset; ++m_units) {
             const char16_t u = m_text.at(m_units).unicode();
             // A surrogate is half of a pair of four bytes: the text is read from UTF-8, which
@@ -439,40 +480,43 @@ private:
     qsizetype m_bytes = 0;
 };
 
-// A node of `type` whose literal is `bytes`, cut from a larger text: cmark takes a C string,
-// which `buffer` holds without an allocation of its own each time.
-cmark_node *literalNode(cmark_node_type type, QByteArrayView bytes, std::string &buffer)
+// `node` with `utf8` from `start` up to `end` as its literal: cmark takes a C string, which the
+// text holds for the while with a 0 at `end` (rather than a copy of the part).
+cmark_node *withLiteral(cmark_node *node, QByteArray &utf8, qsizetype start, qsizetype end)
 {
-    cmark_node *node = cmark_node_new(type);
-    buffer.assign(bytes.data(), std::size_t(bytes.size()));
-    cmark_node_set_literal(node, buffer.c_str());
+    char *data = utf8.data();
+    const char after = data[end];
+    data[end] = '\0';
+    cmark_node_set_literal(node, data + start);
+    data[end] = after;
     return node;
 }
 
 // Makes the `addresses` of `text`, whose literal is `literal`, links in its place.
-void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address> &addresses, std::string &buffer)
+void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address> &addresses)
 {
     if (addresses.empty())
         return;
     std::sort(addresses.begin(), addresses.end(), [](const Address &a, const Address &b) { return a.start < b.start; });
-    const QByteArray utf8 = literal.toUtf8();
+    QByteArray utf8 = literal.toUtf8();
     Utf8Offsets offsets(literal);
     qsizetype done = 0; // in utf8
     for (const Address &address : addresses) {
         const qsizetype start = offsets.of(address.start);
         const qsizetype end = offsets.of(address.start + address.length);
         if (start > done)
-            cmark_node_insert_before(text, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(done, start - done), buffer));
+            cmark_node_insert_before(text, withLiteral(cmark_node_new(CMARK_NODE_TEXT), utf8, done, start));
         cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
-        cmark_node_set_url(link, address.destination.toUtf8().constData());
-        cmark_node_append_child(link, literalNode(CMARK_NODE_TEXT, QByteArrayView(utf8).sliced(start, end - start), buffer));
+        cmark_node_set_url(link, address.destination.constData());
         cmark_node_insert_before(text, link);
+        // The text's node ends up holding what follows the last address, or, with nothing after
+        // it, the last address itself.
+        const bool textEnds = &address == &addresses.back() && end == utf8.size();
+        cmark_node_append_child(link, withLiteral(textEnds ? text : cmark_node_new(CMARK_NODE_TEXT), utf8, start, end));
         done = end;
     }
-    if (done < utf8.size()) // the text after the last address stays in the text's node
-        cmark_node_set_literal(text, utf8.constData() + done);
-    else
-        cmark_node_free(text);
+    if (done < utf8.size())
+        withLiteral(text, utf8, done, utf8.size());
 }
 
 } // namespace
@@ -502,10 +546,9 @@ void link(cmark_node *document)
         std::vector<Address> addresses;
     };
     std::deque<Pending> pending; // texts whose pieces are queued, in order
-    std::string buffer;
     const auto linkPending = [&] {
         for (Pending &text : pending)
-            linkAddresses(text.text, text.literal, text.addresses, buffer);
+            linkAddresses(text.text, text.literal, text.addresses);
         pending.clear();
     };
     for (cmark_node *text : texts) {

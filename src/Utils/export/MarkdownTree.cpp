@@ -12,6 +12,7 @@
 #include <cmark-gfm.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -1211,7 +1212,19 @@ QString writableDestination(const QString &url)
 {
     if (!ExportLinks::isLinkTarget(url))
         return QString();
-    const qsizetype address = url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? 7 : -1;
+    // The scheme's case told apart as ASCII, and by Qt's folding only where a character is not.
+    const auto startsMailto = [&url] {
+        static constexpr char kMailto[] = "mailto:";
+        for (qsizetype i = 0; kMailto[i]; ++i) {
+            const char16_t u = i < url.size() ? url.at(i).unicode() : 0;
+            if (u >= 0x80)
+                return url.startsWith(QLatin1String(kMailto), Qt::CaseInsensitive);
+            if ((u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u) != char16_t(kMailto[i]))
+                return false;
+        }
+        return true;
+    };
+    const qsizetype address = startsMailto() ? 7 : -1;
     // Square brackets stand as they are only around a host's IPv6 address: "[" first in the
     // host, and the first "]" after it (looked for only where a "[" stands).
     qsizetype ipv6Open = -1;
@@ -1221,7 +1234,7 @@ QString writableDestination(const QString &url)
         ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
         ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
     }
-    const auto quoteOrBracket = [](char16_t u) {
+    constexpr auto quoteOrBracket = [](char16_t u) {
         switch (u) {
         case u'"': case u'\'': case u'`': case u'\\': case u'<': case u'>': case u'|':
         case u'{': case u'}': case u'^': case u'(': case u')':
@@ -1230,10 +1243,32 @@ QString writableDestination(const QString &url)
             return false;
         }
     };
+    // Most destinations are plain ASCII that needs no encoding: their ASCII is told apart by this
+    // table, and such a destination is handed back as it stands, without a copy.
+    static constexpr auto kAsciiEncoded = [quoteOrBracket] {
+        std::array<bool, 0x80> encoded{};
+        for (char16_t u = 0; u < 0x80; ++u)
+            encoded[u] = u <= 0x20 || u == 0x7F || quoteOrBracket(u);
+        return encoded;
+    }();
+    const auto isAsciiLetterOrDigit = [](char16_t u) {
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+    };
     QString writable;
-    writable.reserve(url.size());
     qsizetype kept = 0; // the characters from here up to i are written as they stand
     for (qsizetype i = 0; i < url.size();) {
+        const char16_t c = url.at(i).unicode();
+        if (c < 0x80) {
+            if (kAsciiEncoded[c] || ((c == u'[' || c == u']') && i != ipv6Open && i != ipv6Close)
+                || (i == address && !isAsciiLetterOrDigit(c))) {
+                writable.reserve(url.size() + 2);
+                writable += QStringView(url).mid(kept, i - kept);
+                appendPercentEncoded(writable, QStringView(url).mid(i, 1));
+                kept = i + 1;
+            }
+            ++i;
+            continue;
+        }
         const qsizetype length = url.at(i).isHighSurrogate() && i + 1 < url.size() && url.at(i + 1).isLowSurrogate() ? 2 : 1;
         const char16_t u = url.at(i).unicode();
         const bool ascii = u < 0x80;
@@ -1252,7 +1287,10 @@ QString writableDestination(const QString &url)
         }
         i += length;
     }
-    writable += QStringView(url).mid(kept);
+    if (kept == 0)
+        writable = url;
+    else
+        writable += QStringView(url).mid(kept);
     if (address >= 0 && !isMailAddress(writable.mid(address)))
         return QString();
     return writable;
