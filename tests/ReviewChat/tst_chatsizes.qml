@@ -106,6 +106,8 @@ TestCase {
         verify(delegateCount(summary) < 80, delegateCount(summary))
 
         const area = item("chatScrollArea")
+        // The scroll area takes in the summary's height as it lays out its column, when it draws.
+        frameDrawn()
         area.contentY = area.contentHeight / 2
         let rows = []
         tryVerify(() => (rows = shownRows(summary)).length > 3 && rows[0] > data.rows / 4, 10000, "rows halfway: " + rows)
@@ -386,13 +388,115 @@ TestCase {
             return text ? text.mapToItem(pills.parent, 0, text.height - text.bottomPadding).y : NaN
         }
         for (const back of [0, 220, 120]) {
+            // The summary's height is an estimate until its blocks are laid out: asked again for
+            // the place until the last block is there, as a user scrolling on would.
+            tryVerify(() => {
+                area.contentY = Math.max(0, area.contentHeight - area.height - back)
+                return lastBottom() > 0
+            }, 10000, "the last block placed, " + back + " px from the end")
             area.contentY = Math.max(0, area.contentHeight - area.height - back)
-            frameDrawn()
-            tryVerify(() => lastBottom() > 0, 10000, "the last block placed, " + back + " px from the end")
             frameDrawn()
             verify(lastBottom() <= pills.y, back + " px from the end: the text ends at " + lastBottom()
                    + ", the pills begin at " + pills.y)
         }
+    }
+
+    // A summary of numbered sections (a heading, a list, a paragraph, a quote and a numbered list
+    // each) of about `length` characters.
+    function sectionSummary(length) {
+        const sections = []
+        let written = 0
+        for (let n = 1; written < length; ++n) {
+            const section = "## Section " + n + "\n\n- Item " + n + "a with **bold** text\n- Item " + n
+                            + "b and https://example.com/" + n + "\n\nParagraph " + n
+                            + " goes on about the plan, the budget and who owns what.\n\n> Quote " + n
+                            + "\n\n1. First of " + n + "\n2. Second of " + n
+            sections.push(section)
+            written += section.length + 2
+        }
+        return sections.join("\n\n")
+    }
+
+    // The block at `y` of the scroll area's view, and where it stands in the view.
+    function blockAt(summary, y) {
+        const area = item("chatScrollArea")
+        const list = findChild(summary, "markdownBlocks")
+        const inList = area.mapToItem(list.contentItem, 40, y)
+        const index = list.indexAt(inList.x, inList.y)
+        const block = index >= 0 ? list.itemAtIndex(index) : null
+        return block ? { index: index, y: block.mapToItem(area, 0, 0).y } : null
+    }
+
+    // A long summary scrolls by what the scroll area moves: a step by a wheel's notch or a
+    // screenful moves the blocks that stay in view by the step, down and up, however many blocks
+    // were laid out meanwhile and however that changed the estimate of the text's height. A jump
+    // lands where it was asked, and the text's start and end are shown whole.
+    function test_summaryScrollsByTheStep_data() {
+        return [{ tag: "30K characters", length: 30000 }, { tag: "300K characters", length: 300000 }]
+    }
+    function test_summaryScrollsByTheStep(data) {
+        const id = chatTest.addRecording("Sections " + data.tag, "Me: a long meeting.", sectionSummary(data.length))
+        screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && summary.model.count > 1000, 30000, "summary converted")
+        tryVerify(() => uiTest.shownBlocks(summary)[0] === "Section 1", 10000, "the first block at the top")
+        const area = item("chatScrollArea")
+        const count = summary.model.count
+
+        // A jump lands in proportion to where it was asked, within the estimate.
+        for (const fraction of [0.5, 0.8]) {
+            frameDrawn()
+            area.contentY = area.contentHeight * fraction
+            frameDrawn()
+            let landed = null
+            tryVerify(() => (landed = blockAt(summary, area.height / 2)) !== null, 10000, "blocks at " + fraction)
+            verify(Math.abs(landed.index / count - fraction) < 0.05,
+                   "asked for " + fraction + " of the text, landed at block " + landed.index + " of " + count)
+        }
+
+        area.contentY = area.contentHeight * 0.4
+        frameDrawn()
+        const screenful = area.height - 60
+        for (const step of [200, 200, 200, 200, 200, -200, -200, -200, -200, -200, screenful, screenful, -screenful, -screenful]) {
+            // A block that stays in view after the step: near the bottom of the view for a step
+            // down, near the top for one up.
+            let before = null
+            tryVerify(() => (before = blockAt(summary, step > 0 ? area.height - 30 : 30)) !== null, 10000, "a block in view")
+            const contentY = area.contentY
+            area.contentY += step
+            frameDrawn()
+            const expected = before.y - step
+            for (let frame = 0; frame < 3; ++frame) {
+                const shown = summary.model.count > before.index ? findChild(summary, "markdownBlocks").itemAtIndex(before.index) : null
+                verify(shown !== null, "block " + before.index + " left the view on a step of " + step + " from " + contentY)
+                const y = shown.mapToItem(area, 0, 0).y
+                verify(Math.abs(y - expected) < 1, "block " + before.index + " stood at " + before.y + ", stands at " + y
+                       + " after a step of " + step + " from " + contentY + " (expected " + expected + ")")
+                frameDrawn()
+            }
+        }
+
+        // The end: the last block is placed whole, above the pills.
+        const pills = item("summaryCopyRow")
+        const lastBottom = () => {
+            const block = findChild(summary, "markdownBlock_" + (count - 1))
+            const text = block ? findChild(block, "blockText") : null
+            return text && text.visible ? text.mapToItem(pills.parent, 0, text.height - text.bottomPadding).y : NaN
+        }
+        tryVerify(() => {
+            area.contentY = Math.max(0, area.contentHeight - area.height)
+            return lastBottom() > 0
+        }, 10000, "the last block placed")
+        frameDrawn()
+        area.contentY = Math.max(0, area.contentHeight - area.height)
+        frameDrawn()
+        verify(lastBottom() <= pills.y, "the text ends at " + lastBottom() + ", the pills begin at " + pills.y)
+
+        // Back at the start the first block is at the top again.
+        area.contentY = 0
+        frameDrawn()
+        tryVerify(() => uiTest.shownBlocks(summary)[0] === "Section 1", 10000, "the first block at the top")
     }
 
     // The links of a summary open for the web and mail only: an xmpp: address is text, and no
