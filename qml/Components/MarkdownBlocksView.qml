@@ -84,6 +84,12 @@ Item {
         placing = true
         flickable.contentY += moved
         placing = wasPlacing
+        // The list goes with it in the same turn: left where it was until it is placed again, it
+        // stood as far from what the scroll area shows as the blocks above had moved (thousands of
+        // pixels in a long text), and a frame drawn between showed the panel blank.
+        list.y += moved
+        windowTop += moved
+        windowBottom += moved
     }
 
     function placeList() {

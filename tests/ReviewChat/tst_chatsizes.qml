@@ -499,6 +499,59 @@ TestCase {
         tryVerify(() => uiTest.shownBlocks(summary)[0] === "Section 1", 10000, "the first block at the top")
     }
 
+    // What a drawn frame shows of a summary: whether the list stands where the scroll area shows
+    // the summary and holds blocks there. Read as the frame is handed to the renderer, after the
+    // items were laid out for it.
+    function frameShows(summary) {
+        const area = item("chatScrollArea")
+        const list = findChild(summary, "markdownBlocks")
+        const viewTop = summary.mapToItem(area, 0, 0).y
+        const top = Math.max(0, viewTop)
+        const bottom = Math.min(area.height, viewTop + summary.height)
+        if (bottom <= top)
+            return ""
+        const listTop = list.mapToItem(area, 0, 0).y
+        if (listTop > top + 1 || listTop + list.height < bottom - 1)
+            return "the list at " + Math.round(listTop) + " to " + Math.round(listTop + list.height)
+                   + ", the summary shown from " + Math.round(top) + " to " + Math.round(bottom)
+        return uiTest.shownBlocks(summary).length === 0 ? "no block in view" : ""
+    }
+
+    // A jump far into a long summary, or a screenful on from there, shows its blocks in every frame
+    // drawn after it: never a blank panel while the list is placed anew.
+    function test_summaryJumpNeverBlank_data() {
+        return [{ tag: "30K characters", length: 30000 }, { tag: "300K characters", length: 300000 }]
+    }
+    function test_summaryJumpNeverBlank(data) {
+        const id = chatTest.addRecording("Jumps " + data.tag, "Me: a long meeting.", sectionSummary(data.length))
+        screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && summary.model.count > 1000, 30000, "summary converted")
+        tryVerify(() => uiTest.shownBlocks(summary)[0] === "Section 1", 10000, "the first block at the top")
+        const area = item("chatScrollArea")
+        const window = testCase.Window.window
+        const blank = []
+        let jump = ""
+        const check = () => {
+            const fault = frameShows(summary)
+            if (fault !== "")
+                blank.push(jump + ": " + fault)
+        }
+        window.afterAnimating.connect(check)
+        const moves = [["to 0.6", () => area.contentHeight * 0.6], ["a screenful on", () => area.contentY + area.height - 60],
+                       ["back to 0.1", () => area.contentHeight * 0.1], ["to 0.85", () => area.contentHeight * 0.85],
+                       ["a screenful on", () => area.contentY + area.height - 60], ["to the start", () => 0]]
+        for (const move of moves) {
+            jump = move[0]
+            area.contentY = move[1]()
+            for (let frame = 0; frame < 4; ++frame)
+                frameDrawn()
+        }
+        window.afterAnimating.disconnect(check)
+        verify(blank.length === 0, JSON.stringify(blank.slice(0, 6)))
+    }
+
     // The links of a summary open for the web and mail only: an xmpp: address is text, and no
     // part of it writes an e-mail.
     function test_xmppIsNoLink() {
