@@ -484,6 +484,40 @@ TestCase {
         loader.height = testCase.height
     }
 
+    // A scroll to the end asked for because the list followed its end (an answer's height settling
+    // as its blocks are laid out) stays away once the list was let go of before it comes round: the
+    // place the user went to is kept. One asked while the list did not follow (an answer done)
+    // still goes to the end.
+    function test_scrollAskedWhileFollowingStaysAwayOnceLetGo_data() {
+        return [{ tag: "asked while following", following: true, kept: true },
+                { tag: "asked while away", following: false, kept: false }]
+    }
+    function test_scrollAskedWhileFollowingStaysAwayOnceLetGo(data) {
+        loader.height = 420
+        const turns = []
+        for (let i = 0; i < 12; ++i)
+            turns.push({ role: i % 2 ? "assistant" : "user", content: (i % 2 ? "Answer " : "Question ") + i })
+        showTurns(turns)
+        const view = item("chatScrollArea")
+        tryVerify(() => view.contentHeight > view.height + 120)
+        tryVerify(() => {
+            screen.scrollChatToEnd()
+            uiTest.waitForFrame(view)
+            return view.atEnd
+        })
+        screen.chatArea.followTail = data.following
+        screen.scrollChatToEnd()
+        screen.chatArea.followTail = false
+        view.contentY = 0
+        wait(0)
+        uiTest.waitForFrame(view)
+        if (data.kept)
+            compare(view.contentY, 0)
+        else
+            verify(view.atEnd, view.contentY)
+        loader.height = testCase.height
+    }
+
     function test_scrollingUpStopsFollowing() {
         // A short window, so that a few lines of answer outgrow the list.
         loader.height = 420

@@ -135,6 +135,9 @@ TestCase {
             screen.loadRecording(before)
             tryVerify(() => summary.ready && summary.model.count === 302, 30000, "the first summary converted")
             tryVerify(() => uiTest.shownBlocks(summary)[0] === "Notes", 10000, "the first summary shown")
+            // The scroll area takes in the summary's height as it lays out its column, when it
+            // draws: halfway down is asked of that height, not of the panel without the summary.
+            tryVerify(() => area.contentHeight > summary.height, 10000, "the summary's height taken in")
             area.contentY = area.contentHeight / 2
             tryVerify(() => shownRows(summary).length > 3 && shownRows(summary)[0] > 50, 10000, "read halfway")
 
