@@ -92,6 +92,26 @@ Item {
         windowBottom += moved
     }
 
+    // The text's end in view: the list's last block ends where this item does, in the same turn
+    // as the list's content or this item's height moves. A list whose window reaches past the
+    // estimated height pulls itself back into its bounds when it lays out the last block (in the
+    // window's layout, before a frame is drawn), and this item's height changes as blocks above
+    // the window are measured; left for the next turn, the frame showed the text's end under what
+    // follows this item. Placed anew from the block in view on the next turn.
+    function keepEndInView() {
+        if (!flickable || list.count === 0)
+            return
+        const last = list.itemAtIndex(list.count - 1)
+        if (!last || list.contentY + list.height < last.y + last.height - 1)
+            return
+        const moved = Math.round(height - (list.y + last.y + last.height - list.contentY))
+        if (moved === 0)
+            return
+        list.y += moved
+        windowTop += moved
+        windowBottom += moved
+    }
+
     function placeList() {
         if (!flickable) {
             windowTop = 0
@@ -198,13 +218,20 @@ Item {
         }
         windowTop = top
         windowBottom = bottom
+        // Laying out the window may have measured blocks and changed this item's height.
+        keepEndInView()
     }
 
     // No height before a block of the text is laid out: the estimate alone would show the last
     // text's place in the list, empty, until the list is placed on the next turn.
     implicitHeight: blocks.count > 0 && heights.measured > 0 ? heights.height : 0
-    // The list's own growth changes this height: placed again on the next turn, not inside it.
-    onHeightChanged: Qt.callLater(place)
+    // The list's own growth changes this height: placed again on the next turn, not inside it
+    // (only the text's end, when in view, goes with the height at once).
+    onHeightChanged: {
+        if (!placing)
+            keepEndInView()
+        Qt.callLater(place)
+    }
     onYChanged: Qt.callLater(place)
     onFlickableChanged: Qt.callLater(place)
     onTextKeyChanged: blocks.clear()
@@ -248,7 +275,12 @@ Item {
         interactive: false
         // Pulled back into its own bounds (its estimate of the blocks around the window), it is
         // placed again from the block in view.
-        onContentYChanged: if (!view.placing) Qt.callLater(view.place)
+        onContentYChanged: {
+            if (view.placing)
+                return
+            view.keepEndInView()
+            Qt.callLater(view.place)
+        }
         // The list's (empty) highlight stays put: following the current block, it would glide at
         // 400 px/s each time the blocks above the view are placed anew, drawing frames for
         // seconds after an answer or a summary has come to rest.

@@ -390,6 +390,21 @@ TestCase {
             const text = block ? findChild(block, "blockText") : null
             return text ? text.mapToItem(pills.parent, 0, text.height - text.bottomPadding).y : NaN
         }
+        // The text ends above the pills in the same turn as anything that moves either: the
+        // summary's height (blocks above the window measured) or the list's content (the list
+        // pulling itself into its bounds as it lays out the last block, in the window's own
+        // layout before a frame is drawn). Placed again only on the next turn, a frame drawn
+        // between showed the text under the pills.
+        const late = []
+        const checkEnd = () => {
+            const bottom = lastBottom()
+            if (!summary.placing && bottom > pills.y + 0.5)
+                late.push("the text ends at " + bottom + ", the pills begin at " + pills.y)
+        }
+        const list = findChild(summary, "markdownBlocks")
+        const signals = [summary.heightChanged, list.contentYChanged, list.yChanged, pills.yChanged]
+        for (const changed of signals)
+            changed.connect(checkEnd)
         for (const back of [0, 220, 120]) {
             // The summary's height is an estimate until its blocks are laid out: asked again for
             // the place until the last block is there, as a user scrolling on would.
@@ -402,6 +417,9 @@ TestCase {
             verify(lastBottom() <= pills.y, back + " px from the end: the text ends at " + lastBottom()
                    + ", the pills begin at " + pills.y)
         }
+        for (const changed of signals)
+            changed.disconnect(checkEnd)
+        compare(late, [])
     }
 
     // A summary of numbered sections (a heading, a list, a paragraph, a quote and a numbered list
