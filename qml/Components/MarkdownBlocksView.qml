@@ -46,6 +46,10 @@ Item {
     // Placed again on the next turn when asked while placing: the scroll area and this item's
     // height change as the list lays out the blocks it comes to.
     function place() {
+        // Asked for on a turn before this view was destroyed (an answer removed, another
+        // recording opened): what is left of it has nothing to place.
+        if (typeof placeList !== "function")
+            return
         if (placing) {
             Qt.callLater(place)
             return
