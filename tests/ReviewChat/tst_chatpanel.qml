@@ -88,6 +88,8 @@ TestCase {
     }
 
     function init() {
+        // A view destroyed with its placing deferred to a later turn skips it: no error logged.
+        failOnWarning(/is not a function/)
         // Away from every chip, so that no tooltip of the last test stays up.
         mouseMove(screen, 1, screen.height - 1)
         chatEngine.scope = "recording"

@@ -46,6 +46,8 @@ TestCase {
 
     function init() {
         chatEngine.clearHistory()
+        // A view destroyed with its placing deferred to a later turn skips it: no error logged.
+        failOnWarning(/is not a function/)
         screen.setChatMessages([])
         item("chatScrollArea").contentY = 0
         chatTest.clearOpenedUrls()
