@@ -1838,10 +1838,13 @@ Rectangle {
     // How often the user had taken hold of the chat list when a scroll to its end was last asked
     // for.
     property int chatScrollAskedAtHold: 0
+    // Whether the list followed its end when the scroll was asked for.
+    property bool chatScrollAskedFollowing: false
 
     // Deferred, so that the list first takes in what was just added.
     function scrollChatToEnd() {
         chatScrollAskedAtHold = chatArea ? chatArea.holds : 0
+        chatScrollAskedFollowing = chatArea ? chatArea.followTail : false
         Qt.callLater(scrollChatToEndNow)
     }
 
@@ -1851,6 +1854,10 @@ Rectangle {
         if (!chatScrollArea || chatScrollArea.dragging || chatScrollArea.flicking)
             return
         if (chatArea && chatArea.holds !== chatScrollAskedAtHold)
+            return
+        // Asked as the list followed its end (it grew as its text was laid out), it no longer
+        // does once the user has let go of the end: the answer's start they scrolled back to stays.
+        if (chatArea && chatScrollAskedFollowing && !chatArea.followTail)
             return
         chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
     }

@@ -1,5 +1,6 @@
 #include "MarkdownDisplay.h"
 
+#include "BlockHeights.h"
 #include "MarkdownBlockModel.h"
 
 #include <QtQml>
@@ -7,6 +8,7 @@
 MarkdownDisplay::MarkdownDisplay(QObject *parent)
     : QObject(parent)
 {
-    static const bool registered = qmlRegisterType<MarkdownBlockModel>("Lortex", 1, 0, "MarkdownBlockModel") >= 0;
+    static const bool registered = qmlRegisterType<MarkdownBlockModel>("Lortex", 1, 0, "MarkdownBlockModel") >= 0
+                                   && qmlRegisterType<BlockHeights>("Lortex", 1, 0, "BlockHeights") >= 0;
     Q_UNUSED(registered);
 }

@@ -88,6 +88,8 @@ TestCase {
     }
 
     function init() {
+        // A view destroyed with its placing deferred to a later turn skips it: no error logged.
+        failOnWarning(/is not a function/)
         // Away from every chip, so that no tooltip of the last test stays up.
         mouseMove(screen, 1, screen.height - 1)
         chatEngine.scope = "recording"
@@ -481,6 +483,40 @@ TestCase {
         chatEngine.stopGeneration()
         tryVerify(() => !chatEngine.generating, 60000)
         chatTest.useModel(answering)
+        loader.height = testCase.height
+    }
+
+    // A scroll to the end asked for because the list followed its end (an answer's height settling
+    // as its blocks are laid out) stays away once the list was let go of before it comes round: the
+    // place the user went to is kept. One asked while the list did not follow (an answer done)
+    // still goes to the end.
+    function test_scrollAskedWhileFollowingStaysAwayOnceLetGo_data() {
+        return [{ tag: "asked while following", following: true, kept: true },
+                { tag: "asked while away", following: false, kept: false }]
+    }
+    function test_scrollAskedWhileFollowingStaysAwayOnceLetGo(data) {
+        loader.height = 420
+        const turns = []
+        for (let i = 0; i < 12; ++i)
+            turns.push({ role: i % 2 ? "assistant" : "user", content: (i % 2 ? "Answer " : "Question ") + i })
+        showTurns(turns)
+        const view = item("chatScrollArea")
+        tryVerify(() => view.contentHeight > view.height + 120)
+        tryVerify(() => {
+            screen.scrollChatToEnd()
+            uiTest.waitForFrame(view)
+            return view.atEnd
+        })
+        screen.chatArea.followTail = data.following
+        screen.scrollChatToEnd()
+        screen.chatArea.followTail = false
+        view.contentY = 0
+        wait(0)
+        uiTest.waitForFrame(view)
+        if (data.kept)
+            compare(view.contentY, 0)
+        else
+            verify(view.atEnd, view.contentY)
         loader.height = testCase.height
     }
 

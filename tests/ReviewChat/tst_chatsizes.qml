@@ -46,6 +46,8 @@ TestCase {
 
     function init() {
         chatEngine.clearHistory()
+        // A view destroyed with its placing deferred to a later turn skips it: no error logged.
+        failOnWarning(/is not a function/)
         screen.setChatMessages([])
         item("chatScrollArea").contentY = 0
         chatTest.clearOpenedUrls()
@@ -106,6 +108,8 @@ TestCase {
         verify(delegateCount(summary) < 80, delegateCount(summary))
 
         const area = item("chatScrollArea")
+        // The scroll area takes in the summary's height as it lays out its column, when it draws.
+        frameDrawn()
         area.contentY = area.contentHeight / 2
         let rows = []
         tryVerify(() => (rows = shownRows(summary)).length > 3 && rows[0] > data.rows / 4, 10000, "rows halfway: " + rows)
@@ -133,6 +137,9 @@ TestCase {
             screen.loadRecording(before)
             tryVerify(() => summary.ready && summary.model.count === 302, 30000, "the first summary converted")
             tryVerify(() => uiTest.shownBlocks(summary)[0] === "Notes", 10000, "the first summary shown")
+            // The scroll area takes in the summary's height as it lays out its column, when it
+            // draws: halfway down is asked of that height, not of the panel without the summary.
+            tryVerify(() => area.contentHeight > summary.height, 10000, "the summary's height taken in")
             area.contentY = area.contentHeight / 2
             tryVerify(() => shownRows(summary).length > 3 && shownRows(summary)[0] > 50, 10000, "read halfway")
 
@@ -385,14 +392,187 @@ TestCase {
             const text = block ? findChild(block, "blockText") : null
             return text ? text.mapToItem(pills.parent, 0, text.height - text.bottomPadding).y : NaN
         }
+        // The text ends above the pills in the same turn as anything that moves either: the
+        // summary's height (blocks above the window measured) or the list's content (the list
+        // pulling itself into its bounds as it lays out the last block, in the window's own
+        // layout before a frame is drawn). Placed again only on the next turn, a frame drawn
+        // between showed the text under the pills.
+        const late = []
+        const checkEnd = () => {
+            const bottom = lastBottom()
+            if (!summary.placing && bottom > pills.y + 0.5)
+                late.push("the text ends at " + bottom + ", the pills begin at " + pills.y)
+        }
+        const list = findChild(summary, "markdownBlocks")
+        const signals = [summary.heightChanged, list.contentYChanged, list.yChanged, pills.yChanged]
+        for (const changed of signals)
+            changed.connect(checkEnd)
         for (const back of [0, 220, 120]) {
+            // The summary's height is an estimate until its blocks are laid out: asked again for
+            // the place until the last block is there, as a user scrolling on would.
+            tryVerify(() => {
+                area.contentY = Math.max(0, area.contentHeight - area.height - back)
+                return lastBottom() > 0
+            }, 10000, "the last block placed, " + back + " px from the end")
             area.contentY = Math.max(0, area.contentHeight - area.height - back)
-            frameDrawn()
-            tryVerify(() => lastBottom() > 0, 10000, "the last block placed, " + back + " px from the end")
             frameDrawn()
             verify(lastBottom() <= pills.y, back + " px from the end: the text ends at " + lastBottom()
                    + ", the pills begin at " + pills.y)
         }
+        for (const changed of signals)
+            changed.disconnect(checkEnd)
+        compare(late, [])
+    }
+
+    // A summary of numbered sections (a heading, a list, a paragraph, a quote and a numbered list
+    // each) of about `length` characters.
+    function sectionSummary(length) {
+        const sections = []
+        let written = 0
+        for (let n = 1; written < length; ++n) {
+            const section = "## Section " + n + "\n\n- Item " + n + "a with **bold** text\n- Item " + n
+                            + "b and https://example.com/" + n + "\n\nParagraph " + n
+                            + " goes on about the plan, the budget and who owns what.\n\n> Quote " + n
+                            + "\n\n1. First of " + n + "\n2. Second of " + n
+            sections.push(section)
+            written += section.length + 2
+        }
+        return sections.join("\n\n")
+    }
+
+    // The block at `y` of the scroll area's view, and where it stands in the view.
+    function blockAt(summary, y) {
+        const area = item("chatScrollArea")
+        const list = findChild(summary, "markdownBlocks")
+        const inList = area.mapToItem(list.contentItem, 40, y)
+        const index = list.indexAt(inList.x, inList.y)
+        const block = index >= 0 ? list.itemAtIndex(index) : null
+        return block ? { index: index, y: block.mapToItem(area, 0, 0).y } : null
+    }
+
+    // A long summary scrolls by what the scroll area moves: a step by a wheel's notch or a
+    // screenful moves the blocks that stay in view by the step, down and up, however many blocks
+    // were laid out meanwhile and however that changed the estimate of the text's height. A jump
+    // lands where it was asked, and the text's start and end are shown whole.
+    function test_summaryScrollsByTheStep_data() {
+        return [{ tag: "30K characters", length: 30000 }, { tag: "300K characters", length: 300000 }]
+    }
+    function test_summaryScrollsByTheStep(data) {
+        const id = chatTest.addRecording("Sections " + data.tag, "Me: a long meeting.", sectionSummary(data.length))
+        screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && summary.model.count > 1000, 30000, "summary converted")
+        tryVerify(() => uiTest.shownBlocks(summary)[0] === "Section 1", 10000, "the first block at the top")
+        const area = item("chatScrollArea")
+        const count = summary.model.count
+
+        // A jump lands in proportion to where it was asked, within the estimate.
+        for (const fraction of [0.5, 0.8]) {
+            frameDrawn()
+            area.contentY = area.contentHeight * fraction
+            frameDrawn()
+            let landed = null
+            tryVerify(() => (landed = blockAt(summary, area.height / 2)) !== null, 10000, "blocks at " + fraction)
+            verify(Math.abs(landed.index / count - fraction) < 0.05,
+                   "asked for " + fraction + " of the text, landed at block " + landed.index + " of " + count)
+        }
+
+        area.contentY = area.contentHeight * 0.4
+        frameDrawn()
+        const screenful = area.height - 60
+        for (const step of [200, 200, 200, 200, 200, -200, -200, -200, -200, -200, screenful, screenful, -screenful, -screenful]) {
+            // A block that stays in view after the step: near the bottom of the view for a step
+            // down, near the top for one up.
+            let before = null
+            tryVerify(() => (before = blockAt(summary, step > 0 ? area.height - 30 : 30)) !== null, 10000, "a block in view")
+            const contentY = area.contentY
+            area.contentY += step
+            frameDrawn()
+            const expected = before.y - step
+            for (let frame = 0; frame < 3; ++frame) {
+                const shown = summary.model.count > before.index ? findChild(summary, "markdownBlocks").itemAtIndex(before.index) : null
+                verify(shown !== null, "block " + before.index + " left the view on a step of " + step + " from " + contentY)
+                const y = shown.mapToItem(area, 0, 0).y
+                verify(Math.abs(y - expected) < 1, "block " + before.index + " stood at " + before.y + ", stands at " + y
+                       + " after a step of " + step + " from " + contentY + " (expected " + expected + ")")
+                frameDrawn()
+            }
+        }
+
+        // The end: the last block is placed whole, above the pills.
+        const pills = item("summaryCopyRow")
+        const lastBottom = () => {
+            const block = findChild(summary, "markdownBlock_" + (count - 1))
+            const text = block ? findChild(block, "blockText") : null
+            return text && text.visible ? text.mapToItem(pills.parent, 0, text.height - text.bottomPadding).y : NaN
+        }
+        tryVerify(() => {
+            area.contentY = Math.max(0, area.contentHeight - area.height)
+            return lastBottom() > 0
+        }, 10000, "the last block placed")
+        frameDrawn()
+        area.contentY = Math.max(0, area.contentHeight - area.height)
+        frameDrawn()
+        verify(lastBottom() <= pills.y, "the text ends at " + lastBottom() + ", the pills begin at " + pills.y)
+
+        // Back at the start the first block is at the top again.
+        area.contentY = 0
+        frameDrawn()
+        tryVerify(() => uiTest.shownBlocks(summary)[0] === "Section 1", 10000, "the first block at the top")
+    }
+
+    // What a drawn frame shows of a summary: whether the list stands where the scroll area shows
+    // the summary and holds blocks there. Read as the frame is handed to the renderer, after the
+    // items were laid out for it.
+    function frameShows(summary) {
+        const area = item("chatScrollArea")
+        const list = findChild(summary, "markdownBlocks")
+        const viewTop = summary.mapToItem(area, 0, 0).y
+        const top = Math.max(0, viewTop)
+        const bottom = Math.min(area.height, viewTop + summary.height)
+        if (bottom <= top)
+            return ""
+        const listTop = list.mapToItem(area, 0, 0).y
+        if (listTop > top + 1 || listTop + list.height < bottom - 1)
+            return "the list at " + Math.round(listTop) + " to " + Math.round(listTop + list.height)
+                   + ", the summary shown from " + Math.round(top) + " to " + Math.round(bottom)
+        return uiTest.shownBlocks(summary).length === 0 ? "no block in view" : ""
+    }
+
+    // A jump far into a long summary, or a screenful on from there, shows its blocks in every frame
+    // drawn after it: never a blank panel while the list is placed anew.
+    function test_summaryJumpNeverBlank_data() {
+        return [{ tag: "30K characters", length: 30000 }, { tag: "300K characters", length: 300000 }]
+    }
+    function test_summaryJumpNeverBlank(data) {
+        const id = chatTest.addRecording("Jumps " + data.tag, "Me: a long meeting.", sectionSummary(data.length))
+        screen.loadRecording(id)
+        verify(uiTest.waitForRows(screen))
+        const summary = item("summaryMessage")
+        tryVerify(() => summary.ready && summary.model.count > 1000, 30000, "summary converted")
+        tryVerify(() => uiTest.shownBlocks(summary)[0] === "Section 1", 10000, "the first block at the top")
+        const area = item("chatScrollArea")
+        const window = testCase.Window.window
+        const blank = []
+        let jump = ""
+        const check = () => {
+            const fault = frameShows(summary)
+            if (fault !== "")
+                blank.push(jump + ": " + fault)
+        }
+        window.afterAnimating.connect(check)
+        const moves = [["to 0.6", () => area.contentHeight * 0.6], ["a screenful on", () => area.contentY + area.height - 60],
+                       ["back to 0.1", () => area.contentHeight * 0.1], ["to 0.85", () => area.contentHeight * 0.85],
+                       ["a screenful on", () => area.contentY + area.height - 60], ["to the start", () => 0]]
+        for (const move of moves) {
+            jump = move[0]
+            area.contentY = move[1]()
+            for (let frame = 0; frame < 4; ++frame)
+                frameDrawn()
+        }
+        window.afterAnimating.disconnect(check)
+        verify(blank.length === 0, JSON.stringify(blank.slice(0, 6)))
     }
 
     // The links of a summary open for the web and mail only: an xmpp: address is text, and no
