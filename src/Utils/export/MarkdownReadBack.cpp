@@ -5,11 +5,14 @@
 
 #include <QByteArrayList>
 #include <QStringBuilder>
+#include <QtEndian>
 
 #include <cmark-gfm.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -27,36 +30,92 @@ QByteArrayView literalOf(cmark_node *node)
     return cmark_node_get_literal(node);
 }
 
-// Each node under `root` and `root`, entering and leaving, in document order: called for every
-// node of the file's readings, where a call through std::function cost as much as the visit.
-template <typename Visit>
-void walk(cmark_node *root, Visit &&visit)
+// Each node under `root` and `root` in document order: enter(node) entering each, false where its
+// children and its end are not read, and leave(node) after the children of each entered. A walk
+// of the node pointers: called for every block of the file's readings, where cmark's iterator
+// (made for each) and its calls cost as much as the visit.
+template <typename Enter, typename Leave>
+void walk(cmark_node *root, Enter &&enter, Leave &&leave)
 {
-    cmark_iter *iter = cmark_iter_new(root);
-    for (cmark_event_type event; (event = cmark_iter_next(iter)) != CMARK_EVENT_DONE;)
-        visit(cmark_iter_get_node(iter), event == CMARK_EVENT_ENTER);
-    cmark_iter_free(iter);
+    for (cmark_node *node = root;;) {
+        const bool open = enter(node);
+        if (cmark_node *child = open ? cmark_node_first_child(node) : nullptr) {
+            node = child;
+            continue;
+        }
+        if (open)
+            leave(node);
+        for (;;) { // on to the node after, leaving each parent it ends
+            if (node == root)
+                return;
+            if (cmark_node *next = cmark_node_next(node)) {
+                node = next;
+                break;
+            }
+            node = cmark_node_parent(node);
+            leave(node);
+        }
+    }
 }
 
-// Whether `url` (UTF-8) starts with one of `schemes` (ASCII, lower case, 7 characters at most) in
-// any letter case, as QString compares without case: on the bytes where its start is ASCII, else
-// decoded (a letter such as U+017F folds to an ASCII one).
-bool hasScheme(QByteArrayView url, std::initializer_list<std::string_view> schemes)
+// Whether `text` starts with `start`, inline: called for every token compared.
+bool startsWith(QByteArrayView text, std::string_view start)
 {
-    char lower[7]; // the start of `url` in lower case
-    const qsizetype length = std::min<qsizetype>(url.size(), sizeof lower);
-    for (qsizetype i = 0; i < length; ++i) {
-        const char c = url[i];
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            const QString decoded = QString::fromUtf8(url);
-            return std::any_of(schemes.begin(), schemes.end(), [&decoded](std::string_view scheme) {
-                return decoded.startsWith(QLatin1StringView(scheme.data(), qsizetype(scheme.size())), Qt::CaseInsensitive);
-            });
+    return text.size() >= qsizetype(start.size()) && std::memcmp(text.data(), start.data(), start.size()) == 0;
+}
+
+// A scheme as hasScheme() compares it: ASCII, lower case, 7 characters at most, its bytes as one
+// word, the first in the lowest byte.
+struct Scheme
+{
+    std::string_view name;
+    quint64 word = 0;
+    quint64 mask = 0; // of the word's bytes it takes
+
+    constexpr explicit Scheme(std::string_view scheme)
+        : name(scheme)
+    {
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            word |= quint64(static_cast<unsigned char>(scheme[i])) << (8 * i);
+            mask |= quint64(0xff) << (8 * i);
         }
-        lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
     }
-    return std::any_of(schemes.begin(), schemes.end(), [&lower, length](std::string_view scheme) {
-        return qsizetype(scheme.size()) <= length && std::string_view(lower, std::size_t(length)).substr(0, scheme.size()) == scheme;
+};
+
+constexpr std::array kAddressSchemes{Scheme("http:"sv), Scheme("https:"sv), Scheme("mailto:"sv), Scheme("xmpp:"sv)};
+// the schemes ExportLinks::isLinkTarget takes
+constexpr std::array kLinkSchemes{Scheme("http:"sv), Scheme("https:"sv), Scheme("mailto:"sv)};
+
+// Whether `url` (UTF-8) starts with one of `schemes` in any letter case, as QString compares
+// without case: on its first bytes as one word, lower-cased at once, where they are ASCII (every
+// link of the file's readings is checked), else decoded (a letter such as U+017F folds to an
+// ASCII one).
+template <std::size_t N>
+bool hasScheme(QByteArrayView url, const std::array<Scheme, N> &schemes)
+{
+    const qsizetype length = std::min<qsizetype>(url.size(), 8);
+    quint64 word = 0;
+    if (length == 8) {
+        word = qFromLittleEndian<quint64>(url.data());
+    } else {
+        for (qsizetype i = 0; i < length; ++i)
+            word |= quint64(static_cast<unsigned char>(url[i])) << (8 * i);
+    }
+    constexpr quint64 kHighBits = 0x8080808080808080;
+    if (word & kHighBits & 0x00ffffffffffffff) { // a byte of the first seven is not ASCII
+        const QString decoded = QString::fromUtf8(url);
+        return std::any_of(schemes.begin(), schemes.end(), [&decoded](const Scheme &scheme) {
+            return decoded.startsWith(QLatin1StringView(scheme.name.data(), qsizetype(scheme.name.size())), Qt::CaseInsensitive);
+        });
+    }
+    // A byte's high bit set where it is 'A' or more, and where it is more than 'Z': moved to 0x20,
+    // the difference makes an upper-case letter lower case. No sum of seven bits carries into the
+    // next byte.
+    const quint64 sevenBits = word & ~kHighBits;
+    const quint64 upper = (sevenBits + 0x3f3f3f3f3f3f3f3f) & ~(sevenBits + 0x2525252525252525) & kHighBits;
+    const quint64 lower = word | (upper >> 2);
+    return std::any_of(schemes.begin(), schemes.end(), [lower, length](const Scheme &scheme) {
+        return qsizetype(scheme.name.size()) <= length && (lower & scheme.mask) == scheme.word;
     });
 }
 
@@ -79,6 +138,66 @@ class Comparison;
 // made them. Plain CommonMark reads every link as it is, the writer's links of addresses too. In
 // plain CommonMark a table is a paragraph whose links, code and line breaks stand in for it, a
 // strikethrough is its text between "~~" and a task item's text starts with its box.
+// Bytes gathered for a token or a block's tokens, each piece copied in place, the memory kept from
+// one to the next: a std::string's, a QByteArray's or a QVarLengthArray's append is a call that
+// cost more than the copy, made for every node of every reading.
+class Bytes
+{
+public:
+    explicit Bytes(QByteArrayView start = {}) { append(start); }
+
+    void append(QByteArrayView piece)
+    {
+        if (piece.isEmpty())
+            return;
+        if (m_size + piece.size() > m_capacity)
+            grow(m_size + piece.size());
+        std::memcpy(m_data.get() + m_size, piece.data(), std::size_t(piece.size()));
+        m_size += piece.size();
+    }
+    qsizetype size() const { return m_size; }
+    void truncate(qsizetype size) { m_size = std::min(size, m_size); }
+    void clear() { m_size = 0; }
+    QByteArrayView view() const { return QByteArrayView(m_data.get(), m_size); }
+
+private:
+    void grow(qsizetype needed)
+    {
+        const qsizetype capacity = std::max<qsizetype>({needed, 2 * m_capacity, 256});
+        std::unique_ptr<char[]> data(new char[std::size_t(capacity)]);
+        if (m_size > 0)
+            std::memcpy(data.get(), m_data.get(), std::size_t(m_size));
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<char[]> m_data;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
+};
+
+// A block's tokens as they are made, end to end in one buffer that keeps its memory from block to
+// block: the list that is kept is copied from it once the block is done.
+struct TokenBuilder
+{
+    Bytes text;
+    std::vector<qsizetype> ends; // where each token ends in text
+
+    void append(std::initializer_list<QByteArrayView> pieces)
+    {
+        for (const QByteArrayView piece : pieces)
+            text.append(piece);
+        ends.push_back(text.size());
+    }
+    void clear()
+    {
+        text.clear();
+        ends.clear();
+    }
+    bool operator==(const TokenBuilder &other) const { return ends == other.ends && same(text.view(), other.text.view()); }
+    TokenList list() const { return TokenList(text.view(), ends); }
+};
+
 class Tokens
 {
 public:
@@ -91,52 +210,38 @@ public:
     std::vector<TokenList> of(cmark_node *document)
     {
         std::vector<TokenList> blocks;
-        TokenList tokens;
+        TokenBuilder tokens;
         for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
-            ofBlock(block, tokens);
-            blocks.push_back(tokens.copied()); // kept while the file is read back
+            read(block, tokens);
+            blocks.push_back(tokens.list()); // kept while the file is read back
         }
         return blocks;
     }
 
     // The tokens of one block, into `tokens` (emptied first).
-    void ofBlock(cmark_node *block, TokenList &tokens)
-    {
-        begin(tokens);
-        walk(block, [this](cmark_node *node, bool entering) { visit(node, entering); });
-    }
-
-    // The same a node at a time, for a walk that takes the tokens of more than one reading: the
-    // block's tokens go into `tokens` (emptied first), and visit() is handed each node of the
-    // block's walk.
-    void begin(TokenList &tokens)
+    void read(cmark_node *block, TokenBuilder &tokens)
     {
         tokens.clear();
         m_block = &tokens;
         m_comparison = nullptr;
-        m_skip = nullptr;
+        walkBlock(block);
     }
 
     // The same for a reading: the block's tokens go to `comparison` one by one as they are made,
     // with no list of them kept.
-    void begin(Comparison &comparison)
+    void read(cmark_node *block, Comparison &comparison)
     {
         m_block = nullptr;
         m_comparison = &comparison;
-        m_skip = nullptr;
-    }
-
-    void visit(cmark_node *node, bool entering)
-    {
-        if (m_skip) {
-            if (node == m_skip && !entering)
-                m_skip = nullptr;
-            return;
-        }
-        entering ? enter(node) : leave(node);
+        walkBlock(block);
     }
 
 private:
+    void walkBlock(cmark_node *block)
+    {
+        walk(block, [this](cmark_node *node) { return enter(node); }, [this](cmark_node *node) { leave(node); });
+    }
+
     // A token of these pieces, in order.
     void add(std::initializer_list<QByteArrayView> pieces)
     {
@@ -153,9 +258,10 @@ private:
         } else if (pieces.size() == 1) {
             put(*pieces.begin());
         } else {
-            m_token.resize(0);
-            TokenList::join(m_token, pieces);
-            put(m_token);
+            m_token.clear();
+            for (const QByteArrayView piece : pieces)
+                m_token.append(piece);
+            put(m_token.view());
         }
     }
 
@@ -166,9 +272,9 @@ private:
         if (!m_inText)
             return;
         if (!m_table && m_comparison)
-            put(m_text);
+            put(m_text.view());
         else if (!m_table)
-            m_block->append(m_text);
+            m_block->append({m_text.view()});
         m_text.truncate(kTextToken.size());
         m_inText = false;
     }
@@ -180,7 +286,7 @@ private:
         if (!utf8 || !*utf8) // a reader leaves empty text nodes where it cut text for a link
             return;
         m_inText = true;
-        m_text += utf8;
+        m_text.append(QByteArrayView(utf8));
     }
 
     void text(QByteArrayView text)
@@ -188,18 +294,105 @@ private:
         if (text.isEmpty())
             return;
         m_inText = true;
-        m_text += text;
+        m_text.append(text);
     }
 
-    void skipChildren(cmark_node *node)
+    // Enters `node`: false where neither its children nor its end are read.
+    bool enter(cmark_node *node)
     {
-        if (cmark_node_first_child(node))
-            m_skip = node;
-    }
-
-    void enter(cmark_node *node)
-    {
-        const cmark_node_type type = cmark_node_get_type(node);
+        // The nodes of cmark itself first: an extension's node has a type of its own, none of
+        // these, which only extensionOf() names.
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_PARAGRAPH:
+            add("(paragraph");
+            if (!m_taskBox.isEmpty()) {
+                text(m_taskBox);
+                m_taskBox = {};
+            }
+            return true;
+        case CMARK_NODE_HEADING:
+            add({"(heading ", QByteArray::number(cmark_node_get_heading_level(node))});
+            return true;
+        case CMARK_NODE_BLOCK_QUOTE:
+            add("(quote");
+            return true;
+        case CMARK_NODE_LIST:
+            if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST)
+                add({"(list ", MarkdownTree::itemNumber(node, 0).toUtf8()});
+            else
+                add("(list -");
+            return true;
+        case CMARK_NODE_ITEM: {
+            const MarkdownTree::Task task = MarkdownTree::taskOf(node);
+            if (m_github || task == MarkdownTree::Task::None) {
+                add(task == MarkdownTree::Task::None ? "(item" : task == MarkdownTree::Task::Done ? "(item [x]" : "(item [ ]");
+            } else { // the box is the start of the item's text
+                add("(item");
+                m_taskBox = task == MarkdownTree::Task::Done ? "[x] " : "[ ] ";
+            }
+            return true;
+        }
+        case CMARK_NODE_CODE_BLOCK: {
+            const QByteArrayView code = literalOf(node);
+            const bool ended = code.isEmpty() || code.endsWith('\n'); // else a reader ends it
+            add({"code block ", cmark_node_get_fence_info(node), "\n", code, ended ? "" : "\n"});
+            return true;
+        }
+        case CMARK_NODE_HTML_BLOCK:
+            add({"html ", literalOf(node)});
+            return true;
+        case CMARK_NODE_THEMATIC_BREAK:
+            add("rule");
+            return true;
+        case CMARK_NODE_TEXT:
+            text(cmark_node_get_literal(node));
+            return true;
+        case CMARK_NODE_SOFTBREAK:
+            if (!m_table)
+                add("softbreak");
+            return true;
+        case CMARK_NODE_LINEBREAK:
+            if (!m_table)
+                add("linebreak");
+            return true;
+        case CMARK_NODE_CODE:
+            add({"code ", literalOf(node)});
+            return true;
+        case CMARK_NODE_HTML_INLINE:
+            if (MarkdownTree::isCellLineBreak(node))
+                add("br");
+            else
+                add({"html ", literalOf(node)});
+            return true;
+        case CMARK_NODE_EMPH:
+            if (!m_table)
+                add("(emph");
+            return true;
+        case CMARK_NODE_STRONG:
+            if (!m_table)
+                add("(strong");
+            return true;
+        case CMARK_NODE_LINK: {
+            const char *url = cmark_node_get_url(node);
+            if (m_github && !m_table) {
+                if (const char *shown = addressShown(node, url ? url : "")) {
+                    text(shown);
+                    return false;
+                }
+            }
+            if (m_table) { // only where it leads counts
+                add({"(link ", url});
+                return false;
+            }
+            add({"(link ", url, " ", cmark_node_get_title(node)});
+            return true;
+        }
+        case CMARK_NODE_IMAGE:
+            add({"image ", cmark_node_get_url(node)});
+            return false;
+        default:
+            break;
+        }
         switch (MarkdownTree::extensionOf(node)) {
         case Extension::Table:
             if (m_github) {
@@ -211,122 +404,57 @@ private:
                 add("(paragraph");
                 m_table = true;
             }
-            return;
+            return true;
         case Extension::TableRow:
             if (m_github)
                 add(MarkdownTree::isHeaderRow(node) ? "(header row" : "(row");
-            return;
+            return true;
         case Extension::TableCell:
             if (m_github)
                 add("(cell");
-            return;
+            return true;
         case Extension::Strikethrough:
             m_github ? add("(strike") : text("~~");
-            return;
-        case Extension::None:
-            break;
-        }
-        switch (type) {
-        case CMARK_NODE_PARAGRAPH:
-            add("(paragraph");
-            if (!m_taskBox.isEmpty()) {
-                text(m_taskBox);
-                m_taskBox = {};
-            }
-            break;
-        case CMARK_NODE_HEADING:
-            add({"(heading ", QByteArray::number(cmark_node_get_heading_level(node))});
-            break;
-        case CMARK_NODE_BLOCK_QUOTE:
-            add("(quote");
-            break;
-        case CMARK_NODE_LIST:
-            if (cmark_node_get_list_type(node) == CMARK_ORDERED_LIST)
-                add({"(list ", MarkdownTree::itemNumber(node, 0).toUtf8()});
-            else
-                add("(list -");
-            break;
-        case CMARK_NODE_ITEM: {
-            const MarkdownTree::Task task = MarkdownTree::taskOf(node);
-            if (m_github || task == MarkdownTree::Task::None) {
-                add(task == MarkdownTree::Task::None ? "(item" : task == MarkdownTree::Task::Done ? "(item [x]" : "(item [ ]");
-            } else { // the box is the start of the item's text
-                add("(item");
-                m_taskBox = task == MarkdownTree::Task::Done ? "[x] " : "[ ] ";
-            }
-            break;
-        }
-        case CMARK_NODE_CODE_BLOCK: {
-            const QByteArrayView code = literalOf(node);
-            const bool ended = code.isEmpty() || code.endsWith('\n'); // else a reader ends it
-            add({"code block ", cmark_node_get_fence_info(node), "\n", code, ended ? "" : "\n"});
-            break;
-        }
-        case CMARK_NODE_HTML_BLOCK:
-            add({"html ", literalOf(node)});
-            break;
-        case CMARK_NODE_THEMATIC_BREAK:
-            add("rule");
-            break;
-        case CMARK_NODE_TEXT:
-            text(cmark_node_get_literal(node));
-            break;
-        case CMARK_NODE_SOFTBREAK:
-            if (!m_table)
-                add("softbreak");
-            break;
-        case CMARK_NODE_LINEBREAK:
-            if (!m_table)
-                add("linebreak");
-            break;
-        case CMARK_NODE_CODE:
-            add({"code ", literalOf(node)});
-            break;
-        case CMARK_NODE_HTML_INLINE:
-            if (MarkdownTree::isCellLineBreak(node))
-                add("br");
-            else
-                add({"html ", literalOf(node)});
-            break;
-        case CMARK_NODE_EMPH:
-            if (!m_table)
-                add("(emph");
-            break;
-        case CMARK_NODE_STRONG:
-            if (!m_table)
-                add("(strong");
-            break;
-        case CMARK_NODE_LINK: {
-            const char *url = cmark_node_get_url(node);
-            if (m_github && !m_table) {
-                if (const char *shown = addressShown(node, url ? url : "")) {
-                    text(shown);
-                    skipChildren(node);
-                    break;
-                }
-            }
-            if (m_table)
-                add({"(link ", url});
-            else
-                add({"(link ", url, " ", cmark_node_get_title(node)});
-            if (m_table) // only where it leads counts
-                skipChildren(node);
-            break;
-        }
-        case CMARK_NODE_IMAGE:
-            add({"image ", cmark_node_get_url(node)});
-            skipChildren(node);
-            break;
-        default:
+            return true;
+        case Extension::None: // a node no reading makes
             add({"node ", cmark_node_get_type_string(node)});
-            skipChildren(node);
-            break;
+            return false;
         }
+        return false;
     }
 
+    // Leaves `node` after its children: what is no container ends nothing.
     void leave(cmark_node *node)
     {
-        const cmark_node_type type = cmark_node_get_type(node);
+        switch (cmark_node_get_type(node)) {
+        case CMARK_NODE_ITEM:
+            m_taskBox = {};
+            Q_FALLTHROUGH();
+        case CMARK_NODE_PARAGRAPH:
+        case CMARK_NODE_HEADING:
+        case CMARK_NODE_BLOCK_QUOTE:
+        case CMARK_NODE_LIST:
+            add(")");
+            return;
+        case CMARK_NODE_EMPH:
+        case CMARK_NODE_STRONG:
+        case CMARK_NODE_LINK:
+            if (!m_table) // a table read as plain CommonMark keeps no spans
+                add(")");
+            return;
+        case CMARK_NODE_TEXT:
+        case CMARK_NODE_SOFTBREAK:
+        case CMARK_NODE_LINEBREAK:
+        case CMARK_NODE_CODE:
+        case CMARK_NODE_HTML_INLINE:
+        case CMARK_NODE_CODE_BLOCK:
+        case CMARK_NODE_HTML_BLOCK:
+        case CMARK_NODE_THEMATIC_BREAK:
+        case CMARK_NODE_IMAGE:
+            return;
+        default:
+            break;
+        }
         switch (MarkdownTree::extensionOf(node)) {
         case Extension::Table:
             if (!m_github) {
@@ -338,9 +466,6 @@ private:
             add(")");
             return;
         case Extension::TableRow:
-            if (m_github)
-                add(")");
-            return;
         case Extension::TableCell:
             if (m_github)
                 add(")");
@@ -349,26 +474,7 @@ private:
             m_github ? add(")") : text("~~");
             return;
         case Extension::None:
-            break;
-        }
-        switch (type) {
-        case CMARK_NODE_ITEM:
-            m_taskBox = {};
-            Q_FALLTHROUGH();
-        case CMARK_NODE_PARAGRAPH:
-        case CMARK_NODE_HEADING:
-        case CMARK_NODE_BLOCK_QUOTE:
-        case CMARK_NODE_LIST:
-            add(")");
-            break;
-        case CMARK_NODE_EMPH:
-        case CMARK_NODE_STRONG:
-        case CMARK_NODE_LINK:
-            if (!m_table) // a table read as plain CommonMark keeps no spans
-                add(")");
-            break;
-        default: // what opened nothing: an image, a node no reading makes
-            break;
+            return;
         }
     }
 
@@ -399,19 +505,18 @@ private:
     // Whether `url` (UTF-8) starts with "http:", "https:", "mailto:" or "xmpp:" in any letter case.
     static bool hasAddressScheme(const char *url)
     {
-        return hasScheme(url, {"http:"sv, "https:"sv, "mailto:"sv, "xmpp:"sv});
+        return hasScheme(url, kAddressSchemes);
     }
 
     void put(QByteArrayView token);
 
     const bool m_github;
-    TokenList *m_block = nullptr; // the tokens of the block read so far
+    TokenBuilder *m_block = nullptr; // the tokens of the block read so far
     Comparison *m_comparison = nullptr; // or where they go instead
-    QByteArray m_token; // a token of pieces, for the comparison, its memory kept for the next
+    Bytes m_token; // a token of pieces, for the comparison, its memory kept for the next
     static constexpr QByteArrayView kTextToken{"text "};
-    QByteArray m_text{kTextToken.data(), kTextToken.size()}; // the token of the text run so far, UTF-8
+    Bytes m_text{kTextToken}; // the token of the text run so far, UTF-8
     bool m_inText = false; // a text run has begun
-    cmark_node *m_skip = nullptr; // whose children are not read
     bool m_table = false; // in a table read as plain CommonMark
     QByteArrayList m_tableTokens;
     QByteArrayView m_taskBox; // to start the item's first paragraph
@@ -477,11 +582,10 @@ QString described(QByteArrayView view)
 bool forbidden(QByteArrayView token)
 {
     switch (token.isEmpty() ? 0 : token.front()) {
-    case 'h': return token.startsWith("html ");
-    case 'i': return token.startsWith("image ");
-    case 'n': return token.startsWith("node ");
-    // the schemes ExportLinks::isLinkTarget takes, on the bytes: most links are checked
-    case '(': return token.startsWith("(link ") && !hasScheme(token.sliced(6), {"http:"sv, "https:"sv, "mailto:"sv});
+    case 'h': return startsWith(token, "html "sv);
+    case 'i': return startsWith(token, "image "sv);
+    case 'n': return startsWith(token, "node "sv);
+    case '(': return startsWith(token, "(link "sv) && !hasScheme(token.sliced(6), kLinkSchemes);
     default: return false;
     }
 }
@@ -562,7 +666,7 @@ public:
             return;
         }
         const QByteArrayView written = m_written->at(m_at);
-        if (written.startsWith("table ")) {
+        if (startsWith(written, "table "sv)) {
             m_inTable = true;
             m_depth = 0;
             m_table.clear();
@@ -613,22 +717,17 @@ void Tokens::put(QByteArrayView token)
 
 Expected expectedOf(cmark_node *document)
 {
-    // Both readings' tokens in one walk of each block.
     Expected expected;
     Tokens github(Dialect::GitHub);
     Tokens commonMark(Dialect::CommonMark);
-    TokenList githubTokens;
-    TokenList commonMarkTokens;
+    TokenBuilder githubTokens;
+    TokenBuilder commonMarkTokens;
     for (cmark_node *block = cmark_node_first_child(document); block; block = cmark_node_next(block)) {
-        github.begin(githubTokens);
-        commonMark.begin(commonMarkTokens);
-        walk(block, [&](cmark_node *node, bool entering) {
-            github.visit(node, entering);
-            commonMark.visit(node, entering);
-        });
-        expected.github.push_back(githubTokens.copied());
+        github.read(block, githubTokens);
+        commonMark.read(block, commonMarkTokens);
+        expected.github.push_back(githubTokens.list());
         // Most blocks read the same in both: those share one list (lists are implicitly shared).
-        expected.commonMark.push_back(commonMarkTokens == githubTokens ? expected.github.back() : commonMarkTokens.copied());
+        expected.commonMark.push_back(commonMarkTokens == githubTokens ? expected.github.back() : commonMarkTokens.list());
     }
     return expected;
 }
@@ -855,8 +954,7 @@ std::vector<Problem> problemsOf(const Document &document, qsizetype chunk)
             for (cmark_node *next = cmark_node_first_child(read.tree.get()); next != read.end && reason.isEmpty();
                  next = cmark_node_next(next)) {
                 comparison.begin(nextExpected());
-                tokens.begin(comparison);
-                walk(next, [&tokens](cmark_node *node, bool entering) { tokens.visit(node, entering); });
+                tokens.read(next, comparison);
                 reason = comparison.finish();
             }
             memory.drop(std::move(read.tree)); // its nodes go with the memory's blocks

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <cstring>
-#include <initializer_list>
 #include <vector>
 
 struct cmark_node;
@@ -37,31 +35,19 @@ namespace MarkdownReadBack {
 class TokenList
 {
 public:
+    TokenList() = default;
+    // The tokens `text` holds end to end, each ending where `ends` says: a list that is kept takes
+    // no more memory than its tokens.
+    TokenList(QByteArrayView text, const std::vector<qsizetype> &ends)
+        : m_text(text.toByteArray())
+        , m_ends(ends.cbegin(), ends.cend())
+    {
+    }
+
     void append(QByteArrayView token)
     {
         add(token);
         end();
-    }
-    // A token of these pieces, in order.
-    void append(std::initializer_list<QByteArrayView> pieces)
-    {
-        join(m_text, pieces);
-        end();
-    }
-    // Appends `pieces` to `out` with one resize: an append each cost more than the copying.
-    static void join(QByteArray &out, std::initializer_list<QByteArrayView> pieces)
-    {
-        qsizetype at = out.size();
-        qsizetype size = at;
-        for (const QByteArrayView piece : pieces)
-            size += piece.size();
-        out.resize(size);
-        char *data = out.data();
-        for (const QByteArrayView piece : pieces) {
-            if (!piece.isEmpty())
-                std::memcpy(data + at, piece.data(), std::size_t(piece.size()));
-            at += piece.size();
-        }
     }
     // A token written in pieces: each piece goes on the token begun, end() closes it.
     void add(QByteArrayView piece) { m_text += piece; }
@@ -80,14 +66,6 @@ public:
     {
         m_text.resize(0);
         m_ends.resize(0);
-    }
-    // A copy that holds no more than its tokens: a list that is kept takes no more memory than that.
-    TokenList copied() const
-    {
-        TokenList copy;
-        copy.m_text = QByteArray(m_text.constData(), m_text.size());
-        copy.m_ends = QList<qsizetype>(m_ends.cbegin(), m_ends.cend());
-        return copy;
     }
 
 private:
