@@ -2,10 +2,12 @@
 // trees they were written from, and the plainer forms a part is written in when it reads wrong.
 #include "ExportSample.h"
 #include "MarkdownReaders.h"
+#include "export/ExportLinks.h"
 #include "export/MarkdownAddressLinks.h"
 #include "export/MarkdownReadBack.h"
 #include "export/MarkdownTree.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <limits>
@@ -62,6 +64,21 @@ Written date(const QString &date, const QString &text = QString())
     return written(std::move(tree), text);
 }
 
+// A paragraph of one link to `url` that shows `text`.
+MarkdownTree::Tree link(const QString &url, const QString &text)
+{
+    MarkdownTree::Tree tree(cmark_node_new(CMARK_NODE_DOCUMENT));
+    cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+    cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+    cmark_node_set_url(link, url.toUtf8().constData());
+    cmark_node *literal = cmark_node_new(CMARK_NODE_TEXT);
+    cmark_node_set_literal(literal, text.toUtf8().constData());
+    cmark_node_append_child(link, literal);
+    cmark_node_append_child(paragraph, link);
+    cmark_node_append_child(tree.get(), paragraph);
+    return tree;
+}
+
 Document document(Written title, Written date, Written summary, Written chat, Written transcription)
 {
     Document d;
@@ -111,6 +128,8 @@ private slots:
     void utf8AsText();
     void readInChunks_data();
     void readInChunks();
+    void linkSchemes_data();
+    void linkSchemes();
 };
 
 void TestMarkdownReadBack::problems_data()
@@ -328,6 +347,54 @@ void TestMarkdownReadBack::tableCellLineBreak()
     d.sections.back().body = body(QStringLiteral("x"), QStringLiteral("x<br>y"));
     QCOMPARE(::faults(d, &reasons), QStringList{u"Transcription"_qs});
     QVERIFY2(reasons.contains(u"reads raw HTML <br>"_qs), qPrintable(reasons));
+}
+
+void TestMarkdownReadBack::linkSchemes_data()
+{
+    QTest::addColumn<QString>("url"); // no "mailto:" alone, which the writer writes as no link
+    for (const char *url : {"http://x.test", "HTTPS://X.TEST", "hTtP:", "Mailto:a@x.test", "mailto:a", "MAILTO:\u00e9",
+                            "mailto:\u00e9", "xmpp:a@x.test", "XMPP:", "ftp://x.test", "http", "https", "mailt:", "", ":",
+                            "h", "http:/\u00e9", "https\u00e9:", "\u00e9http:", "http\u017f:", "Http\u017f://x.test",
+                            "\u017f", "\u212a:", "javascript:alert(1)", "htt p:"})
+        QTest::newRow(url) << QString::fromUtf8(url);
+    // A link's target longer than any token's first buffer.
+    QTest::newRow("a long target") << u"https://x.test/"_qs + QString(600, u'a');
+    QTest::newRow("a long target of no scheme") << u"x.test/"_qs + QString(600, u'a');
+    // Random starts of the schemes' letters in either case, a colon, and letters that fold to
+    // them or do not (U+017F folds to "s", U+212A to "k").
+    const QString letters = u"hHtTpPsSmMaAiIlLoOxX:::/\u017f\u212a\u00e9"_qs;
+    QRandomGenerator random(20261218);
+    for (int i = 0; i < 300; ++i) {
+        QString url;
+        for (int length = random.bounded(10); length > 0; --length)
+            url += letters.at(random.bounded(letters.size()));
+        QTest::addRow("random %d: %s", i, qPrintable(url)) << url;
+    }
+}
+
+// A link is read as written only to the web or mail, in any letter case as the exporters take it
+// (ExportLinks::isLinkTarget), whatever its bytes; one that shows its own web, mail or xmpp
+// address is text to GitHub's reading.
+void TestMarkdownReadBack::linkSchemes()
+{
+    QFETCH(QString, url);
+    const bool linkTarget = ExportLinks::isLinkTarget(url);
+    const bool address = linkTarget || url.startsWith(u"xmpp:"_qs, Qt::CaseInsensitive);
+    for (const bool showsTarget : {false, true}) {
+        const Document d = document(title(QStringLiteral("T")), date(QStringLiteral("D")),
+                                    written(link(url, showsTarget ? url : u"a"_qs)), Written(), body(QStringLiteral("x")));
+        const std::vector<MarkdownReadBack::Problem> problems = MarkdownReadBack::problemsOf(d);
+        QString reasons;
+        for (const MarkdownReadBack::Problem &problem : problems) {
+            QCOMPARE(problem.part, Part::Section);
+            QCOMPARE(problem.section, 0);
+            QVERIFY2(problem.reason.startsWith(u"reads a link to "_qs), qPrintable(problem.reason));
+            reasons += problem.reason + u'\n';
+        }
+        const bool github = !linkTarget && !(showsTarget && address);
+        QVERIFY2(reasons.contains(u"(GitHub's reading)"_qs) == github, qPrintable(reasons + u"---\n"_qs + d.text()));
+        QVERIFY2(reasons.contains(u"(CommonMark's reading)"_qs) == !linkTarget, qPrintable(reasons + u"---\n"_qs + d.text()));
+    }
 }
 
 QTEST_MAIN(TestMarkdownReadBack)
