@@ -51,32 +51,30 @@ Written title(const QString &title, const QString &text = QString())
     return written(std::move(tree), text);
 }
 
-Written date(const QString &date, const QString &text = QString())
+// A document of one paragraph holding `span` (an emphasis, a link), which holds `text`.
+MarkdownTree::Tree paragraphOf(cmark_node *span, const QString &text)
 {
     MarkdownTree::Tree tree(cmark_node_new(CMARK_NODE_DOCUMENT));
     cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
-    cmark_node *emphasis = cmark_node_new(CMARK_NODE_EMPH);
     cmark_node *literal = cmark_node_new(CMARK_NODE_TEXT);
-    cmark_node_set_literal(literal, date.toUtf8().constData());
-    cmark_node_append_child(emphasis, literal);
-    cmark_node_append_child(paragraph, emphasis);
+    cmark_node_set_literal(literal, text.toUtf8().constData());
+    cmark_node_append_child(span, literal);
+    cmark_node_append_child(paragraph, span);
     cmark_node_append_child(tree.get(), paragraph);
-    return written(std::move(tree), text);
+    return tree;
+}
+
+Written date(const QString &date, const QString &text = QString())
+{
+    return written(paragraphOf(cmark_node_new(CMARK_NODE_EMPH), date), text);
 }
 
 // A paragraph of one link to `url` that shows `text`.
 MarkdownTree::Tree link(const QString &url, const QString &text)
 {
-    MarkdownTree::Tree tree(cmark_node_new(CMARK_NODE_DOCUMENT));
-    cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
     cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
     cmark_node_set_url(link, url.toUtf8().constData());
-    cmark_node *literal = cmark_node_new(CMARK_NODE_TEXT);
-    cmark_node_set_literal(literal, text.toUtf8().constData());
-    cmark_node_append_child(link, literal);
-    cmark_node_append_child(paragraph, link);
-    cmark_node_append_child(tree.get(), paragraph);
-    return tree;
+    return paragraphOf(link, text);
 }
 
 Document document(Written title, Written date, Written summary, Written chat, Written transcription)
