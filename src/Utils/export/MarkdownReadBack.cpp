@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -125,19 +126,6 @@ bool same(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), std::size_t(a.size())) == 0);
 }
 
-class Comparison;
-
-// A node's content as a list of tokens, one a string each: a container opens with "(" and its
-// kind and closes with ")", a leaf is its kind and what it holds, text runs are merged into one
-// "text" token whatever nodes a reader cut them into. A tree and a reading of its text give the
-// same tokens when the reading shows what the tree holds.
-//
-// In GitHub's dialect, a link to a web, mail or xmpp address that shows the address is text: a
-// reader links such text of its own accord (mail and xmpp addresses, which no escape keeps from
-// GitHub's reading), and the writer's own links of the addresses in text read the same whichever
-// made them. Plain CommonMark reads every link as it is, the writer's links of addresses too. In
-// plain CommonMark a table is a paragraph whose links, code and line breaks stand in for it, a
-// strikethrough is its text between "~~" and a task item's text starts with its box.
 // Bytes gathered for a token or a block's tokens, each piece copied in place, the memory kept from
 // one to the next: a std::string's, a QByteArray's or a QVarLengthArray's append is a call that
 // cost more than the copy, made for every node of every reading.
@@ -198,6 +186,19 @@ struct TokenBuilder
     TokenList list() const { return TokenList(text.view(), ends); }
 };
 
+class Comparison;
+
+// A node's content as a list of tokens, one a string each: a container opens with "(" and its
+// kind and closes with ")", a leaf is its kind and what it holds, text runs are merged into one
+// "text" token whatever nodes a reader cut them into. A tree and a reading of its text give the
+// same tokens when the reading shows what the tree holds.
+//
+// In GitHub's dialect, a link to a web, mail or xmpp address that shows the address is text: a
+// reader links such text of its own accord (mail and xmpp addresses, which no escape keeps from
+// GitHub's reading), and the writer's own links of the addresses in text read the same whichever
+// made them. Plain CommonMark reads every link as it is, the writer's links of addresses too. In
+// plain CommonMark a table is a paragraph whose links, code and line breaks stand in for it, a
+// strikethrough is its text between "~~" and a task item's text starts with its box.
 class Tokens
 {
 public:
