@@ -298,7 +298,8 @@ private:
         m_text.append(text);
     }
 
-    // Enters `node`: false where neither its children nor its end are read.
+    // Enters `node`: false where neither its children nor its end are read, as of a leaf, which
+    // holds nothing and ends nothing.
     bool enter(cmark_node *node)
     {
         // The nodes of cmark itself first: an extension's node has a type of its own, none of
@@ -337,34 +338,34 @@ private:
             const QByteArrayView code = literalOf(node);
             const bool ended = code.isEmpty() || code.endsWith('\n'); // else a reader ends it
             add({"code block ", cmark_node_get_fence_info(node), "\n", code, ended ? "" : "\n"});
-            return true;
+            return false;
         }
         case CMARK_NODE_HTML_BLOCK:
             add({"html ", literalOf(node)});
-            return true;
+            return false;
         case CMARK_NODE_THEMATIC_BREAK:
             add("rule");
-            return true;
+            return false;
         case CMARK_NODE_TEXT:
             text(cmark_node_get_literal(node));
-            return true;
+            return false;
         case CMARK_NODE_SOFTBREAK:
             if (!m_table)
                 add("softbreak");
-            return true;
+            return false;
         case CMARK_NODE_LINEBREAK:
             if (!m_table)
                 add("linebreak");
-            return true;
+            return false;
         case CMARK_NODE_CODE:
             add({"code ", literalOf(node)});
-            return true;
+            return false;
         case CMARK_NODE_HTML_INLINE:
             if (MarkdownTree::isCellLineBreak(node))
                 add("br");
             else
                 add({"html ", literalOf(node)});
-            return true;
+            return false;
         case CMARK_NODE_EMPH:
             if (!m_table)
                 add("(emph");
@@ -424,7 +425,7 @@ private:
         return false;
     }
 
-    // Leaves `node` after its children: what is no container ends nothing.
+    // Leaves `node` after its children.
     void leave(cmark_node *node)
     {
         switch (cmark_node_get_type(node)) {
@@ -442,16 +443,6 @@ private:
         case CMARK_NODE_LINK:
             if (!m_table) // a table read as plain CommonMark keeps no spans
                 add(")");
-            return;
-        case CMARK_NODE_TEXT:
-        case CMARK_NODE_SOFTBREAK:
-        case CMARK_NODE_LINEBREAK:
-        case CMARK_NODE_CODE:
-        case CMARK_NODE_HTML_INLINE:
-        case CMARK_NODE_CODE_BLOCK:
-        case CMARK_NODE_HTML_BLOCK:
-        case CMARK_NODE_THEMATIC_BREAK:
-        case CMARK_NODE_IMAGE:
             return;
         default:
             break;
