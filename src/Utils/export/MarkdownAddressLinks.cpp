@@ -256,14 +256,9 @@ private:
                 m_address.resize(0);
                 m_address.append(scheme);
                 m_address.append(text + at, shown.size());
-                const QString address = QString::fromUtf8(m_address);
-                const QString destination = MarkdownTree::writableDestination(address);
-                // Most addresses are written as they stand: their UTF-8 is the one read.
-                if (!destination.isEmpty()) {
-                    addresses.push_back({piece.offset + units, length,
-                                         destination == address ? QByteArray(m_address.constData(), m_address.size())
-                                                                : destination.toUtf8()});
-                }
+                QByteArray destination = MarkdownTree::writableDestination(QByteArrayView(m_address));
+                if (!destination.isEmpty())
+                    addresses.push_back({piece.offset + units, length, std::move(destination)});
                 at += shown.size();
                 units += length;
                 counted = at;
