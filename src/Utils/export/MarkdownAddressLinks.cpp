@@ -253,10 +253,12 @@ private:
                     return;
                 units += utf16Length(text + counted, at - counted);
                 const qsizetype length = utf16Length(text + at, shown.size());
-                m_address.resize(0);
-                m_address.append(scheme);
-                m_address.append(text + at, shown.size());
-                QByteArray destination = MarkdownTree::writableDestination(QByteArrayView(m_address));
+                // Most addresses are written as they stand: this copy is their destination.
+                QByteArray address;
+                address.reserve(scheme.size() + shown.size());
+                address.append(scheme);
+                address.append(text + at, shown.size());
+                QByteArray destination = MarkdownTree::writableDestination(address);
                 if (!destination.isEmpty())
                     addresses.push_back({piece.offset + units, length, std::move(destination)});
                 at += shown.size();
@@ -279,7 +281,6 @@ private:
     MarkdownTree::ReadingMemory &m_memory;
     QByteArray m_text; // the queued pieces' lines, as the text has them
     QByteArray m_read; // the same as read (readAs)
-    QByteArray m_address; // the one being matched, its scheme before it
     std::vector<Queued> m_queued;
 };
 

@@ -1327,14 +1327,17 @@ QString writableDestination(const QString &url)
     return writable;
 }
 
-QByteArray writableDestination(QByteArrayView url)
+QByteArray writableDestination(const QByteArray &url)
 {
     // Most destinations are ASCII that needs no encoding: a web one is written as it stands, and a
     // mail one when it is an e-mail address, told on its bytes. Any other goes the general way.
-    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x80 || kAsciiEncoded[byte] || c == '[' || c == ']';
-    });
+    static constexpr auto kPlain = [] {
+        std::array<bool, 0x100> plain{};
+        for (char16_t u = 0; u < 0x80; ++u)
+            plain[u] = !kAsciiEncoded[u] && u != u'[' && u != u']';
+        return plain;
+    }();
+    const bool plain = std::all_of(url.begin(), url.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; });
     const auto startsWith = [&url](std::string_view scheme) {
         if (url.size() < qsizetype(scheme.size()))
             return false;
@@ -1346,10 +1349,10 @@ QByteArray writableDestination(QByteArrayView url)
         return true;
     };
     if (plain && (startsWith("http:") || startsWith("https:")))
-        return url.toByteArray();
+        return url;
     constexpr qsizetype kAddress = 7; // after "mailto:"
     if (plain && startsWith("mailto:") && url.size() > kAddress && isAsciiLetterOrDigit(std::uint32_t(url[kAddress])))
-        return isMailAddress(url.data() + kAddress, url.size() - kAddress) ? url.toByteArray() : QByteArray();
+        return isMailAddress(url.data() + kAddress, url.size() - kAddress) ? url : QByteArray();
     if (plain && !startsWith("mailto:"))
         return QByteArray(); // no web or mail target
     return writableDestination(QString::fromUtf8(url)).toUtf8();
