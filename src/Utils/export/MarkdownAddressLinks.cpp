@@ -257,10 +257,9 @@ private:
                 units += piece.ascii ? at - counted : utf16Length(text + counted, at - counted);
                 const qsizetype length = piece.ascii ? shown.size() : utf16Length(text + at, shown.size());
                 // Most addresses are written as they stand: this copy is their destination.
-                QByteArray address;
-                address.reserve(scheme.size() + shown.size());
-                address.append(scheme);
-                address.append(text + at, shown.size());
+                QByteArray address(scheme.size() + shown.size(), Qt::Uninitialized);
+                std::memcpy(address.data(), scheme.data(), std::size_t(scheme.size()));
+                std::memcpy(address.data() + scheme.size(), text + at, std::size_t(shown.size()));
                 QByteArray destination = MarkdownTree::writableDestination(address);
                 if (!destination.isEmpty()) {
                     if (addresses.capacity() == 0)
