@@ -145,6 +145,10 @@ private slots:
     void linksWrittenAsTheRendererWritesThem();
     void writableDestinations_data();
     void writableDestinations();
+    void mailDestinationsAsTheGrammarHasThem_data();
+    void mailDestinationsAsTheGrammarHasThem();
+    void utf8DestinationsAsTheirText_data();
+    void utf8DestinationsAsTheirText();
     void readingMemoryReused();
     void readingMemoryGoneFreesEdits();
     void pieceCuts_data();
@@ -943,6 +947,87 @@ void TestMarkdownTree::writableDestinations()
     QFETCH(QString, url);
     QFETCH(QString, writable);
     QCOMPARE(MarkdownTree::writableDestination(url), writable);
+}
+
+// A "mailto:" destination stays only where what follows is an e-mail address as CommonMark's
+// grammar for an e-mail autolink has it, written here as the regular expression that grammar is.
+// The addresses hold no character the destination encodes, so each is written as it stands or
+// not at all: hard cases of each part of the grammar, and random strings of the characters it
+// tells apart.
+void TestMarkdownTree::mailDestinationsAsTheGrammarHasThem_data()
+{
+    QTest::addColumn<QString>("address");
+    const QString label63 = QString(63, u'a');
+    const QList<QString> hard = {
+        u"a@b"_qs, u"a.b-c+d@x.test"_qs, u"a!#$%&*+/=?_~-@x"_qs, u"1@2"_qs,
+        u"a@"_qs, u"@b"_qs, u"a"_qs, u"a@b@c"_qs, u"a@b."_qs, u"a@.b"_qs, u"a@b..c"_qs,
+        u"a@-b"_qs, u"a@b-"_qs, u"a@b-.c"_qs, u"a@b.-c"_qs, u"a@b--c"_qs, u"a@b_c"_qs, u"a@b%c"_qs,
+        u"a@"_qs + label63, u"a@"_qs + label63 + u'a', u"a@x."_qs + label63 + u".y"_qs,
+        u"a@x."_qs + label63 + u"a.y"_qs, u"a@"_qs + QString(61, u'-').prepend(u'a').append(u'a'),
+        u"a..b@c"_qs, u"a.@c"_qs,
+    };
+    for (const QString &address : hard)
+        QTest::newRow(qPrintable(address.left(40))) << address;
+    QRandomGenerator random(20261218);
+    const QString alphabet = u"aZ09.-@_+%!=~*"_qs;
+    for (int i = 0; i < 400; ++i) {
+        QString address(1, QChar(u"aZ0"_qs.at(int(random.bounded(3)))));
+        for (int n = int(random.bounded(12)); n > 0; --n)
+            address += alphabet.at(int(random.bounded(int(alphabet.size()))));
+        QTest::addRow("random %d %s", i, qPrintable(address)) << address;
+    }
+}
+
+void TestMarkdownTree::mailDestinationsAsTheGrammarHasThem()
+{
+    QFETCH(QString, address);
+    static const QRegularExpression grammar(QRegularExpression::anchoredPattern(
+        QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
+                       "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
+    const QString url = u"mailto:"_qs + address;
+    const QString expected = grammar.match(address).hasMatch() ? url : QString();
+    QCOMPARE(MarkdownTree::writableDestination(url), expected);
+    QCOMPARE(MarkdownTree::writableDestination(url.toUtf8()), expected.toUtf8());
+}
+
+// A destination given as UTF-8 is written as the same destination given as text: most are ASCII
+// that needs no encoding, told apart on their bytes, and every other goes the general way. The
+// schemes in each letter case and beside others, each character that is encoded, brackets about
+// a host and elsewhere, characters beyond ASCII (one a scheme's letter folds to), and random
+// destinations of them.
+void TestMarkdownTree::utf8DestinationsAsTheirText_data()
+{
+    QTest::addColumn<QString>("url");
+    const QList<QString> hard = {
+        u"https://x.test/a?b=c&d=e#f"_qs, u"HTTP://X.TEST"_qs, u"hTtPs:"_qs, u"http:"_qs, u"http"_qs,
+        u"httpx://x.test"_qs, u"ftp://x.test"_qs, u"xmpp:a@b.test"_qs, u" http://x.test"_qs, QString(),
+        u"mailto:a@b.test"_qs, u"MAILTO:a@b.test"_qs, u"mailto:"_qs, u"mailto:a"_qs, u"mailto:-a@b.test"_qs,
+        u"mailto:a@b.test?subject=x"_qs, u"mailto:a b@c.test"_qs, u"mailto:\u00E9@x.test"_qs,
+        u"https://[::1]:8080/[a]"_qs, u"https://x.test/[a]"_qs, u"mailto:[a]@b.test"_qs,
+        u"http://x.test/\"'`\\<>|{}^()"_qs, u"http://x.test/a\tb\u007F"_qs,
+        u"https://x.test/\u00E9\U0001F600"_qs, u"https://x.test/a\u2028b\uFEFF"_qs,
+        u"http\u017F://x.test"_qs, u"ma\u0130lto:a@b.test"_qs, u"\u212Aailto:a@b.test"_qs,
+    };
+    for (const QString &url : hard)
+        QTest::newRow(qPrintable(url.left(40))) << url;
+    QRandomGenerator random(20261218);
+    const QList<QString> schemes = {u"http://"_qs, u"HTTPS://"_qs, u"mailto:"_qs, u"Mailto:"_qs, u"ftp://"_qs, QString()};
+    const QString alphabet = u"aZ9.-@/?=%[]()<>\" |{}^`'\t\u00E9\u2028\uFEFF\U0001F600"_qs;
+    for (int i = 0; i < 400; ++i) {
+        QString url = schemes.at(int(random.bounded(int(schemes.size()))));
+        for (int n = int(random.bounded(10)); n > 0; --n) {
+            const int at = int(random.bounded(int(alphabet.size())));
+            url += alphabet.at(at).isSurrogate() ? QString(u"\U0001F600"_qs) : QString(alphabet.at(at));
+        }
+        QTest::addRow("random %d %s", i, qPrintable(url)) << url;
+    }
+}
+
+void TestMarkdownTree::utf8DestinationsAsTheirText()
+{
+    QFETCH(QString, url);
+    const QByteArray utf8 = url.toUtf8();
+    QCOMPARE(MarkdownTree::writableDestination(utf8), MarkdownTree::writableDestination(url).toUtf8());
 }
 
 void TestMarkdownTree::readingMemoryReused()

@@ -130,16 +130,18 @@ public:
         const qsizetype pieceStart = m_text.size();
         m_text.resize(pieceStart + piece.size());
         char *bytes = m_text.data() + pieceStart;
+        bool ascii = true;
         for (qsizetype i = 0; i < piece.size(); ++i) {
             const char16_t u = piece.at(i).unicode();
             if (u >= 0x80) {
                 m_text.resize(pieceStart);
                 m_text += piece.toUtf8();
+                ascii = false;
                 break;
             }
             bytes[i] = char(u);
         }
-        m_queued.push_back({start, m_text.size(), into, offset});
+        m_queued.push_back({start, m_text.size(), into, offset, ascii});
         m_text += "\n\n";
         if (m_text.size() >= kReadAtOnce)
             read();
@@ -173,7 +175,7 @@ public:
         }
         m_memory.drop(std::move(reading)); // its nodes go with the memory's blocks
         m_queued.clear();
-        m_text.clear();
+        m_text.resize(0); // its room kept for the next
     }
 
 private:
@@ -183,6 +185,7 @@ private:
         qsizetype end = 0;
         std::vector<Address> *into = nullptr;
         qsizetype offset = 0;
+        bool ascii = true; // its UTF-8 is as long as its UTF-16
     };
 
     void match(cmark_node *paragraph, const Queued &piece)
@@ -251,18 +254,17 @@ private:
                             && isAt(shown.data(), shown.size()) && at >= piece.start + kBefore;
                 if (!accounted)
                     return;
-                units += utf16Length(text + counted, at - counted);
-                const qsizetype length = utf16Length(text + at, shown.size());
-                m_address.resize(0);
-                m_address.append(scheme);
-                m_address.append(text + at, shown.size());
-                const QString address = QString::fromUtf8(m_address);
-                const QString destination = MarkdownTree::writableDestination(address);
-                // Most addresses are written as they stand: their UTF-8 is the one read.
+                units += piece.ascii ? at - counted : utf16Length(text + counted, at - counted);
+                const qsizetype length = piece.ascii ? shown.size() : utf16Length(text + at, shown.size());
+                // Most addresses are written as they stand: this copy is their destination.
+                QByteArray address(scheme.size() + shown.size(), Qt::Uninitialized);
+                std::memcpy(address.data(), scheme.data(), std::size_t(scheme.size()));
+                std::memcpy(address.data() + scheme.size(), text + at, std::size_t(shown.size()));
+                QByteArray destination = MarkdownTree::writableDestination(address);
                 if (!destination.isEmpty()) {
-                    addresses.push_back({piece.offset + units, length,
-                                         destination == address ? QByteArray(m_address.constData(), m_address.size())
-                                                                : destination.toUtf8()});
+                    if (addresses.capacity() == 0)
+                        addresses.reserve(4); // a text rarely holds more, and most hold none
+                    addresses.push_back({piece.offset + units, length, std::move(destination)});
                 }
                 at += shown.size();
                 units += length;
@@ -284,7 +286,6 @@ private:
     MarkdownTree::ReadingMemory &m_memory;
     QByteArray m_text; // the queued pieces' lines, as the text has them
     QByteArray m_read; // the same as read (readAs)
-    QByteArray m_address; // the one being matched, its scheme before it
     std::vector<Queued> m_queued;
 };
 
@@ -500,10 +501,11 @@ void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address
     std::sort(addresses.begin(), addresses.end(), [](const Address &a, const Address &b) { return a.start < b.start; });
     QByteArray utf8 = literal.toUtf8();
     Utf8Offsets offsets(literal);
+    const bool ascii = utf8.size() == literal.size(); // any other character is longer in UTF-8
     qsizetype done = 0; // in utf8
     for (const Address &address : addresses) {
-        const qsizetype start = offsets.of(address.start);
-        const qsizetype end = offsets.of(address.start + address.length);
+        const qsizetype start = ascii ? address.start : offsets.of(address.start);
+        const qsizetype end = ascii ? address.start + address.length : offsets.of(address.start + address.length);
         if (start > done)
             cmark_node_insert_before(text, withLiteral(cmark_node_new(CMARK_NODE_TEXT), utf8, done, start));
         cmark_node *link = cmark_node_new(CMARK_NODE_LINK);

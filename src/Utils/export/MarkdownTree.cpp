@@ -13,10 +13,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The extensions' node types: exported by the extensions library, which numbers them when it
@@ -170,18 +172,65 @@ bool splitCode(cmark_node *code)
     return true;
 }
 
+constexpr bool isAsciiLetterOrDigit(std::uint32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 // What follows "mailto:" in a link that stays one: an e-mail address as CommonMark's grammar for
 // an e-mail autolink has it. cmark's renderer writes a link whose text is its address as an
 // autolink, the address between "<" and ">" as it stands, so anything else written that way is
 // read as something else: "javascript:alert(1)" as a link to it, "script" as an HTML block that
-// swallows the rest of the file.
-bool isMailAddress(const QString &address)
+// swallows the rest of the file. The grammar, /[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9]
+// (?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?(?:\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*/ whole,
+// leaves no choice: the local part runs to the first "@" (it holds none), and the domain is labels
+// between dots (they hold none) of 1 to 63 letters, digits and hyphens, neither first nor last a
+// hyphen. So it is checked a character at a time; nothing beyond ASCII belongs to it.
+template<typename Char>
+bool isMailAddress(const Char *address, qsizetype size)
 {
-    static const QRegularExpression grammar = ExportDocument::compiledPattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
-                       "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
-    return grammar.match(address).hasMatch();
+    const auto at = [address](qsizetype i) { return static_cast<std::uint32_t>(address[i]); };
+    static constexpr std::string_view kLocalPunctuation = ".!#$%&'*+/=?^_`{|}~-";
+    qsizetype i = 0;
+    for (; i < size && at(i) != '@'; ++i) {
+        if (!isAsciiLetterOrDigit(at(i)) && (at(i) >= 0x80 || kLocalPunctuation.find(char(at(i))) == std::string_view::npos))
+            return false;
+    }
+    if (i == 0 || i == size)
+        return false;
+    for (qsizetype label = i + 1;; label = i + 1) {
+        for (i = label; i < size && at(i) != '.'; ++i) {
+            if (!isAsciiLetterOrDigit(at(i)) && at(i) != '-')
+                return false;
+        }
+        if (i == label || i - label > 63 || !isAsciiLetterOrDigit(at(label)) || !isAsciiLetterOrDigit(at(i - 1)))
+            return false;
+        if (i == size)
+            return true;
+    }
 }
+
+// The characters a destination holds percent-encoded wherever they stand, but for spaces beyond
+// ASCII (see writableDestination): quotes, the backtick, "\", "<", ">", "|", braces, "^" and
+// parentheses.
+constexpr bool isQuoteOrBracket(char16_t u)
+{
+    switch (u) {
+    case u'"': case u'\'': case u'`': case u'\\': case u'<': case u'>': case u'|':
+    case u'{': case u'}': case u'^': case u'(': case u')':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The same of ASCII, with its spaces and controls.
+constexpr std::array<bool, 0x80> kAsciiEncoded = [] {
+    std::array<bool, 0x80> encoded{};
+    for (char16_t u = 0; u < 0x80; ++u)
+        encoded[u] = u <= 0x20 || u == 0x7F || isQuoteOrBracket(u);
+    return encoded;
+}();
 
 void appendPercentEncoded(QString &out, QStringView character)
 {
@@ -1234,26 +1283,8 @@ QString writableDestination(const QString &url)
         ipv6Open = hostStart > 2 && url.mid(hostStart, 1) == u"[" ? hostStart : -1;
         ipv6Close = ipv6Open >= 0 ? url.indexOf(u']', ipv6Open) : -1;
     }
-    constexpr auto quoteOrBracket = [](char16_t u) {
-        switch (u) {
-        case u'"': case u'\'': case u'`': case u'\\': case u'<': case u'>': case u'|':
-        case u'{': case u'}': case u'^': case u'(': case u')':
-            return true;
-        default:
-            return false;
-        }
-    };
-    // Most destinations are plain ASCII that needs no encoding: their ASCII is told apart by this
+    // Most destinations are plain ASCII that needs no encoding: their ASCII is told apart by a
     // table, and such a destination is handed back as it stands, without a copy.
-    static constexpr auto kAsciiEncoded = [quoteOrBracket] {
-        std::array<bool, 0x80> encoded{};
-        for (char16_t u = 0; u < 0x80; ++u)
-            encoded[u] = u <= 0x20 || u == 0x7F || quoteOrBracket(u);
-        return encoded;
-    }();
-    const auto isAsciiLetterOrDigit = [](char16_t u) {
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
-    };
     QString writable;
     qsizetype kept = 0; // the characters from here up to i are written as they stand
     for (qsizetype i = 0; i < url.size();) {
@@ -1277,7 +1308,7 @@ QString writableDestination(const QString &url)
         // too, a space to JavaScript though to no one else: showdown ended the destination there,
         // and linked the address after it on into the next link's tag. (Every ASCII space is at
         // most U+0020.)
-        const bool encode = u <= 0x20 || u == 0x7F || u == 0xFEFF || (!ascii && QChar(u).isSpace()) || quoteOrBracket(u)
+        const bool encode = u <= 0x20 || u == 0x7F || u == 0xFEFF || (!ascii && QChar(u).isSpace()) || isQuoteOrBracket(u)
                             || ((u == u'[' || u == u']') && i != ipv6Open && i != ipv6Close)
                             || (address >= 0 && !ascii) || (i == address && !(ascii && QChar(u).isLetterOrNumber()));
         if (encode) {
@@ -1291,9 +1322,40 @@ QString writableDestination(const QString &url)
         writable = url;
     else
         writable += QStringView(url).mid(kept);
-    if (address >= 0 && !isMailAddress(writable.mid(address)))
+    if (address >= 0 && !isMailAddress(writable.utf16() + address, writable.size() - address))
         return QString();
     return writable;
+}
+
+QByteArray writableDestination(const QByteArray &url)
+{
+    // Most destinations are ASCII that needs no encoding: a web one is written as it stands, and a
+    // mail one when it is an e-mail address, told on its bytes. Any other goes the general way.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 0x100> plain{};
+        for (char16_t u = 0; u < 0x80; ++u)
+            plain[u] = !kAsciiEncoded[u] && u != u'[' && u != u']';
+        return plain;
+    }();
+    const bool plain = std::all_of(url.begin(), url.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; });
+    const auto startsWith = [&url](std::string_view scheme) {
+        if (url.size() < qsizetype(scheme.size()))
+            return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            const char c = url[qsizetype(i)];
+            if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != scheme[i])
+                return false;
+        }
+        return true;
+    };
+    if (plain && (startsWith("http:") || startsWith("https:")))
+        return url;
+    constexpr qsizetype kAddress = 7; // after "mailto:"
+    if (plain && startsWith("mailto:") && url.size() > kAddress && isAsciiLetterOrDigit(std::uint32_t(url[kAddress])))
+        return isMailAddress(url.data() + kAddress, url.size() - kAddress) ? url : QByteArray();
+    if (plain && !startsWith("mailto:"))
+        return QByteArray(); // no web or mail target
+    return writableDestination(QString::fromUtf8(url)).toUtf8();
 }
 
 void FreeNode::operator()(cmark_node *node) const

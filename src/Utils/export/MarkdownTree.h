@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -105,6 +106,11 @@ Tree parseInertHeading(const QString &text, int level);
 // more than the link; empty when it is no web or mail target (ExportLinks::isLinkTarget) or a
 // "mailto:" link to no e-mail address. Every link a tree keeps goes through here.
 QString writableDestination(const QString &url);
+
+// The same of a destination in UTF-8, in UTF-8: `url` itself (its data shared, not copied) where
+// it is written as it stands. Most are ASCII that needs no encoding, told apart on their bytes
+// without a conversion.
+QByteArray writableDestination(const QByteArray &url);
 
 // Lowers the headings of `document` as one, as little as needed, so that none stands above
 // `highestLevel` (1 is the highest): their order among each other stays. Level 6 is the lowest.
