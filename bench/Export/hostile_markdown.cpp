@@ -2,8 +2,8 @@
 //
 //   hostile_markdown [--count N] [--seed S] --out DIR
 //       writes N exports (default 20,000) to DIR and their paths to DIR/files.txt; then
-//   /usr/bin/python3 build/tests/Export/readers/readers.py --summary \
-//       --node-dir build/tests/Export/readers --list DIR/files.txt
+//   /usr/bin/python3 build/tests/Export/readers/readers.py --summary
+//       --node-dir build/tests/Export/readers --list DIR/files.txt   (one command)
 //       reads them with each reader (after the test set-up installed node's readers:
 //       ctest -R markdown_readers_setup) and counts, per reader, the files that show an element
 //       or attribute from the text, a link but to the web or mail, an image, or no title first.

@@ -325,7 +325,7 @@ void TestMarkdownReadBack::utf8AsText()
     d.title = part(u"# caf\u00e9 \u4f1a\u8bae"_qs);
     d.date = part(u"*\U0001F600*"_qs);
     d.sections.push_back({part(u"## A"_qs), part(u"x\xd83d"_qs)});
-    d.sections.push_back({part(u"## \xde00B"_qs), part(QString(5000, QChar(0x00e9)) + u"\U0001F600"_qs)});
+    d.sections.push_back({part(u"## \xde00" "B"_qs), part(QString(5000, QChar(0x00e9)) + u"\U0001F600"_qs)});
     // A long part, encoded in slices, with surrogate pairs all along it: one stands astride
     // wherever a slice may end.
     d.sections.push_back({part(u"## Long"_qs), part(u"a\U0001F600"_qs.repeated(100000))});
