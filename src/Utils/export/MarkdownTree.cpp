@@ -1449,6 +1449,11 @@ cmark_mem *ReadingMemory::mem()
     return &m_current == &t_pieceMemory ? &pieces : &readings;
 }
 
+std::size_t ReadingMemory::blockBytes() const
+{
+    return m_blocks.size() * kBlock;
+}
+
 bool ReadingMemory::holds(const void *data) const
 {
     const char *at = static_cast<const char *>(data);

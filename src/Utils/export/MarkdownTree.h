@@ -78,6 +78,9 @@ public:
     // blocks, and its buffers too large for them with this memory's next reuse() or with it.
     void drop(Tree reading);
 
+    // The bytes of the blocks it has taken from the heap.
+    std::size_t blockBytes() const;
+
 private:
     friend struct ReadingMemoryAccess;
     void *allocate(std::size_t size);

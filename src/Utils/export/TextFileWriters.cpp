@@ -234,16 +234,24 @@ constexpr int kHighestHeading = 3;
 // its kind it joins. The pieces' texts are joined as the renderer joins blocks, by a blank line.
 // The pieces are read into memory of their own, and what is made for their nodes is made there:
 // a piece's tree goes at once when it is written, and the memory is handed out again for the next
-// piece once no list waits (whose nodes may be those of every piece since one waited last).
+// piece once no list waits (whose nodes may be those of every piece since one waited last). A
+// list that waits through piece after piece keeps all that the pieces' readings and writings
+// left in that memory: past kWaitingListMemory, the section is written again, on the heap, which
+// frees as it goes.
 // Empty when a piece holds a nested code block (holdsNestedCodeBlock).
+constexpr std::size_t kWaitingListMemory = std::size_t(16) << 20;
+
 std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, LineBreaks lineBreaks)
 {
     const auto lowering = [](int highest) { return highest > 0 ? std::max(0, kHighestHeading - highest) : 0; };
     int highest = 0; // of the headings read so far, 0 for none
+    bool onHeap = false;
     for (;;) {
         MarkdownReadBack::Written body;
         QStringList texts; // of the pieces, joined once they are all written
-        MarkdownTree::ReadingMemory memory(MarkdownTree::ReadingMemory::Use::Pieces); // outlives the trees below
+        std::optional<MarkdownTree::ReadingMemory> memory; // outlives the trees below
+        if (!onHeap)
+            memory.emplace(MarkdownTree::ReadingMemory::Use::Pieces);
         const auto write = [&](MarkdownTree::Tree piece) {
             MarkdownAddressLinks::link(piece.get());
             breakAddressRuns(piece.get()); // of the addresses left as text
@@ -258,6 +266,7 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
         bool headingsWritten = false;
         bool nested = false;
         bool again = false;
+        bool tooLarge = false;
         MarkdownTree::readInertPieces(markdown, [&](MarkdownTree::Tree piece) {
             if (holdsNestedCodeBlock(piece.get())) {
                 nested = true;
@@ -287,14 +296,19 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
                 list.reset(last);
             }
             write(std::move(piece));
-            if (!list)
-                memory.reuse();
-            return true;
-        }, &memory);
+            if (memory && !list)
+                memory->reuse();
+            tooLarge = memory && list && memory->blockBytes() > kWaitingListMemory;
+            return !tooLarge;
+        }, memory ? &*memory : nullptr);
         if (nested)
             return std::nullopt;
         if (again)
             continue;
+        if (tooLarge) {
+            onHeap = true;
+            continue;
+        }
         if (list) {
             MarkdownTree::Tree last(MarkdownTree::newNode(CMARK_NODE_DOCUMENT, list.get()));
             cmark_node_append_child(last.get(), list.release());
