@@ -1021,7 +1021,8 @@ QString writtenInPieces(const QString &markdown, MarkdownTree::ReadingMemory *me
             MarkdownTree::makeLineBreaksHard(reworkable.softBreaks);
             MarkdownTree::joinAdjacentLists(reworkable.lists);
             MarkdownAddressLinks::link(piece.get());
-            texts << MarkdownTree::toCommonMark(piece.get()) << MarkdownTree::toCommonMark(piece.get(), MarkdownTree::Escapes::AllPunctuation, MarkdownTree::Links::Renderer);
+            texts << MarkdownTree::toCommonMark(piece.get())
+                  << MarkdownTree::toCommonMark(piece.get(), MarkdownTree::Escapes::AllPunctuation, MarkdownTree::Links::Renderer);
             piece.reset();
             if (memory)
                 memory->reuse();

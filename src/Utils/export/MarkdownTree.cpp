@@ -1529,7 +1529,9 @@ Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions, Reading
         cmark_parser_attach_syntax_extension(parser.get(), cmark_find_syntax_extension(name));
     cmark_parser_feed(parser.get(), utf8.constData(), std::size_t(utf8.size()));
     cmark_node *document = cmark_parser_finish(parser.get());
-    return Tree(document ? document : memory ? cmark_node_new_with_mem(CMARK_NODE_DOCUMENT, memory->mem()) : cmark_node_new(CMARK_NODE_DOCUMENT));
+    if (!document)
+        document = memory ? cmark_node_new_with_mem(CMARK_NODE_DOCUMENT, memory->mem()) : cmark_node_new(CMARK_NODE_DOCUMENT);
+    return Tree(document);
 }
 
 void readInertPieces(const QString &markdown, const std::function<bool(Tree piece)> &visit, ReadingMemory *memory)
