@@ -151,6 +151,8 @@ private slots:
     void utf8DestinationsAsTheirText();
     void readingMemoryReused();
     void readingMemoryGoneFreesEdits();
+    void piecesInTheirMemory_data();
+    void piecesInTheirMemory();
     void pieceCuts_data();
     void pieceCuts();
     void longTextReadInPiecesAsWhole();
@@ -1088,6 +1090,77 @@ void TestMarkdownTree::readingMemoryGoneFreesEdits()
     // 20,000 rounds of six nodes leak more than 20 MB if the small ones stay.
     const qint64 grew = inUse() - before;
     QVERIFY2(grew < (qint64(1) << 20), QByteArray::number(grew));
+}
+
+namespace {
+// `markdown` read a piece at a time, as the Markdown export edits a section (line breaks hard,
+// lists joined, addresses linked) and writes it, in `memory` when given: each piece written and
+// freed, and the memory handed out again, before the next.
+QString writtenInPieces(const QString &markdown, MarkdownTree::ReadingMemory *memory)
+{
+    QStringList texts;
+    MarkdownTree::readInertPieces(
+        markdown,
+        [&texts, memory](MarkdownTree::Tree piece) {
+            const MarkdownTree::Reworkable reworkable = MarkdownTree::reworkableOf(piece.get());
+            MarkdownTree::makeLineBreaksHard(reworkable.softBreaks);
+            MarkdownTree::joinAdjacentLists(reworkable.lists);
+            MarkdownAddressLinks::link(piece.get());
+            texts << MarkdownTree::toCommonMark(piece.get())
+                  << MarkdownTree::toCommonMark(piece.get(), MarkdownTree::Escapes::AllPunctuation, MarkdownTree::Links::Renderer);
+            piece.reset();
+            if (memory)
+                memory->reuse();
+            return true;
+        },
+        memory);
+    return texts.join(u'\n');
+}
+} // namespace
+
+void TestMarkdownTree::piecesInTheirMemory_data()
+{
+    QTest::addColumn<QString>("markdown");
+    // Each row makes nodes for the tree somewhere along the way: a node of the heap would not go
+    // into a tree of the pieces' memory, and the text would lose it.
+    QTest::newRow("raw HTML block") << u"<div>\n  a  \n\nb\n</div>\n\ntext"_qs;
+    QTest::newRow("raw HTML inline") << u"a <span>b\nc</span> d"_qs;
+    QTest::newRow("image on the web") << u"![an *image*](https://x.test/i.png \"t\") and ![not](i.png)"_qs;
+    QTest::newRow("code split at |") << u"`a|b|` and `\u2028x`"_qs;
+    QTest::newRow("code with backtick in link") << u"[``a`b`` c](https://x.test/)"_qs;
+    QTest::newRow("heading on lines") << u"a\nb <i>c\nd</i>\n===\n\n## `x\u2028y`"_qs;
+    QTest::newRow("numbered tasks") << u"1. [ ] a\n2. [x] b\n3. [ ]\n   c"_qs;
+    QTest::newRow("soft breaks") << u"a\nb\n> c\n> d"_qs;
+    QTest::newRow("lists apart") << u"- a\n\n1. b\n\n- c\n- d\n\n* e\n\n```\ncode\n```\n\n- f\n\n    indented"_qs;
+    QTest::newRow("links") << u"[https://x.test/](https://x.test/) [a & b](https://x.test/?a&b \"<t> & 'u'\")"_qs;
+    QTest::newRow("addresses") << u"see www.x.test, a@x.test and https://x.test/p(1)?a=1&b. | < > ~ \\ ` # ="_qs;
+    QTest::newRow("table") << u"| a | b |\n|---|---|\n| www.x.test<br>x | `c|d` <b>e</b> |\n| ![i](https://x.test/i) | ~~f~~ |"_qs;
+    QTest::newRow("long literals") << (QString(3000, u'x') + u" <y> www.x.test "_qs + QString(2000, u'|') + u"\n\n```\n"_qs
+                                       + QString(5000, u'c') + u"\n```\n\n<p>\n"_qs + QString(1000, u'h') + u"\n</p>"_qs);
+
+    // Long texts of such parts, cut into pieces: each piece's memory handed out again to the next.
+    static const QStringList parts = {
+        u"<div>\nblock\n</div>\n\n"_qs, u"<b>inline</b>\n"_qs, u"![i](https://x.test/i.png)"_qs, u"`a|b`"_qs,
+        u"[``a`b``](https://x.test/)"_qs, u"\n===\n\n"_qs, u"1. [x] done\n"_qs, u"- item\n"_qs, u"\n\n"_qs, u"\n"_qs,
+        u"> "_qs, u"www.x.test "_qs, u"a@x.test "_qs, u"https://x.test/?a&b "_qs, u"[l](https://x.test/ \"t\")"_qs,
+        u"| a | b |\n|---|---|\n| x<br>y | z |\n\n"_qs, u"```\ncode\n```\n"_qs, u"word "_qs, u"< > | ~ "_qs, u"# "_qs,
+        QString(600, u'w') + u' '};
+    QRandomGenerator random(20261218);
+    for (int row = 0; row < 3; ++row) {
+        QString markdown;
+        while (markdown.size() < 2 * MarkdownPieces::kBound + row * 100000)
+            markdown += parts.at(random.bounded(int(parts.size())));
+        QTest::addRow("generated %d", row) << markdown;
+    }
+}
+
+// The pieces of a text read into memory of their own are written as those read into the heap.
+void TestMarkdownTree::piecesInTheirMemory()
+{
+    QFETCH(QString, markdown);
+    const QString onHeap = writtenInPieces(markdown, nullptr);
+    MarkdownTree::ReadingMemory memory(MarkdownTree::ReadingMemory::Use::Pieces);
+    QCOMPARE(writtenInPieces(markdown, &memory), onHeap);
 }
 
 void TestMarkdownTree::pieceCuts_data()

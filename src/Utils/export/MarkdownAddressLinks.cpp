@@ -507,14 +507,14 @@ void linkAddresses(cmark_node *text, const QString &literal, std::vector<Address
         const qsizetype start = ascii ? address.start : offsets.of(address.start);
         const qsizetype end = ascii ? address.start + address.length : offsets.of(address.start + address.length);
         if (start > done)
-            cmark_node_insert_before(text, withLiteral(cmark_node_new(CMARK_NODE_TEXT), utf8, done, start));
-        cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+            cmark_node_insert_before(text, withLiteral(MarkdownTree::newNode(CMARK_NODE_TEXT, text), utf8, done, start));
+        cmark_node *link = MarkdownTree::newNode(CMARK_NODE_LINK, text);
         cmark_node_set_url(link, address.destination.constData());
         cmark_node_insert_before(text, link);
         // The text's node ends up holding what follows the last address, or, with nothing after
         // it, the last address itself.
         const bool textEnds = &address == &addresses.back() && end == utf8.size();
-        cmark_node_append_child(link, withLiteral(textEnds ? text : cmark_node_new(CMARK_NODE_TEXT), utf8, start, end));
+        cmark_node_append_child(link, withLiteral(textEnds ? text : MarkdownTree::newNode(CMARK_NODE_TEXT, text), utf8, start, end));
         done = end;
     }
     if (done < utf8.size())

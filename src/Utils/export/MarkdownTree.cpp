@@ -53,13 +53,7 @@ std::vector<cmark_node *> nodesOf(cmark_node *root)
     return nodes;
 }
 
-cmark_node *newNode(cmark_node_type type, const QString &literal = QString())
-{
-    cmark_node *node = cmark_node_new(type);
-    if (!literal.isEmpty())
-        cmark_node_set_literal(node, literal.toUtf8().constData());
-    return node;
-}
+using MarkdownTree::newNode;
 
 // Puts `node`'s children in its place, in order, and frees it.
 void unwrap(cmark_node *node)
@@ -80,7 +74,8 @@ void replaceLeaf(cmark_node *node, const std::vector<cmark_node *> &replacements
 // The text of `literal` as inline nodes: its lines as text nodes with `lineBreak` nodes between
 // them. White space at either end of each line is dropped (a line of a paragraph loses it when
 // read), blank lines may go with it, and so does the line end that ends the text.
-std::vector<cmark_node *> textLines(const QString &literal, cmark_node_type lineBreak, bool skipBlankLines)
+// `like`: a node of the tree they go into.
+std::vector<cmark_node *> textLines(cmark_node *like, const QString &literal, cmark_node_type lineBreak, bool skipBlankLines)
 {
     QString text = literal;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
@@ -99,9 +94,9 @@ std::vector<cmark_node *> textLines(const QString &literal, cmark_node_type line
         if (line.isEmpty() && skipBlankLines)
             continue;
         if (!nodes.empty())
-            nodes.push_back(newNode(lineBreak));
+            nodes.push_back(newNode(lineBreak, like));
         if (!line.isEmpty())
-            nodes.push_back(newNode(CMARK_NODE_TEXT, line));
+            nodes.push_back(newNode(CMARK_NODE_TEXT, like, line));
     }
     return nodes;
 }
@@ -110,12 +105,12 @@ std::vector<cmark_node *> textLines(const QString &literal, cmark_node_type line
 void htmlBlockToText(cmark_node *block)
 {
     const QString literal = MarkdownTree::literal(block);
-    const std::vector<cmark_node *> lines = textLines(literal, CMARK_NODE_LINEBREAK, true);
+    const std::vector<cmark_node *> lines = textLines(block, literal, CMARK_NODE_LINEBREAK, true);
     if (lines.empty()) {
         cmark_node_free(block);
         return;
     }
-    cmark_node *paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+    cmark_node *paragraph = newNode(CMARK_NODE_PARAGRAPH, block);
     for (cmark_node *line : lines)
         cmark_node_append_child(paragraph, line);
     cmark_node_insert_before(block, paragraph);
@@ -162,11 +157,11 @@ bool splitCode(cmark_node *code)
     parts << literal.mid(from);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
-            pieces.push_back(newNode(CMARK_NODE_TEXT, QString(separators.at(i - 1))));
+            pieces.push_back(newNode(CMARK_NODE_TEXT, code, QString(separators.at(i - 1))));
         if (!parts.at(i).trimmed().isEmpty())
-            pieces.push_back(newNode(CMARK_NODE_CODE, parts.at(i)));
+            pieces.push_back(newNode(CMARK_NODE_CODE, code, parts.at(i)));
         else if (!parts.at(i).isEmpty())
-            pieces.push_back(newNode(CMARK_NODE_TEXT, parts.at(i)));
+            pieces.push_back(newNode(CMARK_NODE_TEXT, code, parts.at(i)));
     }
     replaceLeaf(code, pieces);
     return true;
@@ -250,7 +245,7 @@ void keepLink(cmark_node *link, const QString &writable)
 // An image that stays: a link to it, showing its description.
 void imageToLink(cmark_node *image, const QString &writable)
 {
-    cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+    cmark_node *link = newNode(CMARK_NODE_LINK, image);
     cmark_node_set_title(link, cmark_node_get_title(image));
     while (cmark_node *child = cmark_node_first_child(image))
         cmark_node_append_child(link, child);
@@ -416,7 +411,7 @@ private:
             }
             if (m_headings > 0) // a heading is one line
                 literal = MarkdownTree::oneLine(literal);
-            replaceLeaf(node, textLines(literal, CMARK_NODE_SOFTBREAK, false));
+            replaceLeaf(node, textLines(node, literal, CMARK_NODE_SOFTBREAK, false));
             return nullptr;
         }
         case CMARK_NODE_TEXT:
@@ -427,7 +422,7 @@ private:
             if (m_headings > 0 && holdsLineSeparator(MarkdownTree::literal(node)))
                 cmark_node_set_literal(node, MarkdownTree::oneLine(MarkdownTree::literal(node)).toUtf8().constData());
             if (codeShowsAsText(MarkdownTree::literal(node))) {
-                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(node))});
+                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, node, MarkdownTree::literal(node))});
                 return nullptr;
             }
             if (splitCode(node))
@@ -445,7 +440,7 @@ private:
         case CMARK_NODE_SOFTBREAK:
         case CMARK_NODE_LINEBREAK:
             if (m_headings > 0) { // a heading is one line (a setext heading may be written on several)
-                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, QStringLiteral(" "))});
+                replaceLeaf(node, {newNode(CMARK_NODE_TEXT, node, QStringLiteral(" "))});
                 return nullptr;
             }
             break;
@@ -643,11 +638,6 @@ void makeInert(cmark_node *root)
     joinAdjacentEmphasis(root);
     cmark_consolidate_text_nodes(root);
     tidyLines(root);
-}
-
-Tree parse(const QString &markdown)
-{
-    return MarkdownTree::read(markdown.toUtf8(), MarkdownTree::Dialect::Export);
 }
 
 bool sameKindOfList(cmark_node *a, cmark_node *b)
@@ -883,7 +873,7 @@ public:
                 if (cmark_node *next = cmark_node_next(node)) {
                     const cmark_node_type type = cmark_node_get_type(next);
                     if (type == CMARK_NODE_LIST || type == CMARK_NODE_CODE_BLOCK)
-                        insertAfter(node, cmark_node_new(CMARK_NODE_CUSTOM_BLOCK));
+                        insertAfter(node, newNode(CMARK_NODE_CUSTOM_BLOCK, node));
                 }
                 break;
             default:
@@ -991,7 +981,7 @@ private:
         }
         cmark_node *last = text;
         for (std::size_t i = first; i < pieces.size(); ++i) {
-            cmark_node *piece = newNode(pieces[i].second ? CMARK_NODE_HTML_INLINE : CMARK_NODE_TEXT, pieces[i].first);
+            cmark_node *piece = newNode(pieces[i].second ? CMARK_NODE_HTML_INLINE : CMARK_NODE_TEXT, text, pieces[i].first);
             if (!cmark_node_insert_after(last, piece)) {
                 cmark_node_free(piece);
                 continue;
@@ -1115,7 +1105,7 @@ private:
         // Outside the extensions' nodes, whose escapes the renderer adds to what it writes there,
         // the node holds a mark that the bytes take the place of once the renderer is done.
         const bool marked = !inExtension(link);
-        cmark_node *written = cmark_node_new(CMARK_NODE_HTML_INLINE);
+        cmark_node *written = newNode(CMARK_NODE_HTML_INLINE, link);
         cmark_node_set_literal(written, marked ? kLinkMark : bytes.constData());
         if (!cmark_node_insert_before(link, written)) {
             cmark_node_free(written);
@@ -1144,14 +1134,14 @@ public:
     // each link's node holds its bytes instead, and the tree is written again.
     QString text(cmark_node *document)
     {
-        char *rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+        char *rendered = cmark_render_commonmark_with_mem(document, CMARK_OPT_DEFAULT, 0, cmark_get_default_mem_allocator());
         QByteArrayView out(rendered);
         if (!m_marked.empty() && std::size_t(out.count(kLinkMark[0])) != m_marked.size()) {
             std::free(rendered);
             for (const auto &[node, bytes] : m_marked)
                 cmark_node_set_literal(node, bytes.constData());
             m_marked.clear();
-            rendered = cmark_render_commonmark(document, CMARK_OPT_DEFAULT, 0);
+            rendered = cmark_render_commonmark_with_mem(document, CMARK_OPT_DEFAULT, 0, cmark_get_default_mem_allocator());
             out = QByteArrayView(rendered);
         }
         QString text;
@@ -1185,7 +1175,7 @@ private:
 
     void keepOutOfAutolinks(cmark_node *link)
     {
-        cmark_node *empty = cmark_node_new(CMARK_NODE_HTML_INLINE);
+        cmark_node *empty = newNode(CMARK_NODE_HTML_INLINE, link);
         if (cmark_node_prepend_child(link, empty))
             m_added.push_back(empty);
         else
@@ -1358,13 +1348,9 @@ QByteArray writableDestination(const QByteArray &url)
     return writableDestination(QString::fromUtf8(url)).toUtf8();
 }
 
-void FreeNode::operator()(cmark_node *node) const
-{
-    cmark_node_free(node);
-}
-
 namespace {
 thread_local ReadingMemory *t_readingMemory = nullptr;
+thread_local ReadingMemory *t_pieceMemory = nullptr;
 
 // Each allocation has a header of its size; a small one is cut from the memory's blocks and lives
 // until the memory goes (or is reused), a large one (a buffer that grows) is the heap's and freed
@@ -1407,39 +1393,41 @@ static_assert(sizeof(std::size_t) + sizeof(ReadingMemory *) <= kLargeHeader, "th
 static_assert(kSmallHeader % alignof(void *) == 0 && kSmallHeader >= sizeof(std::size_t), "a small header keeps pointers aligned");
 } // namespace
 
+// cmark's allocation functions know no more than the sizes: `current` is the memory of the
+// thread that they allocate in, the reading memory or the pieces'.
 struct ReadingMemoryAccess
 {
-    static void *allocateLarge(std::size_t size)
+    static void *allocateLarge(ReadingMemory *current, std::size_t size)
     {
         char *block = static_cast<char *>(std::calloc(1, kLargeHeader + size));
         if (!block)
             std::abort(); // as cmark's own allocator does
         void *data = block + kLargeHeader;
         sizeOf(data) = size | kOnHeap;
-        ownerOf(data) = t_readingMemory;
-        if (t_readingMemory)
-            t_readingMemory->m_large.insert(data);
+        ownerOf(data) = current;
+        if (current)
+            current->m_large.insert(data);
         return data;
     }
 
-    static void *allocate(std::size_t size)
+    static void *allocate(ReadingMemory *current, std::size_t size)
     {
-        if (size > kSmall || !t_readingMemory)
-            return allocateLarge(size);
-        return t_readingMemory->allocate(size);
+        if (size > kSmall || !current)
+            return allocateLarge(current, size);
+        return current->allocate(size);
     }
 
-    static void *calloc(std::size_t count, std::size_t size)
+    static void *calloc(ReadingMemory *current, std::size_t count, std::size_t size)
     {
         if (size && count > std::size_t(-1) / 2 / size)
             std::abort();
-        return allocate(count * size); // zeroed: the heap's calloc, or a block's part as it is cut
+        return allocate(current, count * size); // zeroed: the heap's calloc, or a block's part as it is cut
     }
 
-    static void *realloc(void *data, std::size_t size)
+    static void *realloc(ReadingMemory *current, void *data, std::size_t size)
     {
         if (!data)
-            return allocate(size);
+            return allocate(current, size);
         const std::size_t old = sizeWithout(data);
         if (onHeap(data) && size > kSmall) {
             ReadingMemory *owner = ownerOf(data);
@@ -1454,7 +1442,7 @@ struct ReadingMemoryAccess
                 owner->m_large.insert(moved);
             return moved;
         }
-        void *moved = allocate(size);
+        void *moved = allocate(current, size);
         std::memcpy(moved, data, std::min(old, size));
         free(data);
         return moved;
@@ -1468,17 +1456,37 @@ struct ReadingMemoryAccess
             owner->m_large.erase(data);
         std::free(static_cast<char *>(data) - kLargeHeader);
     }
+
+    static bool holds(const ReadingMemory *memory, const void *data) { return memory && memory->holds(data); }
 };
 
-ReadingMemory::ReadingMemory()
-    : m_before(t_readingMemory)
+void FreeNode::operator()(cmark_node *node) const
 {
-    t_readingMemory = this;
+    // A tree of the pieces' memory holds none but its nodes (cmark-gfm joins no others): they go
+    // with it.
+    if (!ReadingMemoryAccess::holds(t_pieceMemory, node))
+        cmark_node_free(node);
+}
+
+cmark_node *newNode(cmark_node_type type, cmark_node *like, const QString &literal)
+{
+    cmark_node *node = ReadingMemoryAccess::holds(t_pieceMemory, like) ? cmark_node_new_with_mem(type, t_pieceMemory->mem())
+                                                                        : cmark_node_new(type);
+    if (!literal.isEmpty())
+        cmark_node_set_literal(node, literal.toUtf8().constData());
+    return node;
+}
+
+ReadingMemory::ReadingMemory(Use use)
+    : m_current(use == Use::Pieces ? t_pieceMemory : t_readingMemory)
+    , m_before(m_current)
+{
+    m_current = this;
 }
 
 ReadingMemory::~ReadingMemory()
 {
-    t_readingMemory = m_before;
+    m_current = m_before;
     for (void *data : m_large)
         std::free(static_cast<char *>(data) - kLargeHeader);
     for (char *block : m_blocks)
@@ -1492,8 +1500,31 @@ void ReadingMemory::drop(Tree reading)
 
 cmark_mem *ReadingMemory::mem()
 {
-    static cmark_mem memory{ReadingMemoryAccess::calloc, ReadingMemoryAccess::realloc, ReadingMemoryAccess::free};
-    return &memory;
+    static cmark_mem readings{
+        [](std::size_t count, std::size_t size) { return ReadingMemoryAccess::calloc(t_readingMemory, count, size); },
+        [](void *data, std::size_t size) { return ReadingMemoryAccess::realloc(t_readingMemory, data, size); },
+        ReadingMemoryAccess::free};
+    static cmark_mem pieces{
+        [](std::size_t count, std::size_t size) { return ReadingMemoryAccess::calloc(t_pieceMemory, count, size); },
+        [](void *data, std::size_t size) { return ReadingMemoryAccess::realloc(t_pieceMemory, data, size); },
+        ReadingMemoryAccess::free};
+    return &m_current == &t_pieceMemory ? &pieces : &readings;
+}
+
+std::size_t ReadingMemory::blockBytes() const
+{
+    return m_blocks.size() * kBlock;
+}
+
+bool ReadingMemory::holds(const void *data) const
+{
+    const char *at = static_cast<const char *>(data);
+    for (auto block = m_blocks.crbegin(); block != m_blocks.crend(); ++block) { // most often the last cut from
+        const auto start = reinterpret_cast<std::uintptr_t>(*block);
+        if (reinterpret_cast<std::uintptr_t>(at) - start < kBlock)
+            return true;
+    }
+    return false;
 }
 
 void ReadingMemory::reuse()
@@ -1560,17 +1591,19 @@ Tree read(const QByteArray &utf8, Dialect dialect, bool sourcePositions, Reading
         cmark_parser_attach_syntax_extension(parser.get(), cmark_find_syntax_extension(name));
     cmark_parser_feed(parser.get(), utf8.constData(), std::size_t(utf8.size()));
     cmark_node *document = cmark_parser_finish(parser.get());
-    return Tree(document ? document : cmark_node_new(CMARK_NODE_DOCUMENT));
+    if (!document)
+        document = memory ? cmark_node_new_with_mem(CMARK_NODE_DOCUMENT, memory->mem()) : cmark_node_new(CMARK_NODE_DOCUMENT);
+    return Tree(document);
 }
 
-void readInertPieces(const QString &markdown, const std::function<bool(Tree piece)> &visit)
+void readInertPieces(const QString &markdown, const std::function<bool(Tree piece)> &visit, ReadingMemory *memory)
 {
     // Each piece's reading is made inert and freed of all but its blocks before the next is read.
     const std::vector<qsizetype> cuts = MarkdownPieces::cuts(markdown);
     qsizetype start = 0;
     for (std::size_t i = 0; i <= cuts.size(); ++i) {
         const qsizetype end = i < cuts.size() ? cuts[i] : markdown.size();
-        Tree piece = parse(cuts.empty() ? markdown : markdown.mid(start, end - start));
+        Tree piece = read((cuts.empty() ? markdown : markdown.mid(start, end - start)).toUtf8(), Dialect::Export, false, memory);
         makeInert(piece.get());
         if (!visit(std::move(piece)))
             return;
@@ -1671,7 +1704,7 @@ void makeLineBreaksHard(cmark_node *document)
 void makeLineBreaksHard(const std::vector<cmark_node *> &softBreaks)
 {
     for (cmark_node *softBreak : softBreaks)
-        replaceLeaf(softBreak, {newNode(CMARK_NODE_LINEBREAK)});
+        replaceLeaf(softBreak, {newNode(CMARK_NODE_LINEBREAK, softBreak)});
 }
 
 void joinAdjacentLists(cmark_node *document)
@@ -1717,10 +1750,10 @@ static bool numberedTasksAsText(const std::vector<cmark_node *> &nodes)
         cmark_node_set_syntax_extension(node, nullptr);
         cmark_node *paragraph = cmark_node_first_child(node);
         if (!paragraph || cmark_node_get_type(paragraph) != CMARK_NODE_PARAGRAPH) {
-            paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
+            paragraph = newNode(CMARK_NODE_PARAGRAPH, node);
             cmark_node_prepend_child(node, paragraph);
         }
-        cmark_node_prepend_child(paragraph, newNode(CMARK_NODE_TEXT, task == Task::Done ? QStringLiteral("[x] ")
+        cmark_node_prepend_child(paragraph, newNode(CMARK_NODE_TEXT, node, task == Task::Done ? QStringLiteral("[x] ")
                                                                                         : QStringLiteral("[ ] ")));
     }
     return changed;
@@ -1747,7 +1780,7 @@ static bool backtickCodeInLinksAsText(const std::vector<cmark_node *> &nodes)
             codes.push_back(node);
     }
     for (cmark_node *code : codes)
-        replaceLeaf(code, {newNode(CMARK_NODE_TEXT, MarkdownTree::literal(code))});
+        replaceLeaf(code, {newNode(CMARK_NODE_TEXT, code, MarkdownTree::literal(code))});
     return !codes.empty();
 }
 
@@ -1782,12 +1815,12 @@ Tree plainText(const QString &text)
                 continue;
             }
             if (paragraph) {
-                cmark_node_append_child(paragraph, newNode(CMARK_NODE_LINEBREAK));
+                cmark_node_append_child(paragraph, newNode(CMARK_NODE_LINEBREAK, nullptr));
             } else {
                 paragraph = cmark_node_new(CMARK_NODE_PARAGRAPH);
                 cmark_node_append_child(document.get(), paragraph);
             }
-            cmark_node_append_child(paragraph, newNode(CMARK_NODE_TEXT, shown));
+            cmark_node_append_child(paragraph, newNode(CMARK_NODE_TEXT, nullptr, shown));
         }
         start = end;
     }
@@ -1801,7 +1834,7 @@ Tree codeBlock(const QString &text)
     if (!code.endsWith(u'\n'))
         code += u'\n';
     Tree document(cmark_node_new(CMARK_NODE_DOCUMENT));
-    cmark_node_append_child(document.get(), newNode(CMARK_NODE_CODE_BLOCK, code));
+    cmark_node_append_child(document.get(), newNode(CMARK_NODE_CODE_BLOCK, nullptr, code));
     return document;
 }
 

@@ -3,14 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmark-gfm.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
-
-struct cmark_node;
-struct cmark_mem;
 
 // Markdown as GitHub's CommonMark reference library (cmark-gfm) reads it, with its table,
 // strikethrough and task-list extensions: the one reading of Markdown that every export uses.
@@ -53,10 +52,18 @@ enum class Dialect {
 // Memory for readings that are read, walked and freed while it stands, on the thread that made
 // it. A large document reads as millions of small nodes, each allocated alone from a heap that
 // the readings before it left fragmented; here they are cut from large blocks, freed all at once.
+// Use::Pieces is the memory of the pieces of one text that a writer reads, edits and writes a
+// piece at a time (readInertPieces): the thread's one such memory while it stands, apart from
+// its reading memory (whose readings come and go while the pieces are edited), so that what is
+// allocated for a piece's nodes at any time is cut from the pieces' blocks. A tree of it goes
+// with it rather than node by node (a Tree lets go of it without a walk), and every node put in
+// one is made by newNode().
 class ReadingMemory
 {
 public:
-    ReadingMemory();
+    enum class Use { Readings, Pieces };
+
+    explicit ReadingMemory(Use use = Use::Readings);
     ~ReadingMemory();
     ReadingMemory(const ReadingMemory &) = delete;
     ReadingMemory &operator=(const ReadingMemory &) = delete;
@@ -72,17 +79,28 @@ public:
     // blocks, and its buffers too large for them with this memory's next reuse() or with it.
     void drop(Tree reading);
 
+    // The bytes of the blocks it has taken from the heap.
+    std::size_t blockBytes() const;
+
 private:
     friend struct ReadingMemoryAccess;
     void *allocate(std::size_t size);
+    bool holds(const void *data) const; // cut from one of the blocks
 
+    ReadingMemory *&m_current; // the thread's memory of this use
     std::vector<char *> m_blocks;
     std::unordered_set<void *> m_large; // allocations too large for a block, not yet freed
     std::size_t m_block = 0; // the block cut from, in m_blocks
     char *m_free = nullptr; // in that block
     std::size_t m_left = 0;
-    ReadingMemory *m_before; // the thread's memory before this one
+    ReadingMemory *m_before; // the thread's memory of this use before this one
 };
+
+// A new node of `type`, holding `literal` when that is not empty, that can go into the tree
+// that `like` is in: cmark-gfm puts no node in a tree of another memory, so a node for a tree
+// read into the pieces' memory (ReadingMemory::Use::Pieces) is made there. `like` null: a node
+// for a tree of the heap. Never null.
+cmark_node *newNode(cmark_node_type type, cmark_node *like, const QString &literal = QString());
 
 // `utf8` as cmark-gfm reads it in `dialect`, as it stands (not made inert); with
 // `sourcePositions`, each block knows the lines it was read from. Never null. With `memory`, the
@@ -95,8 +113,10 @@ Tree parseInert(const QString &markdown);
 // The same document handed to `visit` a piece at a time, in order: the blocks of each piece that
 // a long text is read in (MarkdownPieces) in a document of their own, made inert, the rest of the
 // piece's reading freed. parseInert() joins them; a writer that needs no more than a piece at
-// once holds no more. `visit` returns false to read no further.
-void readInertPieces(const QString &markdown, const std::function<bool(Tree piece)> &visit);
+// once holds no more. `visit` returns false to read no further. With `memory` (of
+// ReadingMemory::Use::Pieces), the pieces are read there and go with it.
+void readInertPieces(const QString &markdown, const std::function<bool(Tree piece)> &visit,
+                     ReadingMemory *memory = nullptr);
 
 // The inline content of a one-line heading whose text is `text` (line ends read as spaces), made
 // inert: what a reader makes of "# " followed by the text. Never null.

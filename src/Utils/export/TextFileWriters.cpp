@@ -185,10 +185,10 @@ void breakAddressRuns(cmark_node *document)
                 ++addresses;
             } else if (addresses >= kAddressesPerLine && i > from && literal.at(i) == u' ' && !isBlank(literal.at(i - 1))
                        && !isBlank(literal.at(i + 1))) {
-                cmark_node *line = cmark_node_new(CMARK_NODE_TEXT);
+                cmark_node *line = MarkdownTree::newNode(CMARK_NODE_TEXT, text);
                 cmark_node_set_literal(line, literal.sliced(from, i - from).toUtf8().constData());
                 cmark_node_insert_before(text, line);
-                cmark_node_insert_before(text, cmark_node_new(CMARK_NODE_SOFTBREAK));
+                cmark_node_insert_before(text, MarkdownTree::newNode(CMARK_NODE_SOFTBREAK, text));
                 from = i + 1;
                 addresses = 0;
             }
@@ -232,14 +232,26 @@ constexpr int kHighestHeading = 3;
 // are lowered by the highest of the whole text (the pieces are written again when one higher
 // than those written turns up), and a list that ends a piece waits for the next, whose lists of
 // its kind it joins. The pieces' texts are joined as the renderer joins blocks, by a blank line.
+// The pieces are read into memory of their own, and what is made for their nodes is made there:
+// a piece's tree goes at once when it is written, and the memory is handed out again for the next
+// piece once no list waits (whose nodes may be those of every piece since one waited last). A
+// list that waits through piece after piece keeps all that the pieces' readings and writings
+// left in that memory: past kWaitingListMemory, the section is written again, on the heap, which
+// frees as it goes.
 // Empty when a piece holds a nested code block (holdsNestedCodeBlock).
+constexpr std::size_t kWaitingListMemory = std::size_t(16) << 20;
+
 std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, LineBreaks lineBreaks)
 {
     const auto lowering = [](int highest) { return highest > 0 ? std::max(0, kHighestHeading - highest) : 0; };
     int highest = 0; // of the headings read so far, 0 for none
+    bool onHeap = false;
     for (;;) {
         MarkdownReadBack::Written body;
         QStringList texts; // of the pieces, joined once they are all written
+        std::optional<MarkdownTree::ReadingMemory> memory; // outlives the trees below
+        if (!onHeap)
+            memory.emplace(MarkdownTree::ReadingMemory::Use::Pieces);
         const auto write = [&](MarkdownTree::Tree piece) {
             MarkdownAddressLinks::link(piece.get());
             breakAddressRuns(piece.get()); // of the addresses left as text
@@ -254,6 +266,7 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
         bool headingsWritten = false;
         bool nested = false;
         bool again = false;
+        bool tooLarge = false;
         MarkdownTree::readInertPieces(markdown, [&](MarkdownTree::Tree piece) {
             if (holdsNestedCodeBlock(piece.get())) {
                 nested = true;
@@ -283,14 +296,21 @@ std::optional<MarkdownReadBack::Written> markdownBody(const QString &markdown, L
                 list.reset(last);
             }
             write(std::move(piece));
-            return true;
-        });
+            if (memory && !list)
+                memory->reuse();
+            tooLarge = memory && list && memory->blockBytes() > kWaitingListMemory;
+            return !tooLarge;
+        }, memory ? &*memory : nullptr);
         if (nested)
             return std::nullopt;
         if (again)
             continue;
+        if (tooLarge) {
+            onHeap = true;
+            continue;
+        }
         if (list) {
-            MarkdownTree::Tree last(cmark_node_new(CMARK_NODE_DOCUMENT));
+            MarkdownTree::Tree last(MarkdownTree::newNode(CMARK_NODE_DOCUMENT, list.get()));
             cmark_node_append_child(last.get(), list.release());
             write(std::move(last));
         }
