@@ -1000,10 +1000,11 @@ private:
         if (!empty || m_added.empty() || m_added.back() != empty || cmark_node_get_type(empty) != CMARK_NODE_HTML_INLINE
             || cmark_node_previous(empty))
             return false;
-        QByteArray written;
-        written.reserve(utf8.size() + 8);
-        if (!linkTextWritten(utf8, escapes, written))
+        QByteArray written(utf8.size() * kMostWrittenPerByte, Qt::Uninitialized);
+        const char *end = linkTextWritten(utf8, escapes, written.data());
+        if (!end)
             return false;
+        written.truncate(end - written.constData());
         // The renderer writes a link as an autolink when its first node's text is its destination
         // (behind "mailto:"): text written as it stands ("&") could be.
         const char *url = cmark_node_get_url(cmark_node_parent(text));
@@ -1015,44 +1016,41 @@ private:
         return true;
     }
 
-    // Appends a link's text as writtenWhole() writes it to `out`, read from its UTF-8 and written
-    // as UTF-8 (ASCII, as it comes out): false when it holds a character that neither writtenAs()
-    // nor the renderer as it stands writes, `out` then holding part of it.
-    static bool linkTextWritten(QByteArrayView utf8, MarkdownTree::Escapes escapes, QByteArray &out)
+    // The most bytes linkTextWritten() writes for one byte of the text: a reference ("&#126;").
+    static constexpr qsizetype kMostWrittenPerByte = 6;
+
+    // A link's text as writtenWhole() writes it, read from its UTF-8 and written as UTF-8 (ASCII, as
+    // it comes out) from `out` on, which has room for kMostWrittenPerByte bytes for each of its
+    // bytes: where the written text ends, or null when it holds a character that neither writtenAs()
+    // nor the renderer as it stands writes.
+    static char *linkTextWritten(QByteArrayView utf8, MarkdownTree::Escapes escapes, char *out)
     {
-        const auto isAsciiLetterOrDigit = [](char16_t u) {
-            return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
-        };
         for (qsizetype i = 0; i < utf8.size(); ++i) {
-            // Letters and digits, most of an address, are written as they stand: taken a run at once.
-            qsizetype run = i;
-            while (run < utf8.size() && isAsciiLetterOrDigit(unitAt(utf8, run)))
-                ++run;
-            if (run > i) {
-                out.append(utf8.sliced(i, run - i));
-                i = run - 1;
+            const char16_t c = unitAt(utf8, i);
+            // Letters and digits, most of an address, are written as they stand.
+            if ((c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z')) {
+                *out++ = char(c);
                 continue;
             }
-            const char16_t c = unitAt(utf8, i);
+            QLatin1String written;
             if (c >= 0x80) {
                 // Beyond ASCII, writtenAs() writes the line and paragraph separators alone.
                 const QByteArrayView rest = utf8.sliced(i);
                 if (!rest.startsWith("\xE2\x80\xA8") && !rest.startsWith("\xE2\x80\xA9"))
-                    return false;
-                const QLatin1String written = reference(rest.at(2) == '\xA8' ? u'\u2028' : u'\u2029');
-                out.append(written.data(), written.size());
+                    return nullptr;
+                written = reference(rest.at(2) == '\xA8' ? u'\u2028' : u'\u2029');
                 i += 2;
-                continue;
+            } else {
+                written = writtenAs(utf8, i, escapes, false, true);
             }
-            const QLatin1String written = writtenAs(utf8, i, escapes, false, true);
             if (!written.isNull())
-                out.append(written.data(), written.size());
+                out = std::copy_n(written.data(), written.size(), out);
             else if (writtenAsItStandsInLink(c))
-                out.append(char(c));
+                *out++ = char(c);
             else
-                return false;
+                return nullptr;
         }
-        return true;
+        return out;
     }
 
     // The characters that cmark-gfm's renderer writes as they stand in a link's text, wherever
@@ -1060,8 +1058,13 @@ private:
     // line's start alone, if at all.
     static bool writtenAsItStandsInLink(char16_t u)
     {
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-               || (u != 0 && u < 0x80 && std::strchr(".,:;/?@%=+-'$", char(u)));
+        switch (u) {
+        case u'.': case u',': case u':': case u';': case u'/': case u'?': case u'@':
+        case u'%': case u'=': case u'+': case u'-': case u'\'': case u'$':
+            return true;
+        default:
+            return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+        }
     }
 
     // Whether the renderer writes `text` as it stands after a character written otherwise, on the
@@ -1093,18 +1096,35 @@ private:
         // (behind "mailto:"): keepOutOfAutolinks()'s empty node is, for a destination of nothing.
         if (!*url || std::strcmp(url, "mailto:") == 0)
             return false;
+        const QByteArray referenced = std::strchr(url, '&') ? withUrlReferences(QString::fromUtf8(url)).toUtf8() : QByteArray();
+        const QByteArrayView destination = referenced.isNull() ? QByteArrayView(url) : QByteArrayView(referenced);
+        const auto escaped = [](char c) { // by the renderer, in a destination
+            const auto u = static_cast<unsigned char>(c);
+            return u <= 0x20 || u == 0x7F || u == '`' || u == '<' || u == '>' || u == '\\' || u == '(' || u == ')';
+        };
+        if (std::any_of(destination.cbegin(), destination.cend(), escaped))
+            return false;
         // Written straight after the links written before, each ended by a NUL that
-        // cmark_node_set_literal() reads it up to.
-        const qsizetype start = m_linkBytes.size();
+        // cmark_node_set_literal() reads it up to; room is made for the most it can take.
         const char *utf8 = cmark_node_get_literal(text);
-        m_linkBytes.append('[');
-        if (!linkTextWritten(utf8 ? utf8 : "", escapes, m_linkBytes) || !destinationWritten(url)) {
+        const QByteArrayView shown(utf8 ? utf8 : "");
+        const qsizetype start = m_linkBytes.size();
+        m_linkBytes.resize(start + shown.size() * kMostWrittenPerByte + destination.size() + 5);
+        char *const first = m_linkBytes.data() + start;
+        char *out = first;
+        *out++ = '[';
+        out = linkTextWritten(shown, escapes, out);
+        if (!out) {
             m_linkBytes.truncate(start);
             return false;
         }
-        m_linkBytes.append(')');
-        const qsizetype size = m_linkBytes.size() - start;
-        m_linkBytes.append('\0');
+        *out++ = ']';
+        *out++ = '(';
+        out = std::copy(destination.cbegin(), destination.cend(), out);
+        *out++ = ')';
+        const qsizetype size = out - first;
+        *out++ = '\0';
+        m_linkBytes.truncate(out - m_linkBytes.constData());
         // Outside the extensions' nodes, whose escapes the renderer adds to what it writes there,
         // the node holds a mark that the bytes take the place of once the renderer is done.
         const bool marked = !inExtension(link);
@@ -1121,22 +1141,6 @@ private:
             m_marked.push_back({written, start, size});
         else
             m_linkBytes.truncate(start); // the node holds them
-        return true;
-    }
-
-    // Appends "](" and the destination `url` as the renderer writes it after a link's text, but
-    // for a destination that holds what the renderer escapes there: false for that.
-    bool destinationWritten(const char *url)
-    {
-        const QByteArray referenced = std::strchr(url, '&') ? withUrlReferences(QString::fromUtf8(url)).toUtf8() : QByteArray();
-        const QByteArrayView destination = referenced.isNull() ? QByteArrayView(url) : QByteArrayView(referenced);
-        const auto escaped = [](char c) { // by the renderer, in a destination
-            return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || std::strchr("`<>\\()", c);
-        };
-        if (std::any_of(destination.cbegin(), destination.cend(), escaped))
-            return false;
-        m_linkBytes.append("](");
-        m_linkBytes.append(destination);
         return true;
     }
 
