@@ -1096,7 +1096,7 @@ private:
         // (behind "mailto:"): keepOutOfAutolinks()'s empty node is, for a destination of nothing.
         if (!*url || std::strcmp(url, "mailto:") == 0)
             return false;
-        const QByteArray referenced = std::strchr(url, '&') ? withUrlReferences(QString::fromUtf8(url)).toUtf8() : QByteArray();
+        const QByteArray referenced = withUrlReferences(url);
         const QByteArrayView destination = referenced.isNull() ? QByteArrayView(url) : QByteArrayView(referenced);
         const auto escaped = [](char c) { // by the renderer, in a destination
             const auto u = static_cast<unsigned char>(c);
@@ -1228,24 +1228,29 @@ private:
             writeTitleReferences(link);
     }
 
-    // `url` with each "&" that would start a reference written as "&amp;".
-    static QString withUrlReferences(const QString &url)
+    // `url` (UTF-8) with each "&" that would start a reference written as "&amp;"; null when it
+    // holds none.
+    static QByteArray withUrlReferences(QByteArrayView url)
     {
-        QString writtenUrl = url;
-        for (qsizetype i = writtenUrl.lastIndexOf(u'&'); i >= 0; i = i > 0 ? writtenUrl.lastIndexOf(u'&', i - 1) : -1) {
-            if (startsReference(writtenUrl, i))
-                writtenUrl.insert(i + 1, QLatin1String("amp;"));
+        QByteArray written;
+        qsizetype from = 0;
+        for (qsizetype i = url.indexOf('&'); i >= 0; i = url.indexOf('&', i + 1)) {
+            if (!startsReference(url, i))
+                continue;
+            written.append(url.sliced(from, i + 1 - from)).append("amp;");
+            from = i + 1;
         }
-        return writtenUrl;
+        if (!written.isNull())
+            written.append(url.sliced(from));
+        return written;
     }
 
     void writeUrlReferences(cmark_node *link)
     {
-        const QString url = QString::fromUtf8(cmark_node_get_url(link));
-        const QString writtenUrl = withUrlReferences(url);
-        if (writtenUrl != url) {
+        const QByteArray writtenUrl = withUrlReferences(cmark_node_get_url(link));
+        if (!writtenUrl.isNull()) {
             m_urls.push_back({link, cmark_node_get_url(link)});
-            cmark_node_set_url(link, writtenUrl.toUtf8().constData());
+            cmark_node_set_url(link, writtenUrl.constData());
         }
     }
 
