@@ -143,6 +143,8 @@ private slots:
     void linkTextWrittenWhole();
     void linksWrittenAsTheRendererWritesThem_data();
     void linksWrittenAsTheRendererWritesThem();
+    void destinationsReadBackAsTheyWere_data();
+    void destinationsReadBackAsTheyWere();
     void writableDestinations_data();
     void writableDestinations();
     void mailDestinationsAsTheGrammarHasThem_data();
@@ -905,6 +907,48 @@ void TestMarkdownTree::linksWrittenAsTheRendererWritesThem()
         const QString own = MarkdownTree::toCommonMark(tree.get(), escapes, MarkdownTree::Links::Own);
         QCOMPARE(own, MarkdownTree::toCommonMark(tree.get(), escapes, MarkdownTree::Links::Renderer));
         QCOMPARE(MarkdownTree::toCommonMark(tree.get(), escapes, MarkdownTree::Links::Own), own);
+    }
+}
+
+void TestMarkdownTree::destinationsReadBackAsTheyWere_data()
+{
+    QTest::addColumn<QByteArray>("url");
+    QTest::newRow("named reference") << QByteArray("https://x.test/?a=1&amp;b=2");
+    QTest::newRow("decimal and hex references") << QByteArray("https://x.test/?a&#60;b&#x3C;c&#X3c;");
+    QTest::newRow("one after another, first and last") << QByteArray("https://x.test/&a;&b;&&amp;");
+    QTest::newRow("beyond ASCII before it") << QByteArray("https://x.test/\xC3\xA9&amp;\xE2\x80\xA8&lt;");
+    QTest::newRow("no reference") << QByteArray("https://x.test/?&#;&#x;&;&a-b;&#1a;&amp");
+    QTest::newRow("in a mail address") << QByteArray("mailto:a&b;@x.test");
+}
+
+// A "&" of a link's destination that would start a character reference is written as "&amp;",
+// so that the file's reader finds the destination as it was, whether the link is written at once
+// (a text and no title) or by the renderer (a title).
+void TestMarkdownTree::destinationsReadBackAsTheyWere()
+{
+    QFETCH(QByteArray, url);
+    for (const bool titled : {false, true}) {
+        for (const MarkdownTree::Escapes escapes : {MarkdownTree::Escapes::Needed, MarkdownTree::Escapes::AllPunctuation}) {
+            const MarkdownTree::Tree tree = MarkdownTree::parseInert(u"see L here"_qs);
+            cmark_node *text = cmark_node_first_child(cmark_node_first_child(tree.get()));
+            cmark_node *link = cmark_node_new(CMARK_NODE_LINK);
+            cmark_node_set_url(link, url.constData());
+            if (titled)
+                cmark_node_set_title(link, "t");
+            cmark_node *shown = cmark_node_new(CMARK_NODE_TEXT);
+            cmark_node_set_literal(shown, "link");
+            cmark_node_append_child(link, shown);
+            cmark_node_insert_after(text, link);
+            const QString written = MarkdownTree::toCommonMark(tree.get(), escapes);
+            const MarkdownTree::Tree read = MarkdownTree::read(written.toUtf8(), MarkdownTree::Dialect::Export);
+            QByteArray found;
+            MarkdownTree::walk(read.get(), [&found](cmark_node *node, bool entering) {
+                if (entering && cmark_node_get_type(node) == CMARK_NODE_LINK)
+                    found = cmark_node_get_url(node);
+            });
+            QVERIFY2(found == url, qPrintable(written));
+            QCOMPARE(QByteArray(cmark_node_get_url(link)), url); // the tree as it was
+        }
     }
 }
 

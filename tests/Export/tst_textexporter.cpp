@@ -790,6 +790,20 @@ void TestTextExporter::markdownLineBreaks_data()
                + u"\nxmpp:a32@x.test"_qs;
     QTest::newRow("the new line starts no list")
         << "summary" << xmpp16 + u" 1. x xmpp:a16@x.test"_qs << u"<p>"_qs + xmpp16 + u"\n1. x xmpp:a16@x.test</p>"_qs;
+    // Any text of a paragraph, wherever it stands among its spans; headings, links' texts and
+    // table cells stay on their line.
+    const QString xmpp17 = addresses("xmpp:a%1@x.test", 17);
+    QTest::newRow("after emphasis and a link")
+        << "summary" << u"*Ask* [x](https://x.test/) "_qs + xmpp17
+        << u"<a href=\"https://x.test/\">x</a> "_qs + xmpp16 + u"\nxmpp:a16@x.test</p>"_qs;
+    QTest::newRow("in emphasis, in a list item")
+        << "summary" << u"- *"_qs + xmpp17 + u'*' << u"<li><em>"_qs + xmpp16 + u"\nxmpp:a16@x.test</em></li>"_qs;
+    QTest::newRow("a heading on its line") << "summary" << u"# "_qs + xmpp17 << u"<h3>"_qs + xmpp17 + u"</h3>"_qs;
+    QTest::newRow("a link's text on its line")
+        << "summary" << u"["_qs + xmpp17 + u"](https://x.test/)"_qs
+        << u"<a href=\"https://x.test/\">"_qs + xmpp17 + u"</a>"_qs;
+    QTest::newRow("a table cell on its line") << "summary" << u"| a |\n|---|\n| "_qs + xmpp17 + u" |"_qs
+                                              << u"| "_qs + xmpp17 + u" |"_qs;
     QTest::newRow("mail addresses stay on their line")
         << "answer" << addresses("b%1@x.test", 40)
         << u"b15@x.test</a> <a href=\"mailto:b16@x.test\">b16@x.test</a> <a href=\"mailto:b17@x.test\">"_qs;

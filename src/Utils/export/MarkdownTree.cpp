@@ -655,29 +655,42 @@ void joinLists(cmark_node *list, cmark_node *next)
     cmark_node_free(next);
 }
 
-// Whether the "&" at `at` in `text` would start a character reference ("&name;", "&#9;",
-// "&#x9;") as a reader reads it.
-bool startsReference(const QString &text, qsizetype at)
+// A character of `text` as a UTF-16 code unit, or a byte of UTF-8 text as one: a byte beyond ASCII
+// is no ASCII character either, which is all the checks below ask of it.
+char16_t unitAt(const QString &text, qsizetype at)
 {
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    const auto isHex = [&isDigit](QChar c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); };
-    const auto isAlnum = [&isDigit](QChar c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    return text.at(at).unicode();
+}
+
+char16_t unitAt(QByteArrayView utf8, qsizetype at)
+{
+    return static_cast<unsigned char>(utf8.at(at));
+}
+
+// Whether the "&" at `at` in `text` (a QString, or UTF-8 as a QByteArrayView) would start a
+// character reference ("&name;", "&#9;", "&#x9;") as a reader reads it.
+template <typename Text>
+bool startsReference(const Text &text, qsizetype at)
+{
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const auto isHex = [&isDigit](char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); };
+    const auto isAlnum = [&isDigit](char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
     qsizetype i = at + 1;
     const auto run = [&](auto &&accepts) {
         const qsizetype start = i;
-        while (i < text.size() && accepts(text.at(i)))
+        while (i < text.size() && accepts(unitAt(text, i)))
             ++i;
         return i - start;
     };
-    if (i < text.size() && text.at(i) == u'#') {
+    if (i < text.size() && unitAt(text, i) == u'#') {
         ++i;
-        const bool hex = i < text.size() && (text.at(i) == u'x' || text.at(i) == u'X');
+        const bool hex = i < text.size() && (unitAt(text, i) == u'x' || unitAt(text, i) == u'X');
         if (hex)
             ++i;
         const qsizetype digits = hex ? run(isHex) : run(isDigit);
-        return digits > 0 && i < text.size() && text.at(i) == u';';
+        return digits > 0 && i < text.size() && unitAt(text, i) == u';';
     }
-    return run(isAlnum) > 0 && i < text.size() && text.at(i) == u';';
+    return run(isAlnum) > 0 && i < text.size() && unitAt(text, i) == u';';
 }
 
 // `text` with "<", ">" and '"' as the references "&lt;", "&gt;" and "&quot;", and each "&" that
@@ -705,26 +718,43 @@ QString withReferences(const QString &text)
 }
 
 // A character as a numeric character reference, which every reader shows as that character and
-// none takes for markup.
-QString reference(QChar c)
+// none takes for markup: an ASCII character, or the line or paragraph separator (U+2028, U+2029),
+// the only others written so.
+QLatin1String reference(char16_t c)
 {
-    // ASCII's made once: a file of many addresses writes one or more for each.
-    static const std::vector<QString> ascii = [] {
-        std::vector<QString> made;
+    // Made once, and handed out without a copy: a file of many addresses writes one or more for each.
+    static const std::array<QByteArray, 0x80> ascii = [] {
+        std::array<QByteArray, 0x80> made;
         for (int i = 0; i < 0x80; ++i)
-            made.push_back(QLatin1String("&#") + QString::number(i) + u';');
+            made[std::size_t(i)] = "&#" + QByteArray::number(i) + ';';
         return made;
     }();
-    if (c.unicode() < 0x80)
-        return ascii[c.unicode()];
-    return QLatin1String("&#") + QString::number(int(c.unicode())) + u';';
+    if (c == 0x2028)
+        return QLatin1String("&#8232;");
+    if (c == 0x2029)
+        return QLatin1String("&#8233;");
+    Q_ASSERT(c < 0x80);
+    const QByteArray &made = ascii[c & 0x7F];
+    return QLatin1String(made.constData(), made.size());
 }
 
 // The backslash escapes that every reader knows: Python-Markdown and showdown know only some of
 // CommonMark's and show the backslash of the others ("AT\&T", "\~", "https\://").
-bool escapeKnownToAll(QChar c)
+bool escapeKnownToAll(char16_t c)
 {
-    return QStringView(u"*_{}[]()#+-.!").contains(c);
+    return c != 0 && c < 0x80 && std::strchr("*_{}[]()#+-.!", char(c));
+}
+
+// `c`, one of escapeKnownToAll(), behind its backslash.
+QLatin1String backslashed(char16_t c)
+{
+    static const std::array<std::array<char, 2>, 0x80> escaped = [] {
+        std::array<std::array<char, 2>, 0x80> made{};
+        for (int i = 0; i < 0x80; ++i)
+            made[std::size_t(i)] = {'\\', char(i)};
+        return made;
+    }();
+    return QLatin1String(escaped[c & 0x7F].data(), 2);
 }
 
 // How one character of text is written in place of what the renderer would write, or null when
@@ -751,21 +781,24 @@ bool escapeKnownToAll(QChar c)
 // text is written so too: marked reads no link whose text holds a code span of a backtick, and
 // then links what the text holds. With `AllPunctuation`, every other ASCII punctuation character
 // is escaped as well, by a backslash where every reader knows it, else by a reference.
-QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escapes, bool lineStart, bool inLink)
+// `text` is a QString, or UTF-8 as a QByteArrayView, where what is written otherwise is ASCII but
+// for the two separators, which only a QString's reading finds.
+template <typename Text>
+QLatin1String writtenAs(const Text &text, qsizetype at, MarkdownTree::Escapes escapes, bool lineStart, bool inLink)
 {
-    const QChar c = text.at(at);
+    const char16_t c = unitAt(text, at);
     const bool all = escapes == MarkdownTree::Escapes::AllPunctuation;
-    switch (c.unicode()) {
-    case u'<': return QStringLiteral("&lt;");
-    case u'>': return QStringLiteral("&gt;");
-    case u'&': return all || startsReference(text, at) ? QStringLiteral("&amp;") : QStringLiteral("&");
+    switch (c) {
+    case u'<': return QLatin1String("&lt;");
+    case u'>': return QLatin1String("&gt;");
+    case u'&': return all || startsReference(text, at) ? QLatin1String("&amp;") : QLatin1String("&");
     case u'|':
     case u'\\':
     case u'`':
     case u'~':
         return reference(c);
     case u'/':
-        if (QStringView(text).mid(at + 1, 1) == u"/")
+        if (at + 1 < text.size() && unitAt(text, at + 1) == u'/')
             return reference(c);
         break;
     case u'=':
@@ -781,14 +814,16 @@ QString writtenAs(const QString &text, qsizetype at, MarkdownTree::Escapes escap
     case 0x2029:
         return reference(c);
     case u'.':
-        if (at >= 3 && QStringView(text).mid(at - 3, 3).compare(QLatin1String("www"), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("\\.");
+        if (at >= 3 && (unitAt(text, at - 3) | 0x20) == u'w' && (unitAt(text, at - 2) | 0x20) == u'w'
+            && (unitAt(text, at - 1) | 0x20) == u'w')
+            return QLatin1String("\\.");
         break;
     default: break;
     }
-    if (all && c.unicode() < 0x80 && (c.isPunct() || c.isSymbol()))
-        return escapeKnownToAll(c) ? QString(u'\\') + c : reference(c);
-    return QString();
+    // ASCII's punctuation and symbols: every printable character but letters, digits and space.
+    if (all && c > 0x20 && c < 0x7F && !((c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z')))
+        return escapeKnownToAll(c) ? backslashed(c) : reference(c);
+    return QLatin1String();
 }
 
 // Whether writtenAs() may write any character of the UTF-8 text `utf8` otherwise, read on its
@@ -936,14 +971,14 @@ private:
         const char *utf8 = cmark_node_get_literal(text);
         if (!utf8 || !mayBeWrittenOtherwise(utf8, escapes, lineStart, inLink))
             return;
-        const QString literal = QString::fromUtf8(utf8);
-        if (writtenWhole(text, literal, escapes))
+        if (writtenWhole(text, utf8, escapes))
             return;
+        const QString literal = QString::fromUtf8(utf8);
         std::vector<std::pair<QString, bool>> pieces; // text, or written as it stands
         qsizetype plainStart = 0; // of the run of characters written by the renderer up to i
         QString raw;
         for (qsizetype i = 0; i < literal.size(); ++i) {
-            const QString written = writtenAs(literal, i, escapes, lineStart, inLink);
+            const QLatin1String written = writtenAs(literal, i, escapes, lineStart, inLink);
             if (written.isNull())
                 continue;
             if (i > plainStart && !raw.isEmpty() && standsAsWritten(QStringView(literal).sliced(plainStart, i - plainStart))) {
@@ -998,18 +1033,19 @@ private:
     // otherwise: a text after "[" starts no line, where alone the renderer escapes some of
     // them. A link of the file then costs no node of its text's own. False, and nothing
     // changed, for any other text.
-    bool writtenWhole(cmark_node *text, const QString &literal, MarkdownTree::Escapes escapes)
+    bool writtenWhole(cmark_node *text, QByteArrayView utf8, MarkdownTree::Escapes escapes)
     {
         cmark_node *empty = cmark_node_previous(text);
         if (!empty || m_added.empty() || m_added.back() != empty || cmark_node_get_type(empty) != CMARK_NODE_HTML_INLINE
             || cmark_node_previous(empty))
             return false;
-        const std::optional<QString> whole = linkTextWritten(literal, escapes);
-        if (!whole)
+        QByteArray written(utf8.size() * kMostWrittenPerByte, Qt::Uninitialized);
+        const char *end = linkTextWritten(utf8, escapes, written.data());
+        if (!end)
             return false;
+        written.truncate(end - written.constData());
         // The renderer writes a link as an autolink when its first node's text is its destination
         // (behind "mailto:"): text written as it stands ("&") could be.
-        const QByteArray written = whole->toUtf8();
         const char *url = cmark_node_get_url(cmark_node_parent(text));
         if (url && QByteArrayView(url).endsWith(written))
             return false;
@@ -1019,45 +1055,55 @@ private:
         return true;
     }
 
-    // A link's text as writtenWhole() writes it, none when it holds a character that neither
-    // writtenAs() nor the renderer as it stands writes.
-    static std::optional<QString> linkTextWritten(const QString &literal, MarkdownTree::Escapes escapes)
+    // The most bytes linkTextWritten() writes for one byte of the text: a reference ("&#126;").
+    static constexpr qsizetype kMostWrittenPerByte = 6;
+
+    // A link's text as writtenWhole() writes it, read from its UTF-8 and written as UTF-8 (ASCII, as
+    // it comes out) from `out` on, which has room for kMostWrittenPerByte bytes for each of its
+    // bytes: where the written text ends, or null when it holds a character that neither writtenAs()
+    // nor the renderer as it stands writes.
+    static char *linkTextWritten(QByteArrayView utf8, MarkdownTree::Escapes escapes, char *out)
     {
-        const auto isAsciiLetterOrDigit = [](QChar c) {
-            const char16_t u = c.unicode();
-            return (u >= u'0' && u <= u'9') || ((u | 0x20) >= u'a' && (u | 0x20) <= u'z');
-        };
-        QString whole;
-        whole.reserve(literal.size() + 8);
-        for (qsizetype i = 0; i < literal.size(); ++i) {
-            // Letters and digits, most of an address, are written as they stand: taken a run at once.
-            qsizetype run = i;
-            while (run < literal.size() && isAsciiLetterOrDigit(literal.at(run)))
-                ++run;
-            if (run > i) {
-                whole += QStringView(literal).sliced(i, run - i);
-                i = run - 1;
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            const char16_t c = unitAt(utf8, i);
+            // Letters and digits, most of an address, are written as they stand.
+            if ((c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z')) {
+                *out++ = char(c);
                 continue;
             }
-            const QString written = writtenAs(literal, i, escapes, false, true);
+            QLatin1String written;
+            if (c >= 0x80) {
+                // Beyond ASCII, writtenAs() writes the line and paragraph separators alone.
+                const QByteArrayView rest = utf8.sliced(i);
+                if (!rest.startsWith("\xE2\x80\xA8") && !rest.startsWith("\xE2\x80\xA9"))
+                    return nullptr;
+                written = reference(rest.at(2) == '\xA8' ? u'\u2028' : u'\u2029');
+                i += 2;
+            } else {
+                written = writtenAs(utf8, i, escapes, false, true);
+            }
             if (!written.isNull())
-                whole += written;
-            else if (writtenAsItStandsInLink(literal.at(i)))
-                whole += literal.at(i);
+                out = std::copy_n(written.data(), written.size(), out);
+            else if (writtenAsItStandsInLink(c))
+                *out++ = char(c);
             else
-                return std::nullopt;
+                return nullptr;
         }
-        return whole;
+        return out;
     }
 
     // The characters that cmark-gfm's renderer writes as they stand in a link's text, wherever
     // they stand in it: letters, digits and the punctuation of addresses that it escapes at a
     // line's start alone, if at all.
-    static bool writtenAsItStandsInLink(QChar c)
+    static bool writtenAsItStandsInLink(char16_t u)
     {
-        const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-               || QStringView(u".,:;/?@%=+-'$").contains(c);
+        switch (u) {
+        case u'.': case u',': case u':': case u';': case u'/': case u'?': case u'@':
+        case u'%': case u'=': case u'+': case u'-': case u'\'': case u'$':
+            return true;
+        default:
+            return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+        }
     }
 
     // Whether the renderer writes `text` as it stands after a character written otherwise, on the
@@ -1085,36 +1131,55 @@ private:
         const char *url = cmark_node_get_url(link);
         if (!text || cmark_node_next(text) || cmark_node_get_type(text) != CMARK_NODE_TEXT || (title && *title) || !url)
             return false;
-        const char *utf8 = cmark_node_get_literal(text);
-        const QString literal = QString::fromUtf8(utf8 ? utf8 : "");
-        const std::optional<QString> whole = linkTextWritten(literal, escapes);
-        if (!whole)
-            return false;
         // The renderer writes a link as an autolink when its first node's text is its destination
         // (behind "mailto:"): keepOutOfAutolinks()'s empty node is, for a destination of nothing.
         if (!*url || std::strcmp(url, "mailto:") == 0)
             return false;
-        const QByteArray referenced = std::strchr(url, '&') ? withUrlReferences(QString::fromUtf8(url)).toUtf8() : QByteArray();
+        const QByteArray referenced = withUrlReferences(url);
         const QByteArrayView destination = referenced.isNull() ? QByteArrayView(url) : QByteArrayView(referenced);
         const auto escaped = [](char c) { // by the renderer, in a destination
-            return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || QByteArrayView("`<>\\()").contains(c);
+            const auto u = static_cast<unsigned char>(c);
+            return u <= 0x20 || u == 0x7F || u == '`' || u == '<' || u == '>' || u == '\\' || u == '(' || u == ')';
         };
         if (std::any_of(destination.cbegin(), destination.cend(), escaped))
             return false;
-        QByteArray bytes = "[" + whole->toUtf8() + "](" + destination.toByteArray() + ')';
+        // Written straight after the links written before, each ended by a NUL that
+        // cmark_node_set_literal() reads it up to; room is made for the most it can take.
+        const char *utf8 = cmark_node_get_literal(text);
+        const QByteArrayView shown(utf8 ? utf8 : "");
+        const qsizetype start = m_linkBytes.size();
+        m_linkBytes.resize(start + shown.size() * kMostWrittenPerByte + destination.size() + 5);
+        char *const first = m_linkBytes.data() + start;
+        char *out = first;
+        *out++ = '[';
+        out = linkTextWritten(shown, escapes, out);
+        if (!out) {
+            m_linkBytes.truncate(start);
+            return false;
+        }
+        *out++ = ']';
+        *out++ = '(';
+        out = std::copy(destination.cbegin(), destination.cend(), out);
+        *out++ = ')';
+        const qsizetype size = out - first;
+        *out++ = '\0';
+        m_linkBytes.truncate(out - m_linkBytes.constData());
         // Outside the extensions' nodes, whose escapes the renderer adds to what it writes there,
         // the node holds a mark that the bytes take the place of once the renderer is done.
         const bool marked = !inExtension(link);
         cmark_node *written = newNode(CMARK_NODE_HTML_INLINE, link);
-        cmark_node_set_literal(written, marked ? kLinkMark : bytes.constData());
+        cmark_node_set_literal(written, marked ? kLinkMark : m_linkBytes.constData() + start);
         if (!cmark_node_insert_before(link, written)) {
             cmark_node_free(written);
+            m_linkBytes.truncate(start);
             return false;
         }
         cmark_node_unlink(link);
         m_links.push_back({link, written});
         if (marked)
-            m_marked.push_back({written, std::move(bytes)});
+            m_marked.push_back({written, start, size});
+        else
+            m_linkBytes.truncate(start); // the node holds them
         return true;
     }
 
@@ -1135,32 +1200,32 @@ public:
     QString text(cmark_node *document)
     {
         char *rendered = cmark_render_commonmark_with_mem(document, CMARK_OPT_DEFAULT, 0, cmark_get_default_mem_allocator());
-        QByteArrayView out(rendered);
-        if (!m_marked.empty() && std::size_t(out.count(kLinkMark[0])) != m_marked.size()) {
+        std::vector<const char *> marks = marksIn(rendered);
+        if (marks.size() != m_marked.size()) {
             std::free(rendered);
-            for (const auto &[node, bytes] : m_marked)
-                cmark_node_set_literal(node, bytes.constData());
+            for (const Marked &marked : m_marked)
+                cmark_node_set_literal(marked.node, m_linkBytes.constData() + marked.at);
             m_marked.clear();
             rendered = cmark_render_commonmark_with_mem(document, CMARK_OPT_DEFAULT, 0, cmark_get_default_mem_allocator());
-            out = QByteArrayView(rendered);
+            marks.clear();
         }
+        const QByteArrayView out(rendered);
         QString text;
         if (m_marked.empty()) {
             text = QString::fromUtf8(out);
         } else {
             qsizetype size = out.size();
-            for (const auto &marked : m_marked)
-                size += marked.second.size() - 1;
+            for (const Marked &marked : m_marked)
+                size += marked.size - 1;
             QByteArray spliced;
             spliced.reserve(size);
-            qsizetype from = 0;
-            for (const auto &marked : m_marked) {
-                const qsizetype at = out.indexOf(kLinkMark[0], from);
-                spliced += out.sliced(from, at - from);
-                spliced += marked.second;
-                from = at + 1;
+            const char *from = out.data();
+            for (std::size_t i = 0; i < marks.size(); ++i) {
+                spliced.append(from, marks[i] - from);
+                spliced.append(m_linkBytes.constData() + m_marked[i].at, m_marked[i].size);
+                from = marks[i] + 1;
             }
-            spliced += out.sliced(from);
+            spliced.append(from, out.data() + out.size() - from);
             text = QString::fromUtf8(spliced);
         }
         std::free(rendered);
@@ -1172,6 +1237,19 @@ private:
     // character, which no text of an inert tree holds as it stands (the renderer writes it as a
     // reference) and which it writes as it stands in raw HTML.
     static constexpr const char *kLinkMark = "\x01";
+
+    // Where the marks stand in `rendered`, in order: none when no link was written whole.
+    std::vector<const char *> marksIn(const char *rendered) const
+    {
+        std::vector<const char *> marks;
+        if (m_marked.empty())
+            return marks;
+        marks.reserve(m_marked.size());
+        const char *end = rendered + std::strlen(rendered);
+        for (const char *at = rendered; (at = static_cast<const char *>(std::memchr(at, kLinkMark[0], end - at))); ++at)
+            marks.push_back(at);
+        return marks;
+    }
 
     void keepOutOfAutolinks(cmark_node *link)
     {
@@ -1189,24 +1267,29 @@ private:
             writeTitleReferences(link);
     }
 
-    // `url` with each "&" that would start a reference written as "&amp;".
-    static QString withUrlReferences(const QString &url)
+    // `url` (UTF-8) with each "&" that would start a reference written as "&amp;"; null when it
+    // holds none.
+    static QByteArray withUrlReferences(QByteArrayView url)
     {
-        QString writtenUrl = url;
-        for (qsizetype i = writtenUrl.lastIndexOf(u'&'); i >= 0; i = i > 0 ? writtenUrl.lastIndexOf(u'&', i - 1) : -1) {
-            if (startsReference(writtenUrl, i))
-                writtenUrl.insert(i + 1, QLatin1String("amp;"));
+        QByteArray written;
+        qsizetype from = 0;
+        for (qsizetype i = url.indexOf('&'); i >= 0; i = url.indexOf('&', i + 1)) {
+            if (!startsReference(url, i))
+                continue;
+            written.append(url.sliced(from, i + 1 - from)).append("amp;");
+            from = i + 1;
         }
-        return writtenUrl;
+        if (!written.isNull())
+            written.append(url.sliced(from));
+        return written;
     }
 
     void writeUrlReferences(cmark_node *link)
     {
-        const QString url = QString::fromUtf8(cmark_node_get_url(link));
-        const QString writtenUrl = withUrlReferences(url);
-        if (writtenUrl != url) {
+        const QByteArray writtenUrl = withUrlReferences(cmark_node_get_url(link));
+        if (!writtenUrl.isNull()) {
             m_urls.push_back({link, cmark_node_get_url(link)});
-            cmark_node_set_url(link, writtenUrl.toUtf8().constData());
+            cmark_node_set_url(link, writtenUrl.constData());
         }
     }
 
@@ -1221,7 +1304,14 @@ private:
     }
 
     std::vector<std::pair<cmark_node *, cmark_node *>> m_links; // written whole: the link, what stands in its place
-    std::vector<std::pair<cmark_node *, QByteArray>> m_marked; // of those, in order, the node holding a mark, the bytes
+    struct Marked
+    {
+        cmark_node *node; // that holds the mark
+        qsizetype at; // where its link's bytes start in m_linkBytes
+        qsizetype size;
+    };
+    std::vector<Marked> m_marked; // of those, in order
+    QByteArray m_linkBytes; // of the links marked, one after the other, each ended by a NUL
     std::vector<cmark_node *> m_added; // freed afterwards
     std::vector<std::pair<cmark_node *, QByteArray>> m_literals; // as they were
     std::vector<std::pair<cmark_node *, QByteArray>> m_urls;

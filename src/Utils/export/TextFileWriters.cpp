@@ -11,6 +11,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -152,32 +153,57 @@ enum class LineBreaks { AsWritten, Hard };
 // by then (MarkdownAddressLinks). Headings, table cells and links stay on their line.
 constexpr qsizetype kAddressesPerLine = 16;
 
-bool inParagraphText(cmark_node *text)
+// Whether a text's literal holds more than kAddressesPerLine "@": counted on its bytes and no
+// further than that, as most texts are left as they stand.
+bool holdsAddressRun(cmark_node *text)
 {
-    for (cmark_node *parent = cmark_node_parent(text); parent; parent = cmark_node_parent(parent)) {
-        const cmark_node_type type = cmark_node_get_type(parent);
-        if (type == CMARK_NODE_PARAGRAPH)
+    const char *utf8 = cmark_node_get_literal(text);
+    qsizetype addresses = 0;
+    for (const char *at = utf8; at && (at = std::strchr(at, '@')); ++at) {
+        if (++addresses > kAddressesPerLine)
             return true;
-        if (type == CMARK_NODE_LINK || MarkdownTree::isBlock(parent))
-            return false;
     }
     return false;
 }
 
+// The texts of `document`'s paragraphs that holdsAddressRun(), in document order: those of links,
+// headings and table cells, which stay on their line, are not walked.
+std::vector<cmark_node *> addressRunsOf(cmark_node *document)
+{
+    // Whether the children of `node`, when walked, stand in a paragraph's text: the inlines
+    // walked are a paragraph's alone.
+    const auto inParagraph = [](cmark_node *node) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        return type == CMARK_NODE_PARAGRAPH || (type & CMARK_NODE_TYPE_MASK) != CMARK_NODE_TYPE_BLOCK;
+    };
+    std::vector<cmark_node *> texts;
+    // Iterative, so that any depth of nesting is walked.
+    cmark_node *node = document;
+    bool paragraphText = false; // whether `node` stands in a paragraph's text
+    for (;;) {
+        const cmark_node_type type = cmark_node_get_type(node);
+        if (type == CMARK_NODE_TEXT && paragraphText && holdsAddressRun(node))
+            texts.push_back(node);
+        const bool block = (type & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_BLOCK;
+        if (cmark_node *child = block || (paragraphText && type != CMARK_NODE_LINK) ? cmark_node_first_child(node) : nullptr) {
+            paragraphText = inParagraph(node);
+            node = child;
+            continue;
+        }
+        while (node != document && !cmark_node_next(node))
+            node = cmark_node_parent(node);
+        if (node == document)
+            return texts;
+        node = cmark_node_next(node);
+        paragraphText = inParagraph(cmark_node_parent(node));
+    }
+}
+
 void breakAddressRuns(cmark_node *document)
 {
-    std::vector<cmark_node *> texts;
-    MarkdownTree::walk(document, [&texts](cmark_node *node, bool entering) {
-        if (entering && cmark_node_get_type(node) == CMARK_NODE_TEXT && inParagraphText(node))
-            texts.push_back(node);
-    });
     const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    for (cmark_node *text : texts) {
-        // Counted on the bytes: most texts are left as they stand, and need not be decoded.
-        const char *utf8 = cmark_node_get_literal(text);
-        if (!utf8 || QByteArrayView(utf8).count('@') <= kAddressesPerLine)
-            continue;
-        const QString literal = QString::fromUtf8(utf8);
+    for (cmark_node *text : addressRunsOf(document)) {
+        const QString literal = QString::fromUtf8(cmark_node_get_literal(text));
         qsizetype from = 0;
         qsizetype addresses = 0;
         for (qsizetype i = 0; i + 1 < literal.size(); ++i) {
