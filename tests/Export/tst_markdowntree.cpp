@@ -952,11 +952,6 @@ void TestMarkdownTree::destinationsReadBackAsTheyWere()
     }
 }
 
-// A reused memory hands its blocks out again: each reading in it must be what a reading of its
-// own gives, though its nodes are cut where the last one's were (cmark wants them zeroed). The
-// readings span many blocks, the last one more than the first left. Every other reading is dropped
-// rather than freed: its code, too long for a block, is freed by the next reuse (or by the memory),
-// once and while no other reading holds it.
 void TestMarkdownTree::writableDestinations_data()
 {
     QTest::addColumn<QString>("url");
@@ -1076,6 +1071,11 @@ void TestMarkdownTree::utf8DestinationsAsTheirText()
     QCOMPARE(MarkdownTree::writableDestination(utf8), MarkdownTree::writableDestination(url).toUtf8());
 }
 
+// A reused memory hands its blocks out again: each reading in it must be what a reading of its
+// own gives, though its nodes are cut where the last one's were (cmark wants them zeroed). The
+// readings span many blocks, the last one more than the first left. Every other reading is dropped
+// rather than freed: its code, too long for a block, is freed by the next reuse (or by the memory),
+// once and while no other reading holds it.
 void TestMarkdownTree::readingMemoryReused()
 {
     const auto document = [](int items) {
